@@ -1,0 +1,46 @@
+#include "ListBox.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    FixedHeightDelegate(const TListBox *list) : QStyledItemDelegate(const_cast<TListBox *>(list)), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->ItemHeight());
+    }
+
+private:
+    const TListBox *list_;
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget *parent) : TControl<QListWidget>(parent)
+{
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedHeightDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TListBox::SetItemHeight(int height)
+{
+    itemHeight_ = height;
+    doItemsLayout();
+}
+
+QString TListBox::Item(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+void TListBox::Add(const QString &text)
+{
+    addItem(text);
+}

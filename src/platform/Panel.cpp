@@ -1,0 +1,7 @@
+#include "Panel.h"
+
+TPanel::TPanel(QWidget *parent) : TControl<QFrame>(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}

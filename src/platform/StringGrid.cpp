@@ -1,0 +1,109 @@
+#include "StringGrid.h"
+
+#include "GridModel.h"
+#include "SysUtils.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kColumnWidth = 64;
+constexpr int kRowHeight = 24;
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_(5), model_(new GridModel(this))
+{
+    model_->setParent(this);
+    rowCount_ = 5;
+    fixedRows_ = 1;
+    setModel(model_);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setShowGrid(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+
+    // The fixed row is drawn by the horizontal header, so it stays in place while the rest scrolls.
+    QHeaderView *header = horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(kColumnWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(kRowHeight);
+}
+
+TStringGrid::~TStringGrid()
+{
+    setModel(nullptr);
+}
+
+void TStringGrid::CheckCell(int column, int row) const
+{
+    if (column < 0 || column >= ColCount() || row < 0)
+        throw Exception(QStringLiteral("Grid index out of range"));
+}
+
+void TStringGrid::SetColCount(int columns)
+{
+    if (columns < 1)
+        throw Exception(QStringLiteral("Grid index out of range"));
+    if (columns != ColCount())
+        model_->Reshape([&] { cells_.SetColumns(columns); });
+}
+
+void TStringGrid::SetRowCount(int rows)
+{
+    if (rows < 1)
+        throw Exception(QStringLiteral("Grid index out of range"));
+    if (rows == rowCount_)
+        return;
+    const auto apply = [&] {
+        if (rows < rowCount_)
+            cells_.ForgetRowsFrom(rows);
+        rowCount_ = rows;
+    };
+    if (fixedRows_ >= rows) {
+        // There are always fewer fixed rows than rows.
+        model_->Reshape([&] {
+            apply();
+            fixedRows_ = rows - 1;
+        });
+        horizontalHeader()->setVisible(fixedRows_ > 0);
+    } else {
+        model_->ChangeRows(rowCount_, rows, apply);
+    }
+}
+
+void TStringGrid::SetFixedRows(int fixedRows)
+{
+    if (fixedRows == fixedRows_)
+        return;
+    if (fixedRows < 0 || fixedRows > 1 || fixedRows >= rowCount_)
+        throw Exception(QStringLiteral("Fixed row count must be less than row count"));
+    model_->Reshape([&] { fixedRows_ = fixedRows; });
+    horizontalHeader()->setVisible(fixedRows_ > 0);
+}
+
+QString TStringGrid::Cells(int column, int row) const
+{
+    CheckCell(column, row);
+    return cells_.Text(column, row);
+}
+
+void TStringGrid::SetCells(int column, int row, const QString &text)
+{
+    CheckCell(column, row);
+    cells_.SetText(column, row, text);
+    model_->CellChanged(column, row);
+}

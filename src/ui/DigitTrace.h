@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TraceSink.h"
+
+#include <cstdint>
+
+namespace DigitTrace {
+
+enum class End { Finished, Stopped };
+
+// Columns of the trace grid.
+enum Column { ColumnI = 0, ColumnCifra = 1, ColumnPoccif = 2, ColumnPocdel = 3 };
+
+// Every digit of i is non-zero and divides i.
+bool Qualifies(std::int32_t i);
+
+int DigitCount(std::int32_t i);
+
+// The grid row that holds i's first digit: 1 + the number of digits of all numbers from 1 to i - 1.
+std::int64_t FirstRowOf(std::int32_t i);
+
+// Carries out the listing for i from first to last (none when last < first), step by step, into
+// sink, with the grid's rows numbered as in a run from 1; then, unless stopped, the listing's last
+// line. Ends as stopped at the first test of the inner loop that finds a stop requested.
+End Run(std::int32_t first, std::int32_t last, TraceSink &sink);
+
+// The listing from 1 to count, as the RUN button carries it out.
+inline End Run(std::int32_t count, TraceSink &sink)
+{
+    return Run(1, count, sink);
+}
+
+} // namespace DigitTrace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TraceSink.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Keeps a traced run in memory, without a window: the numbers found, the grid's rows below the
+// header, and at every wait the set of highlighted listing lines. Never asks to stop.
+class TraceRecorder : public TraceSink
+{
+public:
+    // A grid row; an absent value is an empty cell.
+    using Row = std::array<std::optional<std::int32_t>, 4>;
+
+    // firstRow: the grid row of the first number that will be traced.
+    explicit TraceRecorder(std::int64_t firstRow = 1) : firstRow_(firstRow) {}
+
+    void Highlight(int line) override { highlighted_ |= 1u << line; }
+    void Plain(int line) override { highlighted_ &= ~(1u << line); }
+    void AddGridRow() override { rows_.emplace_back(); }
+    void FixHeaderRow() override {}
+    void SetCell(int column, std::int64_t row, std::int32_t value) override { At(row)[column] = value; }
+    void ClearCell(int column, std::int64_t row) override { At(row)[column].reset(); }
+    void AppendResult(std::int32_t i) override { results_.push_back(i); }
+    void Wait() override { highlightsAtWaits_.push_back(highlighted_); }
+    bool StopRequested() override { return false; }
+
+    const std::vector<std::int32_t> &Results() const { return results_; }
+    const std::vector<Row> &Rows() const { return rows_; }
+    std::size_t Waits() const { return highlightsAtWaits_.size(); }
+    // Bit k set: listing line k was highlighted during that wait.
+    const std::vector<std::uint32_t> &HighlightsAtWaits() const { return highlightsAtWaits_; }
+
+private:
+    Row &At(std::int64_t row) { return rows_.at(std::size_t(row - firstRow_)); }
+
+    std::int64_t firstRow_;
+    std::uint32_t highlighted_ = 0;
+    std::vector<std::int32_t> results_;
+    std::vector<Row> rows_;
+    std::vector<std::uint32_t> highlightsAtWaits_;
+};

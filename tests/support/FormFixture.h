@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "ui/Unit1.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
+// A fresh application with Form1 created on a virtual clock: time passes only as the program
+// sleeps, so a run of minutes takes moments and every wait is exact.
+struct FormFixture {
+    explicit FormFixture(std::uint32_t startTick = 0);
+    ~FormFixture();
+
+    TForm1 &form() { return *Form1; }
+
+    VirtualClock clock;
+    ClockOverride clockOverride{clock};
+    TApplication application;
+};
+
+// Posts fn to run when messages are next processed, as a user's action arrives.
+void PostAction(std::function<void()> fn);
+
+// Posts a click on the button, delivered when messages are next processed.
+void PostClick(TButton *button);
+
+// Posts a close request for the form, as the window manager's close box does.
+void PostClose(TForm *form);
+
+// Bit k set: listing line k is highlighted (red).
+std::uint32_t RedLines(const TForm1 &form);

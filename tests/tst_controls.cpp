@@ -1,0 +1,337 @@
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/StringGrid.h"
+#include "platform/SysUtils.h"
+#include "platform/Timer.h"
+#include "platform/TrackBar.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+// An application on a virtual clock with one bare form to hold the control under test.
+struct ControlFixture {
+    VirtualClock clock{5000};
+    ClockOverride clockOverride{clock};
+    TApplication application;
+    TForm form;
+};
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trackBar_data();
+    void trackBar();
+    void trackBarUserActionAtTheEndStillFires_data();
+    void trackBarUserActionAtTheEndStillFires();
+
+    void timerTicksByTheClock();
+    void enablingAnEnabledTimerDoesNotRestartIt();
+    void timerDoesNotNestInsideItsOwnHandler();
+
+    void gridRowsAndFixedRows();
+    void gridCellsBeyondTheRowCountShowWhenTheRowComes();
+    void gridDroppedRowsComeBackBlank();
+    void gridKeepsAnyText();
+    void gridRejectsBadIndexes();
+    void gridShowsTheFixedRowAsHeader();
+
+    void labelColourAndAutoSize();
+    void listBox();
+};
+
+// Each row starts from the stored slider (range 500 to 3000 at 500) and applies one setting.
+void TestControls::trackBar_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("lower minimum keeps the position") << "min" << 0 << 0 << 3000 << 500 << 0;
+    QTest::newRow("minimum above the maximum is ignored") << "min" << 4000 << 500 << 3000 << 500 << 0;
+    QTest::newRow("minimum above the position moves it") << "min" << 1000 << 1000 << 3000 << 1000 << 1;
+    QTest::newRow("maximum below the minimum is ignored") << "max" << 100 << 500 << 3000 << 500 << 0;
+    QTest::newRow("maximum equal to the minimum") << "max" << 500 << 500 << 500 << 500 << 0;
+    QTest::newRow("position inside the range") << "position" << 1500 << 500 << 3000 << 1500 << 1;
+    QTest::newRow("the same position fires nothing") << "position" << 500 << 500 << 3000 << 500 << 0;
+    QTest::newRow("position below is clamped") << "position" << -7 << 500 << 3000 << 500 << 0;
+    QTest::newRow("position above is clamped") << "position" << 99999 << 500 << 3000 << 3000 << 1;
+}
+
+void TestControls::trackBar()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, value);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(int, changes);
+
+    ControlFixture fixture;
+    TTrackBar bar(&fixture.form);
+    bar.SetMax(3000);
+    bar.SetMin(500);
+    bar.SetPosition(500);
+    int fired = 0;
+    bar.OnChange = [&](TObject *sender) {
+        QCOMPARE(sender, &bar);
+        ++fired;
+    };
+
+    if (setting == "min")
+        bar.SetMin(value);
+    else if (setting == "max")
+        bar.SetMax(value);
+    else
+        bar.SetPosition(value);
+
+    QCOMPARE(bar.Min(), min);
+    QCOMPARE(bar.Max(), max);
+    QCOMPARE(bar.Position(), position);
+    QCOMPARE(fired, changes);
+}
+
+void TestControls::trackBarUserActionAtTheEndStillFires_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("right arrow moves one") << 1500 << int(Qt::Key_Right) << 1501;
+    QTest::newRow("page down moves one page of 1") << 1500 << int(Qt::Key_PageDown) << 1499;
+    QTest::newRow("right arrow at the maximum") << 3000 << int(Qt::Key_Right) << 3000;
+    QTest::newRow("home at the minimum") << 0 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end moves to the maximum") << 10 << int(Qt::Key_End) << 3000;
+}
+
+// A user's scroll action fires OnChange once, whether or not the position moved.
+void TestControls::trackBarUserActionAtTheEndStillFires()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, position);
+
+    ControlFixture fixture;
+    TTrackBar bar(&fixture.form);
+    bar.SetMax(3000);
+    bar.SetMin(0);
+    bar.SetPageSize(1);
+    bar.SetPosition(start);
+    int fired = 0;
+    bar.OnChange = [&](TObject *) { ++fired; };
+
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.Position(), position);
+    QCOMPARE(fired, 1);
+}
+
+void TestControls::timerTicksByTheClock()
+{
+    ControlFixture fixture;
+    TTimer timer(&fixture.form);
+    timer.SetInterval(100);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject *sender) {
+        QCOMPARE(sender, &timer);
+        ++ticks;
+    };
+
+    fixture.clock.Sleep(99);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 0);
+    fixture.clock.Sleep(1);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 1);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 1);
+    fixture.clock.Sleep(100);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 2);
+
+    timer.SetEnabled(false);
+    fixture.clock.Sleep(500);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 2);
+}
+
+void TestControls::enablingAnEnabledTimerDoesNotRestartIt()
+{
+    ControlFixture fixture;
+    TTimer timer(&fixture.form);
+    timer.SetEnabled(false);
+    timer.SetInterval(100);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject *) { ++ticks; };
+
+    timer.SetEnabled(true);
+    fixture.clock.Sleep(60);
+    timer.SetEnabled(true);
+    fixture.clock.Sleep(40);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 1);
+
+    // Enabling a disabled timer starts a whole interval.
+    timer.SetEnabled(false);
+    fixture.clock.Sleep(60);
+    timer.SetEnabled(true);
+    fixture.clock.Sleep(60);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 1);
+}
+
+void TestControls::timerDoesNotNestInsideItsOwnHandler()
+{
+    ControlFixture fixture;
+    TTimer timer(&fixture.form);
+    timer.SetInterval(100);
+    int ticks = 0;
+    int deepest = 0;
+    timer.OnTimer = [&](TObject *) {
+        ++ticks;
+        // Process messages for ten intervals, as a wait inside the handler does.
+        for (int ms = 0; ms < 1000; ++ms) {
+            deepest = std::max(deepest, Application->DispatchDepth());
+            Application->ProcessMessages();
+            Sleep(1);
+        }
+    };
+    fixture.clock.Sleep(100);
+    Application->ProcessMessages();
+    QCOMPARE(ticks, 1);
+    QCOMPARE(deepest, 1);
+}
+
+void TestControls::gridRowsAndFixedRows()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    grid.SetRowCount(2);
+    grid.SetFixedRows(1);
+
+    grid.SetRowCount(1);
+    QCOMPARE(grid.RowCount(), 1);
+    QCOMPARE(grid.FixedRows(), 0); // always fewer fixed rows than rows
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.SetFixedRows(1));
+
+    grid.SetRowCount(3);
+    grid.SetFixedRows(1);
+    QCOMPARE(grid.model()->rowCount(), 2);
+    QCOMPARE(grid.model()->columnCount(), 4);
+    QCOMPARE(grid.columnWidth(0), 64);
+    QCOMPARE(grid.rowHeight(0), 24);
+    QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void TestControls::gridCellsBeyondTheRowCountShowWhenTheRowComes()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    grid.SetRowCount(1);
+    grid.SetCells(2, 1, QStringLiteral(" "));
+    QCOMPARE(grid.Cells(2, 1), QStringLiteral(" "));
+    grid.SetRowCount(2);
+    QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral(" "));
+}
+
+void TestControls::gridDroppedRowsComeBackBlank()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    grid.SetRowCount(5000);
+    for (int row = 0; row < 5000; ++row)
+        grid.SetCells(row % 4, row, IntToStr(row));
+    grid.SetRowCount(2);
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("1"));
+    grid.SetRowCount(5000);
+    QCOMPARE(grid.Cells(2, 2), QString());
+    QCOMPARE(grid.Cells(3, 4999), QString());
+}
+
+void TestControls::gridKeepsAnyText()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    const QStringList texts = {QString(), QStringLiteral("7"), QStringLiteral("1234567"), QStringLiteral("12345678"),
+                               QStringLiteral("-2147483648"), QStringLiteral("poccif"), QStringLiteral("číslo")};
+    for (const QString &text : texts) {
+        grid.SetCells(3, 2, text);
+        QCOMPARE(grid.Cells(3, 2), text);
+    }
+    grid.SetCells(3, 2, QStringLiteral("číslo"));
+    grid.SetCells(3, 2, QStringLiteral("1"));
+    QCOMPARE(grid.Cells(3, 2), QStringLiteral("1"));
+}
+
+void TestControls::gridRejectsBadIndexes()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.SetCells(4, 0, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.SetCells(-1, 0, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.SetCells(0, -1, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.SetRowCount(0));
+}
+
+void TestControls::gridShowsTheFixedRowAsHeader()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    grid.SetFixedRows(1);
+    grid.SetCells(1, 0, QStringLiteral("cifra"));
+    grid.SetCells(1, 1, QStringLiteral("4"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("cifra"));
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("4"));
+    QVERIFY(!grid.horizontalHeader()->isHidden());
+
+    grid.SetRowCount(1);
+    QVERIFY(grid.horizontalHeader()->isHidden());
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("cifra"));
+}
+
+void TestControls::labelColourAndAutoSize()
+{
+    ControlFixture fixture;
+    TLabel label(&fixture.form);
+    label.SetBounds(0, 0, 10, 20);
+    label.SetColor(clRed);
+    QCOMPARE(label.Color(), clRed);
+    QCOMPARE(label.palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(label.autoFillBackground());
+
+    label.SetCaption(QStringLiteral("a longer caption"));
+    QCOMPARE(label.Width(), 10);
+    label.SetAutoSize(true);
+    QVERIFY(label.Width() > 10);
+}
+
+void TestControls::listBox()
+{
+    ControlFixture fixture;
+    TListBox list(&fixture.form);
+    list.SetItemHeight(13);
+    list.Add(QStringLiteral("1"));
+    list.Add(QStringLiteral("22"));
+    QCOMPARE(list.Count(), 2);
+    QCOMPARE(list.Item(1), QStringLiteral("22"));
+    QCOMPARE(list.sizeHintForRow(0), 13);
+    list.Clear();
+    QCOMPARE(list.Count(), 0);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,255 @@
+#include "support/FormFixture.h"
+#include "support/ModalAnswerer.h"
+
+#include <QTest>
+
+// What the window shows at one wait: the red listing lines, the grid's row count, the given grid
+// rows' cells and the list's items.
+static QString Snapshot(TForm1 &form, std::initializer_list<int> rows)
+{
+    QStringList lines;
+    for (int line = 1; line <= 10; ++line) {
+        if (form.ListingLine(line)->Color() == clRed)
+            lines << QString::number(line);
+    }
+    QString text = QStringLiteral("L%1 r%2").arg(lines.join(u','), QString::number(form.StringGrid1->RowCount()));
+    for (int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < 4 && row < form.StringGrid1->RowCount(); ++column)
+            cells << form.StringGrid1->Cells(column, row);
+        text += QStringLiteral(" |") + (cells.isEmpty() ? QStringLiteral("-") : cells.join(u','));
+    }
+    QStringList items;
+    for (int k = 0; k < form.ListBox1->Count(); ++k)
+        items << form.ListBox1->Item(k);
+    return text + QStringLiteral(" [") + items.join(u',') + u']';
+}
+
+static void ExpectIdle(TForm1 &form)
+{
+    QVERIFY(form.Button3->Enabled());
+    QVERIFY(!form.Button2->Enabled());
+    QVERIFY(!form.Button5->Enabled());
+    QCOMPARE(form.Button2->Caption(), QStringLiteral("PAUSE"));
+    QVERIFY(!form.Timer1->Enabled());
+}
+
+class TestRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpRunOf24();
+    void waitsPerRun_data();
+    void waitsPerRun();
+    void stepsForOne();
+    void stepsForTheNumberTen();
+    void nothingToDo_data();
+    void nothingToDo();
+    void runningState();
+    void stepLengthIsReadAtEveryWait();
+    void aNumberThatDoesNotConvert_data();
+    void aNumberThatDoesNotConvert();
+};
+
+void TestRun::startUpRunOf24()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.Button3->click();
+
+    QStringList items;
+    for (int k = 0; k < form.ListBox1->Count(); ++k)
+        items << form.ListBox1->Item(k);
+    QCOMPARE(items.join(u' '), QStringLiteral("1 2 3 4 5 6 7 8 9 11 12 15 22 24"));
+    QCOMPARE(form.StringGrid1->RowCount(), 40);
+    QCOMPARE(form.StringGrid1->FixedRows(), 1);
+    QCOMPARE(fixture.clock.Slept(), std::uint64_t(211500)); // 282 steps of 750 ms
+    QCOMPARE(RedLines(form), 1u << 10);
+    ExpectIdle(form);
+    QCOMPARE(form.Label1->Caption(), QString());
+    QVERIFY(form.Panel2->Visible());
+    QVERIFY(form.ListBox1->Visible());
+    QVERIFY(form.StringGrid1->Visible());
+
+    // Spot checks of the trace: 24's rows are the last two.
+    QCOMPARE(form.StringGrid1->Cells(0, 38), QStringLiteral("24"));
+    QCOMPARE(form.StringGrid1->Cells(1, 38), QStringLiteral("4"));
+    QCOMPARE(form.StringGrid1->Cells(3, 39), QStringLiteral("2"));
+    QCOMPARE(form.StringGrid1->Cells(0, 39), QString());
+}
+
+void TestRun::waitsPerRun_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("24") << "24" << 282;
+    QTest::newRow("1") << "1" << 10;
+    QTest::newRow("12: 10 fails, 11 and 12 qualify") << "12" << 1 + 9 * 9 + (3 + 10 + 0) + (3 + 10 + 1) + (3 + 10 + 1);
+    QTest::newRow("hex 0x18 is 24") << "0x18" << 282;
+}
+
+// At speed 0 every wait sleeps exactly once.
+void TestRun::waitsPerRun()
+{
+    QFETCH(QString, n);
+    QFETCH(int, waits);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(n);
+    form.Button3->click();
+    QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(waits));
+}
+
+void TestRun::stepsForOne()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    QStringList seen;
+    fixture.clock.OnSleep = [&] { seen << Snapshot(form, {1}); };
+    form.Button3->click();
+
+    const QStringList expected = {
+        "L1 r2 |1,,, []",   "L2 r2 |1,,, []",   "L3 r2 |1,,, []",    "L4 r2 |1,1,, []",   "L5 r2 |1,1,, []",
+        "L6 r2 |1,1,1, []", "L7 r2 |1,1,1,1 []", "L8 r2 |1,1,1,1 []", "L9 r2 |1,1,1,1 [1]", "L10 r2 |1,1,1,1 [1]",
+    };
+    QCOMPARE(seen, expected);
+}
+
+// 10's first digit is 0: line 6 stays red through the write of pocdel, a second row follows for
+// its digit 1, and line 9 never lights since 2 digits but 1 divisor were counted.
+void TestRun::stepsForTheNumberTen()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("10"));
+    QStringList seen;
+    fixture.clock.OnSleep = [&] {
+        if (form.StringGrid1->RowCount() > 10)
+            seen << Snapshot(form, {10, 11});
+    };
+    form.Button3->click();
+
+    const QStringList expected = {
+        "L1 r11 |10,,, |- [1,2,3,4,5,6,7,8,9]",
+        "L2 r11 |10,,, |- [1,2,3,4,5,6,7,8,9]",
+        "L3 r11 |10,,, |- [1,2,3,4,5,6,7,8,9]",
+        "L4 r11 |10,0,, |- [1,2,3,4,5,6,7,8,9]",
+        "L5 r11 |10,0,, |- [1,2,3,4,5,6,7,8,9]",
+        "L6 r11 |10,0,1, |- [1,2,3,4,5,6,7,8,9]",
+        "L6 r11 |10,0,1,0 |- [1,2,3,4,5,6,7,8,9]",
+        "L3 r12 |10,0,1,0 |,,, [1,2,3,4,5,6,7,8,9]",
+        "L4 r12 |10,0,1,0 |,1,, [1,2,3,4,5,6,7,8,9]",
+        "L5 r12 |10,0,1,0 |,1,, [1,2,3,4,5,6,7,8,9]",
+        "L6 r12 |10,0,1,0 |,1,2, [1,2,3,4,5,6,7,8,9]",
+        "L7 r12 |10,0,1,0 |,1,2,1 [1,2,3,4,5,6,7,8,9]",
+        "L8 r12 |10,0,1,0 |,1,2,1 [1,2,3,4,5,6,7,8,9]",
+        "L10 r12 |10,0,1,0 |,1,2,1 [1,2,3,4,5,6,7,8,9]",
+    };
+    QCOMPARE(seen, expected);
+}
+
+void TestRun::nothingToDo_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-3";
+    QTest::newRow("smallest") << "-2147483648";
+}
+
+// No iteration: one wait with line 10 red, and only the header row, which is not fixed then.
+void TestRun::nothingToDo()
+{
+    QFETCH(QString, n);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.Edit1->SetText(n);
+    QStringList seen;
+    fixture.clock.OnSleep = [&] {
+        if (fixture.clock.Slept() == 1)
+            seen << Snapshot(form, {0});
+    };
+    form.Button3->click();
+    QCOMPARE(fixture.clock.Slept(), std::uint64_t(750));
+    QCOMPARE(seen, QStringList{"L10 r1 |i,cifra,poccif,pocdel []"});
+    QCOMPARE(form.StringGrid1->FixedRows(), 0);
+    ExpectIdle(form);
+}
+
+// From the click until either end: RUN disabled, PAUSE and STOP enabled.
+void TestRun::runningState()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.Edit1->SetText(QStringLiteral("3"));
+    int checked = 0;
+    fixture.clock.OnSleep = [&] {
+        ++checked;
+        QVERIFY(!form.Button3->Enabled());
+        QVERIFY(form.Button2->Enabled());
+        QVERIFY(form.Button5->Enabled());
+    };
+    form.Button3->click();
+    QVERIFY(checked > 0);
+    ExpectIdle(form);
+}
+
+// A slider move during a run governs every wait that starts after it.
+void TestRun::stepLengthIsReadAtEveryWait()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.TrackBar1->SetPosition(3000); // 1500 ms a step
+    fixture.clock.OnSleep = [&] {
+        if (fixture.clock.Slept() == 100)
+            PostAction([&] { form.TrackBar1->SetPosition(251); }); // 125 ms a step
+    };
+    form.Button3->click();
+    QCOMPARE(fixture.clock.Slept(), std::uint64_t(1500 + 9 * 125));
+    QCOMPARE(form.Label17->Caption(), QStringLiteral("251"));
+}
+
+void TestRun::aNumberThatDoesNotConvert_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("trailing blank") << "24 ";
+    QTest::newRow("past the range") << "2147483648";
+}
+
+// The error box, then an idle window in which a corrected number runs.
+void TestRun::aNumberThatDoesNotConvert()
+{
+    QFETCH(QString, n);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.Edit1->SetText(n);
+    ModalAnswerer answerer;
+    form.Button3->click();
+
+    QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+    const ModalAnswerer::Box &box = answerer.Boxes().front();
+    QCOMPARE(box.title, Application->Title());
+    QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(n));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(0));
+    ExpectIdle(form);
+    QVERIFY(form.Panel2->Visible());
+    QCOMPARE(form.StringGrid1->RowCount(), 1);
+
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("2"));
+    form.Button3->click();
+    QCOMPARE(form.ListBox1->Count(), 2);
+    QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+}
+
+QTEST_MAIN(TestRun)
+#include "tst_run.moc"
