@@ -1,0 +1,37 @@
+# Sourced by the real-window tests: starts Xvfb on a free display and cleans up on exit.
+# After sourcing: DISPLAY is set; `track PID` adds a process to end at exit.
+
+pids=()
+track() { pids+=("$1"); }
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    local geometry=${1:-1366x768x24}
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fdfile" 2>/dev/null &
+    track $!
+    for _ in $(seq 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.1
+    done
+    local number
+    number=$(head -n1 "$fdfile")
+    rm -f "$fdfile"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start" >&2
+        exit 1
+    fi
+    export DISPLAY=":$number"
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
