@@ -308,10 +308,17 @@ void TestControls::labelColourAndAutoSize()
     ControlFixture fixture;
     TLabel label(&fixture.form);
     label.SetBounds(0, 0, 10, 20);
+    label.SetCaption(QStringLiteral("x"));
     label.SetColor(clRed);
     QCOMPARE(label.Color(), clRed);
-    QCOMPARE(label.palette().color(QPalette::Window), QColor(255, 0, 0));
-    QVERIFY(label.autoFillBackground());
+    // The colour fills the whole rectangle, under and beside the text.
+    QImage look = label.grab().toImage();
+    QCOMPARE(look.pixelColor(9, 19), QColor(255, 0, 0));
+    QCOMPARE(look.pixelColor(0, 0), QColor(255, 0, 0));
+    label.SetColor(clBtnFace);
+    look = label.grab().toImage();
+    QCOMPARE(look.pixelColor(9, 19), ToQColor(clBtnFace));
+    QVERIFY(ToQColor(clBtnFace) != QColor(255, 0, 0));
 
     label.SetCaption(QStringLiteral("a longer caption"));
     QCOMPARE(label.Width(), 10);

@@ -153,7 +153,6 @@ void TestIdleWindow::listing()
     QCOMPARE(label->geometry(), QRect(8, 16 + 24 * (line - 1), width, 20));
     QCOMPARE(label->font().pixelSize(), 16);
     QCOMPARE(label->Color(), clBtnFace);
-    QVERIFY(label->autoFillBackground());
 
     const QString visible = QString(before, u' ') + text;
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(visible) <= width, qPrintable(visible));

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -36,6 +38,10 @@ void TApplication::Initialize()
 {
     // The window stays shown after a close until the program ends; Qt must not end anything itself.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The classic look the layout was drawn for; it also paints far cheaper than Fusion, which
+    // matters when the grid's scroll bar repaints at every added row.
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form)

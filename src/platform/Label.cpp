@@ -1,25 +1,30 @@
 #include "Label.h"
 
+#include <QEvent>
+#include <QPainter>
+
 TLabel::TLabel(QWidget *parent) : TControl<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
-    SetColor(clBtnFace);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TLabel::SetCaption(const QString &caption)
 {
+    if (caption == text())
+        return;
     setText(caption);
+    Invalidate();
     FitToCaption();
 }
 
 void TLabel::SetColor(TColor color)
 {
+    if (color == color_)
+        return;
     color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
+    update();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -31,10 +36,67 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetCentered(bool centered)
 {
     setAlignment(centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    Invalidate();
+}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    setWordWrap(wrap);
+    Invalidate();
 }
 
 void TLabel::FitToCaption()
 {
     if (autoSize_)
         resize(sizeHint());
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange
+        || event->type() == QEvent::PaletteChange)
+        Invalidate();
+    QLabel::changeEvent(event);
+}
+
+void TLabel::Invalidate()
+{
+    looks_ = {};
+    update();
+}
+
+QPixmap TLabel::Render()
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap look(size() * ratio);
+    look.setDevicePixelRatio(ratio);
+    look.fill(ToQColor(color_));
+
+    QStaticText layout(text());
+    layout.setTextFormat(Qt::PlainText);
+    layout.setTextWidth(wordWrap() ? width() : -1);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+
+    QPainter painter(&look);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    layout.prepare(QTransform(), font());
+    const QSizeF textSize = layout.size();
+    QPointF origin(0, 0);
+    if (!wordWrap() && (alignment() & Qt::AlignHCenter))
+        origin.setX((width() - textSize.width()) / 2);
+    if (alignment() & Qt::AlignVCenter)
+        origin.setY((height() - textSize.height()) / 2);
+    painter.drawStaticText(origin, layout);
+    return look;
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPixmap &look = looks_[std::size_t(color_)];
+    if (look.isNull() || look.deviceIndependentSize().toSize() != size() || look.devicePixelRatio() != devicePixelRatioF())
+        look = Render();
+    QPainter(this).drawPixmap(0, 0, look);
 }

@@ -3,6 +3,10 @@
 #include "Control.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QStaticText>
+
+#include <array>
 
 // A static text. Opaque: its background colour fills its whole rectangle. Its text sits at the
 // top left unless centred; it is either sized to its caption (AutoSize) or keeps its size.
@@ -18,10 +22,21 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetCentered(bool centered);
-    void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+    void SetWordWrap(bool wrap);
+
+protected:
+    // A listing line repaints at every step of a run, only ever plain or red: each look is drawn
+    // once into a pixmap and blitted afterwards, since shaping and drawing the text anew each time
+    // would cost more than the wait between two steps.
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FitToCaption();
+    void Invalidate();
+    QPixmap Render();
+
+    std::array<QPixmap, 2> looks_; // by TColor
 
     TColor color_ = clBtnFace;
     bool autoSize_ = false;

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "GridDelegate.h"
 #include "GridModel.h"
 #include "SysUtils.h"
 
@@ -18,10 +19,11 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     rowCount_ = 5;
     fixedRows_ = 1;
     setModel(model_);
+    setItemDelegate(new GridDelegate(this));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setShowGrid(true);
+    setShowGrid(false); // the delegate draws the grid lines
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+// The baseline every wait is measured against: process events, sleep 1 ms, as plainly as it gets.
+inline void BareLoop(long rounds)
+{
+    for (long round = 0; round < rounds; ++round) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}

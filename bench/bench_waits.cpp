@@ -1,0 +1,57 @@
+// Waits per second of a run of 1000 at speed 0, against the bare loop's rounds per second.
+// Goal: at least 0.90 of the bare loop. The two alternate a few times and the medians are
+// compared, so a passing disturbance on the machine does not decide the figure.
+#include "BareLoop.h"
+
+#include "platform/Application.h"
+#include "ui/DigitTrace.h"
+#include "ui/TraceRecorder.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+static double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int main(int argc, char *argv[])
+{
+    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
+    QApplication qtApplication(argc, argv);
+    TApplication application;
+    application.Initialize();
+    application.CreateForm(Form1);
+    Form1->show();
+    Form1->TrackBar1->SetPosition(0);
+    Form1->Edit1->SetText(QStringLiteral("1000"));
+
+    TraceRecorder trace;
+    DigitTrace::Run(1000, trace);
+    const long waits = long(trace.Waits());
+
+    std::vector<double> bareRates;
+    std::vector<double> runRates;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        const auto bareStart = std::chrono::steady_clock::now();
+        BareLoop(waits);
+        bareRates.push_back(waits / SecondsSince(bareStart));
+
+        const auto runStart = std::chrono::steady_clock::now();
+        Form1->Button3->click();
+        runRates.push_back(waits / SecondsSince(runStart));
+    }
+
+    const double bareRate = Median(bareRates);
+    const double runRate = Median(runRates);
+    std::printf("waits at speed 0, n = 1000: %ld waits, median of %d alternating runs\n", waits, repetitions);
+    std::printf("  bare loop  %8.1f rounds/s\n", bareRate);
+    std::printf("  run        %8.1f waits/s\n", runRate);
+    std::printf("  ratio      %8.3f   (goal >= 0.90)  %s\n", runRate / bareRate, runRate / bareRate >= 0.90 ? "met" : "NOT MET");
+    return 0;
+}
