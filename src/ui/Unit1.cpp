@@ -46,8 +46,8 @@ class TForm1::RunView final : public TraceSink
 public:
     explicit RunView(TForm1 &form) : form_(form) {}
 
-    void Highlight(int line) override { form_.ListingLine(line)->SetColor(clRed); }
-    void Plain(int line) override { form_.ListingLine(line)->SetColor(clBtnFace); }
+    void Highlight(int line) override { form_.ColorLine(form_.ListingLine(line), clRed); }
+    void Plain(int line) override { form_.ColorLine(form_.ListingLine(line), clBtnFace); }
 
     void AddGridRow() override
     {
@@ -186,6 +186,8 @@ TForm1::TForm1()
     setTabOrder(Button3, Button5);
     setTabOrder(Button5, StringGrid1);
 
+    NameControls();
+
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     Button2->OnClick = [this](TObject *Sender) { Button2Click(Sender); };
@@ -193,6 +195,31 @@ TForm1::TForm1()
     Button5->OnClick = [this](TObject *Sender) { Button5Click(Sender); };
     TrackBar1->OnChange = [this](TObject *Sender) { TrackBar1Change(Sender); };
     Timer1->OnTimer = [this](TObject *Sender) { Timer1Timer(Sender); };
+}
+
+// Names for screen readers where a control's own text does not say what it is.
+void TForm1::NameControls()
+{
+    Label2->setBuddy(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Zadaj číslo n"));
+    Panel1->setAccessibleName(QStringLiteral("Ovládanie"));
+    Panel3->setAccessibleName(QStringLiteral("Rýchlosť"));
+    TrackBar1->setAccessibleName(Label18->Caption());
+    Label17->setAccessibleDescription(QStringLiteral("Rýchlosť v milisekundách"));
+    Panel2->setAccessibleName(QStringLiteral("Program"));
+    for (int line = 1; line <= 10; ++line)
+        ListingLine(line)->setAccessibleName(QStringLiteral("Riadok %1: %2").arg(line).arg(ListingLine(line)->Caption().trimmed()));
+    ListBox1->setAccessibleName(QStringLiteral("Nájdené čísla"));
+    StringGrid1->setAccessibleName(QStringLiteral("Priebeh výpočtu"));
+    Label1->setAccessibleName(QStringLiteral("Stav programu"));
+}
+
+void TForm1::ColorLine(TLabel *line, TColor color)
+{
+    line->SetColor(color);
+    const QString description = color == clRed ? QStringLiteral("práve sa vykonáva") : QString();
+    if (line->accessibleDescription() != description)
+        line->setAccessibleDescription(description);
 }
 
 TLabel *TForm1::ListingLine(int line) const
@@ -261,8 +288,8 @@ void TForm1::Button3Click(TObject *)
     Label1->SetCaption(QString());
     ListBox1->SetVisible(true);
     StringGrid1->SetVisible(true);
-    Label5->SetColor(clBtnFace);
-    Label12->SetColor(clBtnFace);
+    ColorLine(Label5, clBtnFace);
+    ColorLine(Label12, clBtnFace);
     StringGrid1->SetRowCount(1);
     const std::array<QString, 4> header = {QStringLiteral("i"), QStringLiteral("cifra"),
                                            QStringLiteral("poccif"), QStringLiteral("pocdel")};

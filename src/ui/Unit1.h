@@ -63,6 +63,11 @@ public:
 private:
     class RunView;
 
+    // Highlights (clRed) or plains (clBtnFace) a listing line, and tells assistive tools which
+    // line is being carried out, since the red bar alone says nothing to a screen reader.
+    void ColorLine(TLabel *line, TColor color);
+    void NameControls();
+
     bool StopRequested = false;
 };
 
