@@ -1,0 +1,259 @@
+#!/usr/bin/python3
+"""Uses the real cifry in a real X window as a person would: keys and clicks through xdotool, and
+what the window shows read from the screen's pixels at the controls' places.
+
+  e2e_test.py PATH_TO_CIFRY OUTPUT_DIR [--scale S]
+
+Needs DISPLAY to be an X server with no window manager (the window appears where it asks to be).
+With --scale the program runs with QT_SCALE_FACTOR=S and every place and size is expected S times
+larger.
+"""
+import os
+import subprocess
+import sys
+import time
+
+from Xlib import X, display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xwin  # noqa: E402
+
+CAPTION = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"
+CLOSE_BOX_CAPTION = "Čísla deliteľné svojimi ciframi"
+RED = (255, 0, 0)
+
+# Stored layout, in logical pixels relative to the window's client area.
+PANEL1 = (8, 8)
+EDIT1 = (PANEL1[0] + 112, PANEL1[1] + 16, 121, 21)
+BUTTON2 = (PANEL1[0] + 104, PANEL1[1] + 48, 75, 25)
+BUTTON3 = (PANEL1[0] + 16, PANEL1[1] + 64, 75, 49)
+BUTTON5 = (PANEL1[0] + 102, PANEL1[1] + 88, 75, 25)
+LISTBOX1 = (256, 8, 65, 321)
+ITEM_HEIGHT = 13
+PANEL2 = (320, 8, 481, 273)
+LABEL1 = (328, 288, 393, 33)
+GRID = (808, 16, 289, 337)
+LINE_WIDTHS = [271, 293, 420, 424, 413, 416, 464, 416, 411, 428]
+
+
+class Failure(Exception):
+    pass
+
+
+class Screen:
+    def __init__(self, scale):
+        self.display = display.Display()
+        self.root = self.display.screen().root
+        self.scale = scale
+        self.origin = (183 * scale, 226 * scale)
+
+    def place(self, x, y):
+        """Screen position of a logical point of the window's client area."""
+        return (int(self.origin[0] + x * self.scale), int(self.origin[1] + y * self.scale))
+
+    def grab(self, x, y, w, h):
+        """The raw pixels of a logical rectangle of the window."""
+        left, top = self.place(x, y)
+        image = self.root.get_image(left, top, int(w * self.scale), int(h * self.scale), X.ZPixmap, 0xFFFFFFFF)
+        return image.data
+
+    def pixel(self, x, y):
+        blue, green, red = self.grab(x, y, 1 / self.scale, 1 / self.scale)[:3]
+        return (red, green, blue)
+
+    def dark_pixels(self, x, y, w, h):
+        data = self.grab(x, y, w, h)
+        return sum(1 for i in range(0, len(data), 4) if data[i] + data[i + 1] + data[i + 2] < 200)
+
+    def red_lines(self):
+        """Listing lines whose highlight bar is red, probed where the caption has only blanks."""
+        red = []
+        for k, width in enumerate(LINE_WIDTHS):
+            left = PANEL2[0] + 8
+            top = PANEL2[1] + 16 + 24 * k
+            probe_x = left + 3 if k == 6 else left + width - 3  # line 7 has no trailing blanks
+            if self.pixel(probe_x, top + 10) == RED:
+                red.append(k + 1)
+        return red
+
+    def list_items(self):
+        """How many item rows of the result list show text."""
+        count = 0
+        left, top, width, height = LISTBOX1
+        while (count + 1) * ITEM_HEIGHT < height - 4:
+            if self.dark_pixels(left + 4, top + 2 + count * ITEM_HEIGHT + 1, width - 8, ITEM_HEIGHT - 2) == 0:
+                break
+            count += 1
+        return count
+
+    def status_shown(self):
+        return self.dark_pixels(*LABEL1) > 0
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+
+class Person:
+    """Moves the mouse, clicks and types with real X input events."""
+
+    def __init__(self, screen, window):
+        self.screen = screen
+        self.window = window
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True)
+
+    def click(self, rect):
+        x, y = self.screen.place(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+        self.xdotool("mousemove", x, y, "click", 1)
+        time.sleep(0.15)
+
+    def focus_main(self):
+        self.xdotool("windowfocus", self.window)
+
+    def enter_number(self, text):
+        self.focus_main()
+        self.click(EDIT1)
+        self.xdotool("key", "ctrl+a", "BackSpace")
+        if text:
+            self.xdotool("type", "--delay", 30, text)
+
+    def key(self, *keys):
+        self.xdotool("key", *keys)
+        time.sleep(0.1)
+
+
+def wait_for(what, condition, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def check(what, condition):
+    if not condition:
+        raise Failure(what)
+    print("  ok:", what)
+
+
+def scenario(name):
+    print(name)
+
+
+def main():
+    program, out = sys.argv[1], sys.argv[2]
+    scale = float(sys.argv[4]) if len(sys.argv) > 4 and sys.argv[3] == "--scale" else 1.0
+    os.makedirs(out, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    if scale != 1.0:
+        env["QT_SCALE_FACTOR"] = str(scale)
+    app = subprocess.Popen([program], env=env)
+    try:
+        screen = Screen(scale)
+        window = xwin.find(screen.display, CAPTION, 30)
+        if window is None:
+            raise Failure("no window captioned " + CAPTION)
+        person = Person(screen, window.id)
+        time.sleep(0.5)
+        run(screen, person, window, app, out, scale)
+        print("PASS")
+        return 0
+    except Failure as failure:
+        print("FAIL:", failure)
+        try:
+            screen.screenshot(os.path.join(out, "failure.png"))
+        except Exception:
+            pass
+        return 1
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+
+def run(screen, person, window, app, out, scale):
+    scenario("the idle window at its place and size")
+    geometry = window.get_geometry()
+    position = window.translate_coords(screen.root, 0, 0)
+    check("client area 1110 x 376 at 183, 226 (times the scale)",
+          (geometry.width, geometry.height) == (round(1110 * scale), round(376 * scale))
+          and (-position.x, -position.y) == screen.place(0, 0))
+    check("the listing, the grid and the list are hidden", screen.red_lines() == [] and screen.list_items() == 0)
+    screen.screenshot(os.path.join(out, "e2e-idle.png"))
+
+    scenario("speed 0 from the keyboard on the slider, then a run of 24")
+    person.enter_number("24")
+    person.key("Tab", "Home")  # Edit1 -> (PAUSE is disabled) -> the slider
+    person.click(BUTTON3)
+    wait_for("line 10 to turn red", lambda: screen.red_lines() == [10], 10)
+    check("the run ended with line 10 red and nothing else", screen.red_lines() == [10])
+    wait_for("14 numbers", lambda: screen.list_items() == 14, 5)
+    check("14 numbers in the list", screen.list_items() == 14)
+    check("no status text", not screen.status_shown())
+    screen.screenshot(os.path.join(out, "e2e-run24.png"))
+
+    scenario("STOP during a long run")
+    person.enter_number("100000")
+    person.click(BUTTON3)
+    time.sleep(0.5)
+    check("the run is under way", screen.red_lines() not in ([], [10]))
+    person.click(BUTTON5)
+    wait_for("the status text", screen.status_shown, 5)
+    check("line 3 red after the stop", screen.red_lines() == [3])
+    screen.screenshot(os.path.join(out, "e2e-stopped.png"))
+
+    scenario("PAUSE stands the listing still, PLAY moves it again")
+    person.click(BUTTON3)
+    time.sleep(0.5)
+    person.click(BUTTON2)  # PAUSE
+    time.sleep(0.5)
+    first = screen.grab(*PANEL2) + screen.grab(*GRID)
+    time.sleep(1.0)
+    second = screen.grab(*PANEL2) + screen.grab(*GRID)
+    check("nothing moved in a second of pause", first == second)
+    screen.screenshot(os.path.join(out, "e2e-paused.png"))
+    person.click(BUTTON2)  # PLAY
+    time.sleep(0.3)
+    third = screen.grab(*PANEL2) + screen.grab(*GRID)
+    time.sleep(0.5)
+    fourth = screen.grab(*PANEL2) + screen.grab(*GRID)
+    check("the listing moves again after PLAY", third != fourth and fourth != second)
+    person.click(BUTTON5)
+    wait_for("the stop", lambda: screen.red_lines() == [3], 5)
+
+    scenario("a number that does not convert")
+    person.enter_number("abc")
+    person.click(BUTTON3)
+    box = xwin.find(screen.display, "cifry", 5)
+    check("an error box titled 'cifry' appears", box is not None)
+    screen.screenshot(os.path.join(out, "e2e-error.png"))
+    person.xdotool("windowfocus", box.id)
+    person.key("Return")
+    wait_for("the error box to close", lambda: xwin.find(screen.display, "cifry", 0.1) is None, 5)
+    person.enter_number("5")
+    person.click(BUTTON3)
+    wait_for("the corrected run to end", lambda: screen.red_lines() == [10] and screen.list_items() == 5, 10)
+    check("the window is usable again: a run of 5 ends with 5 numbers", screen.list_items() == 5)
+
+    scenario("closing during a run")
+    person.enter_number("100000")
+    person.click(BUTTON3)
+    time.sleep(0.5)
+    xwin.close(screen.display, window)
+    box = xwin.find(screen.display, CLOSE_BOX_CAPTION, 5)
+    check("the closing box appears", box is not None)
+    check("the window stays shown behind it", xwin.find(screen.display, CAPTION, 0.1) is not None)
+    screen.screenshot(os.path.join(out, "e2e-closing.png"))
+    person.xdotool("windowfocus", box.id)
+    person.key("Return")
+    try:
+        status = app.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after OK")
+    check("the program ended with status 0", status == 0)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
