@@ -1,7 +1,7 @@
 // Processor time of the program during a run at 750 ms steps, against the bare loop over the same
 // wall time. Goal: at most 1.2 times the bare loop. Windows of both alternate a few times and the
 // medians of their shares of a core are compared.
-#include "BareLoop.h"
+#include "BenchSupport.h"
 
 #include "platform/Application.h"
 #include "ui/Unit1.h"
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -19,12 +18,6 @@ static double CpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-static double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Marks the start and the end of a measured stretch and gives the share of one core used between.

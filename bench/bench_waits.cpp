@@ -1,7 +1,7 @@
 // Waits per second of a run of 1000 at speed 0, against the bare loop's rounds per second.
 // Goal: at least 0.90 of the bare loop. The two alternate a few times and the medians are
 // compared, so a passing disturbance on the machine does not decide the figure.
-#include "BareLoop.h"
+#include "BenchSupport.h"
 
 #include "platform/Application.h"
 #include "ui/DigitTrace.h"
@@ -10,15 +10,8 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
-
-static double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 int main(int argc, char *argv[])
 {

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 // The baseline every wait is measured against: process events, sleep 1 ms, as plainly as it gets.
 inline void BareLoop(long rounds)
@@ -17,4 +19,10 @@ inline void BareLoop(long rounds)
 inline double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
