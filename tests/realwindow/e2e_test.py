@@ -40,6 +40,34 @@ class Failure(Exception):
     pass
 
 
+class Snapshot:
+    """Pixels of one rectangle of the screen, addressed in logical pixels from its corner."""
+
+    def __init__(self, data, width, scale):
+        self.data = data
+        self.width = width
+        self.scale = scale
+
+    def pixel(self, x, y):
+        offset = 4 * (int(y * self.scale) * self.width + int(x * self.scale))
+        blue, green, red = self.data[offset:offset + 3]
+        return (red, green, blue)
+
+    def dark_pixels(self, x=0, y=0, w=None, h=None):
+        if w is None:
+            return sum(1 for i in range(0, len(self.data), 4) if self.data[i] + self.data[i + 1] + self.data[i + 2] < 200)
+        count = 0
+        for row in range(int(y * self.scale), int((y + h) * self.scale)):
+            start = 4 * (row * self.width + int(x * self.scale))
+            end = 4 * (row * self.width + int((x + w) * self.scale))
+            line = self.data[start:end]
+            count += sum(1 for i in range(0, len(line), 4) if line[i] + line[i + 1] + line[i + 2] < 200)
+        return count
+
+    def __eq__(self, other):
+        return self.data == other.data
+
+
 class Screen:
     def __init__(self, scale):
         self.display = display.Display()
@@ -52,36 +80,32 @@ class Screen:
         return (int(self.origin[0] + x * self.scale), int(self.origin[1] + y * self.scale))
 
     def grab(self, x, y, w, h):
-        """The raw pixels of a logical rectangle of the window."""
+        """The raw pixels (BGRX) of a logical rectangle of the window, read in one request."""
         left, top = self.place(x, y)
         image = self.root.get_image(left, top, int(w * self.scale), int(h * self.scale), X.ZPixmap, 0xFFFFFFFF)
-        return image.data
-
-    def pixel(self, x, y):
-        blue, green, red = self.grab(x, y, 1 / self.scale, 1 / self.scale)[:3]
-        return (red, green, blue)
+        return Snapshot(image.data, int(w * self.scale), self.scale)
 
     def dark_pixels(self, x, y, w, h):
-        data = self.grab(x, y, w, h)
-        return sum(1 for i in range(0, len(data), 4) if data[i] + data[i + 1] + data[i + 2] < 200)
+        return self.grab(x, y, w, h).dark_pixels()
 
     def red_lines(self):
-        """Listing lines whose highlight bar is red, probed where the caption has only blanks."""
+        """Listing lines whose highlight bar is red, probed where the caption has only blanks, all
+        from one snapshot, so a run moving on meanwhile cannot be half seen."""
+        listing = self.grab(*PANEL2)
         red = []
         for k, width in enumerate(LINE_WIDTHS):
-            left = PANEL2[0] + 8
-            top = PANEL2[1] + 16 + 24 * k
-            probe_x = left + 3 if k == 6 else left + width - 3  # line 7 has no trailing blanks
-            if self.pixel(probe_x, top + 10) == RED:
+            probe_x = 8 + (3 if k == 6 else width - 3)  # line 7 has no trailing blanks
+            if listing.pixel(probe_x, 16 + 24 * k + 10) == RED:
                 red.append(k + 1)
         return red
 
     def list_items(self):
         """How many item rows of the result list show text."""
-        count = 0
         left, top, width, height = LISTBOX1
+        items = self.grab(left, top, width, height)
+        count = 0
         while (count + 1) * ITEM_HEIGHT < height - 4:
-            if self.dark_pixels(left + 4, top + 2 + count * ITEM_HEIGHT + 1, width - 8, ITEM_HEIGHT - 2) == 0:
+            if items.dark_pixels(4, 2 + count * ITEM_HEIGHT + 1, width - 8, ITEM_HEIGHT - 2) == 0:
                 break
             count += 1
         return count
@@ -209,16 +233,16 @@ def run(screen, person, window, app, out, scale):
     time.sleep(0.5)
     person.click(BUTTON2)  # PAUSE
     time.sleep(0.5)
-    first = screen.grab(*PANEL2) + screen.grab(*GRID)
+    first = (screen.grab(*PANEL2), screen.grab(*GRID))
     time.sleep(1.0)
-    second = screen.grab(*PANEL2) + screen.grab(*GRID)
+    second = (screen.grab(*PANEL2), screen.grab(*GRID))
     check("nothing moved in a second of pause", first == second)
     screen.screenshot(os.path.join(out, "e2e-paused.png"))
     person.click(BUTTON2)  # PLAY
     time.sleep(0.3)
-    third = screen.grab(*PANEL2) + screen.grab(*GRID)
+    third = (screen.grab(*PANEL2), screen.grab(*GRID))
     time.sleep(0.5)
-    fourth = screen.grab(*PANEL2) + screen.grab(*GRID)
+    fourth = (screen.grab(*PANEL2), screen.grab(*GRID))
     check("the listing moves again after PLAY", third != fourth and fourth != second)
     person.click(BUTTON5)
     wait_for("the stop", lambda: screen.red_lines() == [3], 5)
