@@ -35,6 +35,7 @@ private slots:
     void firstRowOf_data();
     void firstRowOf();
     void rangeBelowTheLargest();
+    void rangeStartsAtOne();
 };
 
 void TestDigitTrace::results_data()
@@ -153,6 +154,15 @@ void TestDigitTrace::rangeBelowTheLargest()
     // 2147483647 is prime: of its digits only 1 divides it.
     QCOMPARE(trace.Rows().back(), (Row{std::nullopt, 2, 10, 1}));
     QCOMPARE(trace.Rows()[trace.Rows().size() - 10][0], std::optional<std::int32_t>(last));
+}
+
+// Zero has no digits, so both counts would be 0 and equal: a range must never reach it.
+void TestDigitTrace::rangeStartsAtOne()
+{
+    TraceRecorder trace;
+    DigitTrace::Run(-3, 3, trace);
+    QCOMPARE(trace.Results(), (Results{1, 2, 3}));
+    QCOMPARE(trace.Rows().size(), std::size_t(3));
 }
 
 QTEST_GUILESS_MAIN(TestDigitTrace)

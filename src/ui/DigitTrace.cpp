@@ -117,6 +117,7 @@ bool TraceNumber(std::int32_t i, std::int64_t &row, TraceSink &sink)
 
 End Run(std::int32_t first, std::int32_t last, TraceSink &sink)
 {
+    first = std::max<std::int32_t>(first, 1); // the listing counts from 1; 0 has no digit to test
     std::int64_t row = FirstRowOf(first);
     if (first <= last) {
         // The test at the end keeps i from overflowing when last is the largest 32-bit value.

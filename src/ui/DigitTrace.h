@@ -19,7 +19,7 @@ int DigitCount(std::int32_t i);
 // The grid row that holds i's first digit: 1 + the number of digits of all numbers from 1 to i - 1.
 std::int64_t FirstRowOf(std::int32_t i);
 
-// Carries out the listing for i from first to last (none when last < first), step by step, into
+// Carries out the listing for i from first (at least 1) to last (none when last < first), step by step, into
 // sink, with the grid's rows numbered as in a run from 1; then, unless stopped, the listing's last
 // line. Ends as stopped at the first test of the inner loop that finds a stop requested.
 End Run(std::int32_t first, std::int32_t last, TraceSink &sink);
