@@ -28,8 +28,6 @@ public:
     // Forgets the rows from this one on; they read back empty.
     void ForgetRowsFrom(int row);
 
-    std::size_t StoredRows() const { return rows_; }
-
 private:
     struct Cell {
         std::uint8_t length; // kLong: the text is in the side table

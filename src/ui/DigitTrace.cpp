@@ -4,26 +4,6 @@
 
 namespace DigitTrace {
 
-bool Qualifies(std::int32_t i)
-{
-    if (i <= 0)
-        return false;
-    for (std::int32_t n = i; n > 0; n /= 10) {
-        const std::int32_t cifra = n % 10;
-        if (cifra == 0 || i % cifra != 0)
-            return false;
-    }
-    return true;
-}
-
-int DigitCount(std::int32_t i)
-{
-    int digits = 1;
-    for (std::int32_t n = i / 10; n != 0; n /= 10)
-        ++digits;
-    return digits;
-}
-
 std::int64_t FirstRowOf(std::int32_t i)
 {
     std::int64_t row = 1;

@@ -11,11 +11,6 @@ enum class End { Finished, Stopped };
 // Columns of the trace grid.
 enum Column { ColumnI = 0, ColumnCifra = 1, ColumnPoccif = 2, ColumnPocdel = 3 };
 
-// Every digit of i is non-zero and divides i.
-bool Qualifies(std::int32_t i);
-
-int DigitCount(std::int32_t i);
-
 // The grid row that holds i's first digit: 1 + the number of digits of all numbers from 1 to i - 1.
 std::int64_t FirstRowOf(std::int32_t i);
 
