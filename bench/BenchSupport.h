@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Application.h"
+#include "ui/Unit1.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -25,4 +28,13 @@ inline double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// Start-up as the program does it, with the window shown and painted once before anything is timed.
+inline void ShowMainWindow(TApplication &application)
+{
+    application.Initialize();
+    application.CreateForm(Form1);
+    Form1->show();
+    QCoreApplication::processEvents();
 }

@@ -3,8 +3,6 @@
 // medians of their shares of a core are compared.
 #include "BenchSupport.h"
 
-#include "platform/Application.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,10 +40,7 @@ int main(int argc, char *argv[])
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 5;
     QApplication qtApplication(argc, argv);
     TApplication application;
-    application.Initialize();
-    application.CreateForm(Form1);
-    Form1->show();
-    QCoreApplication::processEvents();
+    ShowMainWindow(application);
 
     std::vector<double> bareShares;
     std::vector<double> runShares;

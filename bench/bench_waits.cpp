@@ -3,10 +3,8 @@
 // compared, so a passing disturbance on the machine does not decide the figure.
 #include "BenchSupport.h"
 
-#include "platform/Application.h"
 #include "ui/DigitTrace.h"
 #include "ui/TraceRecorder.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 
@@ -18,9 +16,7 @@ int main(int argc, char *argv[])
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
     QApplication qtApplication(argc, argv);
     TApplication application;
-    application.Initialize();
-    application.CreateForm(Form1);
-    Form1->show();
+    ShowMainWindow(application);
     Form1->TrackBar1->SetPosition(0);
     Form1->Edit1->SetText(QStringLiteral("1000"));
 

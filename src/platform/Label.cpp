@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStaticText>
 
 TLabel::TLabel(QWidget *parent) : TControl<QLabel>(parent)
 {

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QStaticText>
 
 #include <array>
 
