@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "ui/Unit1.h"
+#include "Application.h"
+#include "Unit1.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // Heap used by the trace grid per row once it holds the trace of 1 to 100000, above the grid
 // with only its header. Goal: at most 64 bytes a row. Runs on a virtual clock at speed 0, so the
 // millions of waits take no real time.
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "ui/Unit1.h"
+#include "Application.h"
+#include "Clock.h"
+#include "Unit1.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 // compared, so a passing disturbance on the machine does not decide the figure.
 #include "BenchSupport.h"
 
-#include "ui/DigitTrace.h"
-#include "ui/TraceRecorder.h"
+#include "DigitTrace.h"
+#include "TraceRecorder.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "support/ModalAnswerer.h"
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Clock.h"
-#include "platform/Form.h"
-#include "platform/SysUtils.h"
+#include "Application.h"
+#include "Button.h"
+#include "Clock.h"
+#include "Form.h"
+#include "SysUtils.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -80,6 +80,7 @@ void TestApplication::errorBoxForAnExceptionThatLeavesAHandler_data()
     QTest::newRow("conversion error") << "convert" << "'x' is not a valid integer value.";
     QTest::newRow("standard exception") << "std" << "bad thing.";
     QTest::newRow("full stop not doubled") << "stop" << "Done.";
+    QTest::newRow("tags shown as typed, never as rich text") << "tags" << "<b>bold</b> <img src=x>.";
 }
 
 // The box is modal with the error icon, one OK button, the application's title and the message
@@ -99,6 +100,8 @@ void TestApplication::errorBoxForAnExceptionThatLeavesAHandler()
             StrToInt(QStringLiteral("x"));
         else if (kind == "std")
             throw std::runtime_error("bad thing");
+        else if (kind == "tags")
+            throw Exception(QStringLiteral("<b>bold</b> <img src=x>"));
         else
             throw Exception(QStringLiteral("Done."));
     };
@@ -106,12 +109,7 @@ void TestApplication::errorBoxForAnExceptionThatLeavesAHandler()
     ModalAnswerer answerer;
     form->button->click();
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
-    const ModalAnswerer::Box &box = answerer.Boxes().front();
-    QCOMPARE(box.title, application.Title());
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.modality, Qt::ApplicationModal);
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(answerer.Boxes().front(), ModalAnswerer::ErrorBox(text));
     QCOMPARE(application.DispatchDepth(), 0);
 
     form->button->click();
@@ -173,13 +171,8 @@ void TestApplication::messageBox()
     ModalAnswerer answerer;
     application.MessageBox(QStringLiteral("Text"), QStringLiteral("Caption"));
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
-    const ModalAnswerer::Box &box = answerer.Boxes().front();
-    QCOMPARE(box.title, QStringLiteral("Caption"));
-    QCOMPARE(box.text, QStringLiteral("Text"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.modality, Qt::ApplicationModal);
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-    QVERIFY(box.mainFormVisible);
+    QCOMPARE(answerer.Boxes().front(), ModalAnswerer::PlainBox(QStringLiteral("Caption"), QStringLiteral("Text")));
+    QVERIFY(answerer.Boxes().front().mainFormVisible);
 }
 
 QTEST_MAIN(TestApplication)

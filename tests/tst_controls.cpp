@@ -1,13 +1,16 @@
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/StringGrid.h"
-#include "platform/SysUtils.h"
-#include "platform/Timer.h"
-#include "platform/TrackBar.h"
+#include "Application.h"
+#include "Clock.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "StringGrid.h"
+#include "SysUtils.h"
+#include "Timer.h"
+#include "TrackBar.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTest>
 
@@ -42,6 +45,10 @@ private slots:
 
     void labelColourAndAutoSize();
     void listBox();
+
+    void editPasteStaysOnOneLine_data();
+    void editPasteStaysOnOneLine();
+    void editKeepsAnyLength();
 };
 
 // Each row starts from the stored slider (range 500 to 3000 at 500) and applies one setting.
@@ -257,17 +264,25 @@ void TestControls::gridDroppedRowsComeBackBlank()
     QCOMPARE(grid.Cells(3, 4999), QString());
 }
 
+// Any text comes back as written, and writing one cell never touches its neighbours in the store
+// (the cell before it, and the first cell of the next row, which follows it in memory).
 void TestControls::gridKeepsAnyText()
 {
     ControlFixture fixture;
     TStringGrid grid(&fixture.form);
     grid.SetColCount(4);
-    grid.SetRowCount(3);
+    grid.SetRowCount(4);
+    const QString before = QStringLiteral("2");
+    const QString after = QStringLiteral("3");
+    grid.SetCells(2, 2, before);
+    grid.SetCells(0, 3, after);
     const QStringList texts = {QString(), QStringLiteral("7"), QStringLiteral("1234567"), QStringLiteral("12345678"),
                                QStringLiteral("-2147483648"), QStringLiteral("poccif"), QStringLiteral("číslo")};
     for (const QString &text : texts) {
         grid.SetCells(3, 2, text);
         QCOMPARE(grid.Cells(3, 2), text);
+        QCOMPARE(grid.Cells(2, 2), before);
+        QCOMPARE(grid.Cells(0, 3), after);
     }
     grid.SetCells(3, 2, QStringLiteral("číslo"));
     grid.SetCells(3, 2, QStringLiteral("1"));
@@ -338,6 +353,47 @@ void TestControls::listBox()
     QCOMPARE(list.sizeHintForRow(0), 13);
     list.Clear();
     QCOMPARE(list.Count(), 0);
+}
+
+void TestControls::editPasteStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << "24" << "24";
+    QTest::newRow("a copied line: its break dropped") << "24\n" << "24";
+    QTest::newRow("Windows line end dropped") << "24\r\n" << "24";
+    QTest::newRow("break before dropped") << "\n24" << "24";
+    QTest::newRow("break inside becomes a blank") << "2\n4" << "2 4";
+    QTest::newRow("a run of breaks becomes one blank") << "2\r\n\r\n4" << "2 4";
+    QTest::newRow("Unicode line separator") << QStringLiteral("2\u20284") << "2 4";
+    QTest::newRow("blanks of its own stay") << " 2 \n" << " 2 ";
+}
+
+// Pasted text cannot split the single-line field: its line breaks are folded, and the rest of the
+// text is kept as pasted.
+void TestControls::editPasteStaysOnOneLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    ControlFixture fixture;
+    TEdit edit(&fixture.form);
+    edit.SetText(QStringLiteral("1"));
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    edit.paste();
+    QCOMPARE(edit.Text(), kept);
+    QVERIFY(edit.cursorPosition() <= edit.Text().size());
+}
+
+// No length limit of its own: Qt's default would cut a paste at 32767 characters.
+void TestControls::editKeepsAnyLength()
+{
+    ControlFixture fixture;
+    TEdit edit(&fixture.form);
+    const QString pasted = QString(99'998, u'0') + QStringLiteral("24");
+    QGuiApplication::clipboard()->setText(pasted);
+    edit.paste();
+    QCOMPARE(edit.Text(), pasted);
 }
 
 QTEST_MAIN(TestControls)

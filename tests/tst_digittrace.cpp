@@ -1,5 +1,5 @@
-#include "ui/DigitTrace.h"
-#include "ui/TraceRecorder.h"
+#include "DigitTrace.h"
+#include "TraceRecorder.h"
 
 #include <QTest>
 

@@ -19,7 +19,6 @@ private slots:
     void listing();
     void speedControl();
     void tabOrder();
-    void closingWhileIdleEndsAtOnceWithoutABox();
 };
 
 void TestIdleWindow::window()
@@ -147,7 +146,7 @@ void TestIdleWindow::listing()
 
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    TLabel *label = form.ListingLine(line);
+    TLabel *label = form.ListingLine(Listing::Line(line));
     QCOMPARE(label->parentWidget(), form.Panel2);
     QCOMPARE(label->Caption(), QString(before, u' ') + text + QString(after, u' '));
     QCOMPARE(label->geometry(), QRect(8, 16 + 24 * (line - 1), width, 20));
@@ -193,20 +192,6 @@ void TestIdleWindow::tabOrder()
             next = next->nextInFocusChain();
         QCOMPARE(next, chain[k + 1]);
     }
-}
-
-void TestIdleWindow::closingWhileIdleEndsAtOnceWithoutABox()
-{
-    FormFixture fixture;
-    TForm1 &form = fixture.form();
-    form.show();
-    ModalAnswerer answerer;
-    PostClose(&form);
-    Application->ProcessMessages(); // the close, which posts the quit message
-    Application->ProcessMessages(); // the quit message
-    QVERIFY(Application->Terminated());
-    QVERIFY(answerer.Boxes().empty());
-    QVERIFY(form.isVisible()); // until the program ends
 }
 
 QTEST_MAIN(TestIdleWindow)

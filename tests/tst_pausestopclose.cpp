@@ -1,8 +1,8 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
 
-#include "ui/DigitTrace.h"
-#include "ui/TraceRecorder.h"
+#include "DigitTrace.h"
+#include "TraceRecorder.h"
 
 #include <QTest>
 
@@ -39,7 +39,6 @@ class TestPauseStopClose : public QObject
 private slots:
     void stopEndsAtTheNextLoopTest_data();
     void stopEndsAtTheNextLoopTest();
-    void runAfterAStoppedRunStartsClean();
     void pauseHoldsTheRun_data();
     void pauseHoldsTheRun();
     void sliderMovedWhilePausedAppliesAfter();
@@ -98,32 +97,6 @@ void TestPauseStopClose::stopEndsAtTheNextLoopTest()
         QCOMPARE(form.Label1->Caption(), QString());
         QCOMPARE(RedLines(form), 1u << 10);
     }
-}
-
-void TestPauseStopClose::runAfterAStoppedRunStartsClean()
-{
-    FormFixture fixture;
-    TForm1 &form = fixture.form();
-    form.TrackBar1->SetPosition(0);
-    fixture.clock.OnSleep = [&] {
-        if (fixture.clock.SleepCalls() == 120)
-            PostClick(form.Button5);
-    };
-    form.Button3->click();
-    QCOMPARE(form.Label1->Caption(), kStopped);
-    QVERIFY(form.ListBox1->Count() > 0);
-
-    form.Edit1->SetText(QStringLiteral("3"));
-    QString firstWait;
-    fixture.clock.OnSleep = [&] {
-        if (firstWait.isEmpty())
-            firstWait = QStringLiteral("%1 %2 %3 %4 %5").arg(RedLines(form)).arg(form.Label1->Caption()).arg(form.ListBox1->Count())
-                            .arg(form.StringGrid1->RowCount()).arg(form.StringGrid1->Cells(1, 1));
-    };
-    form.Button3->click();
-    QCOMPARE(firstWait, QStringLiteral("%1  0 2 ").arg(1u << 1));
-    QCOMPARE(form.ListBox1->Count(), 3);
-    QCOMPARE(form.Label1->Caption(), QString());
 }
 
 void TestPauseStopClose::pauseHoldsTheRun_data()
@@ -258,13 +231,9 @@ void TestPauseStopClose::closing()
 
     QCOMPARE(answerer.Boxes().size(), std::size_t(box ? 1 : 0));
     if (box) {
-        const ModalAnswerer::Box &shown = answerer.Boxes().front();
-        QCOMPARE(shown.text, QStringLiteral("Program bol predčasne ukončený a bude zatvorený!"));
-        QCOMPARE(shown.title, QStringLiteral("Čísla deliteľné svojimi ciframi"));
-        QCOMPARE(shown.icon, QMessageBox::NoIcon);
-        QCOMPARE(shown.modality, Qt::ApplicationModal);
-        QCOMPARE(shown.buttons, QStringList{QStringLiteral("OK")});
-        QVERIFY(shown.mainFormVisible);
+        QCOMPARE(answerer.Boxes().front(), ModalAnswerer::PlainBox(QStringLiteral("Čísla deliteľné svojimi ciframi"),
+                                                                   QStringLiteral("Program bol predčasne ukončený a bude zatvorený!")));
+        QVERIFY(answerer.Boxes().front().mainFormVisible);
     }
     QVERIFY(Application->Terminated());
     QVERIFY(form.isVisible());

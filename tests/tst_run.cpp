@@ -9,7 +9,7 @@ static QString Snapshot(TForm1 &form, std::initializer_list<int> rows)
 {
     QStringList lines;
     for (int line = 1; line <= 10; ++line) {
-        if (form.ListingLine(line)->Color() == clRed)
+        if (form.ListingLine(Listing::Line(line))->Color() == clRed)
             lines << QString::number(line);
     }
     QString text = QStringLiteral("L%1 r%2").arg(lines.join(u','), QString::number(form.StringGrid1->RowCount()));
@@ -50,6 +50,11 @@ private slots:
     void stepLengthIsReadAtEveryWait();
     void aNumberThatDoesNotConvert_data();
     void aNumberThatDoesNotConvert();
+    void aVeryLongNumberIsReadWhole_data();
+    void aVeryLongNumberIsReadWhole();
+    void aRunAfterAnotherStartsClean_data();
+    void aRunAfterAnotherStartsClean();
+    void pauseInTheLastStepEndsWithTheRun();
 };
 
 void TestRun::startUpRunOf24()
@@ -217,16 +222,22 @@ void TestRun::stepLengthIsReadAtEveryWait()
 void TestRun::aNumberThatDoesNotConvert_data()
 {
     QTest::addColumn<QString>("n");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("trailing blank") << "24 ";
-    QTest::newRow("past the range") << "2147483648";
+    QTest::addColumn<QString>("quoted"); // n as the message shows it
+    QTest::newRow("letters") << "abc" << "abc";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("trailing blank") << "24 " << "24 ";
+    QTest::newRow("past the range") << "2147483648" << "2147483648";
+    QTest::newRow("tags, as typed") << "<b>24</b>" << "<b>24</b>";
+    // Isolated, so the message keeps its order; the mark stays, invisible, inside the isolate.
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << QStringLiteral("\u2068\u200F24\u2069");
+    QTest::newRow("tab shown as its symbol") << QStringLiteral("2\t4") << QStringLiteral("\u20682\u24094\u2069");
 }
 
 // The error box, then an idle window in which a corrected number runs.
 void TestRun::aNumberThatDoesNotConvert()
 {
     QFETCH(QString, n);
+    QFETCH(QString, quoted);
     FormFixture fixture;
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
@@ -234,11 +245,7 @@ void TestRun::aNumberThatDoesNotConvert()
     form.Button3->click();
 
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
-    const ModalAnswerer::Box &box = answerer.Boxes().front();
-    QCOMPARE(box.title, Application->Title());
-    QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(n));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(answerer.Boxes().front(), ModalAnswerer::ErrorBox(QStringLiteral("'%1' is not a valid integer value.").arg(quoted)));
     QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(0));
     ExpectIdle(form);
     QVERIFY(form.Panel2->Visible());
@@ -249,6 +256,107 @@ void TestRun::aNumberThatDoesNotConvert()
     form.Button3->click();
     QCOMPARE(form.ListBox1->Count(), 2);
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+}
+
+// The field keeps a text of any length whole: leading zeros past Qt's default limit of 32767
+// characters still read as the number they precede.
+void TestRun::aVeryLongNumberIsReadWhole_data()
+{
+    QTest::addColumn<int>("zeros");
+    QTest::newRow("just past the default limit") << 32'766;
+    QTest::newRow("a hundred thousand characters") << 99'998;
+}
+
+void TestRun::aVeryLongNumberIsReadWhole()
+{
+    QFETCH(int, zeros);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.TrackBar1->SetPosition(0);
+    const QString typed = QString(zeros, u'0') + QStringLiteral("24");
+    form.Edit1->setText(QString());
+    form.Edit1->insert(typed); // as a paste
+    QCOMPARE(form.Edit1->Text(), typed);
+    form.Button3->click();
+    QCOMPARE(form.ListBox1->Count(), 14);
+}
+
+void TestRun::aRunAfterAnotherStartsClean_data()
+{
+    QTest::addColumn<bool>("stopFirst");
+    QTest::addColumn<std::uint32_t>("leftRed"); // what the first run leaves highlighted
+    QTest::newRow("after a finished run") << false << (1u << Listing::OuterEnd);
+    QTest::newRow("after a stopped run") << true << (1u << Listing::InnerTest);
+}
+
+// Before its first step the new run has made plain what the last one left red, cleared the status
+// line and the list, and cut the grid back to its header.
+void TestRun::aRunAfterAnotherStartsClean()
+{
+    QFETCH(bool, stopFirst);
+    QFETCH(std::uint32_t, leftRed);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.TrackBar1->SetPosition(0);
+    fixture.clock.OnSleep = [&] {
+        if (stopFirst && fixture.clock.SleepCalls() == 120)
+            PostClick(form.Button5);
+    };
+    form.Button3->click();
+    QCOMPARE(RedLines(form), leftRed);
+    QCOMPARE(form.Label1->Caption(), stopFirst ? QStringLiteral("Program bol predčasne ukončený...") : QString());
+    QVERIFY(form.ListBox1->Count() > 0);
+
+    form.Edit1->SetText(QStringLiteral("3"));
+    QStringList seen;
+    fixture.clock.OnSleep = [&] {
+        if (seen.isEmpty())
+            seen << Snapshot(form, {1}) << form.Label1->Caption();
+    };
+    form.Button3->click();
+    QCOMPARE(seen, (QStringList{QStringLiteral("L1 r2 |1,,, []"), QString()}));
+    QCOMPARE(form.ListBox1->Count(), 3);
+    QCOMPARE(RedLines(form), 1u << Listing::OuterEnd);
+}
+
+// A PAUSE clicked in the run's last step, before the pause timer's first tick, ends with the run:
+// the window is idle with the timer off and the button reading "PAUSE", so no tick can start a
+// hold in the idle window, closing works, and the next run plays normally.
+void TestRun::pauseInTheLastStepEndsWithTheRun()
+{
+    const int stepLength = TForm1::kPauseSlice; // every moment of the last step is before the first tick
+    for (int offset = 0; offset < stepLength; ++offset) {
+        FormFixture fixture;
+        TForm1 &form = fixture.form();
+        form.TrackBar1->SetPosition(2 * stepLength);
+        form.Edit1->SetText(QStringLiteral("1"));
+        const std::uint64_t lastStep = 9 * std::uint64_t(stepLength); // n = 1 takes ten steps
+        fixture.clock.OnSleep = [&] {
+            if (fixture.clock.Slept() == lastStep + std::uint64_t(offset))
+                PostClick(form.Button2);
+        };
+        form.Button3->click();
+        QVERIFY2(fixture.clock.Slept() == lastStep + std::uint64_t(stepLength), qPrintable(QString::number(offset)));
+        QVERIFY2(form.Label1->Caption().isEmpty(), qPrintable(QString::number(offset)));
+        ExpectIdle(form);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Time passes in the idle window: nothing ticks, and a close ends the program.
+        fixture.clock.OnSleep = nullptr;
+        for (int ms = 0; ms < 3 * stepLength; ++ms) {
+            Application->ProcessMessages();
+            Sleep(1);
+        }
+        QCOMPARE(Application->DispatchDepth(), 0);
+        form.Button3->click();
+        QCOMPARE(form.ListBox1->Count(), 1);
+        ExpectIdle(form);
+        PostClose(&form);
+        Application->ProcessMessages();
+        Application->ProcessMessages();
+        QVERIFY(Application->Terminated());
+    }
 }
 
 QTEST_MAIN(TestRun)

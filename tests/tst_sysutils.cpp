@@ -1,4 +1,4 @@
-#include "platform/SysUtils.h"
+#include "SysUtils.h"
 
 #include <QTest>
 
@@ -15,6 +15,8 @@ private slots:
     void strToIntAccepts();
     void strToIntRejects_data();
     void strToIntRejects();
+    void quotedForMessage_data();
+    void quotedForMessage();
 };
 
 void TestSysUtils::intToStr_data()
@@ -104,7 +106,39 @@ void TestSysUtils::strToIntRejects()
         StrToInt(text);
         QFAIL("the text was accepted");
     } catch (const EConvertError &error) {
-        QCOMPARE(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        QCOMPARE(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QuotedForMessage(text)));
+    }
+}
+
+void TestSysUtils::quotedForMessage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain text as it is") << "24 abc" << "24 abc";
+    QTest::newRow("accented letters as they are") << "číslo" << "číslo";
+    QTest::newRow("tags as they are") << "<b>1</b>" << "<b>1</b>";
+    QTest::newRow("right-to-left mark isolated") << QStringLiteral("\u200F24") << QStringLiteral("\u2068\u200F24\u2069");
+    QTest::newRow("Hebrew isolated") << QStringLiteral("\u05E9\u05DC") << QStringLiteral("\u2068\u05E9\u05DC\u2069");
+    QTest::newRow("line break as its symbol") << "2\n4" << QStringLiteral("\u20682\u240A4\u2069");
+    QTest::newRow("delete as its symbol") << "2\x7f" << QStringLiteral("\u20682\u2421\u2069");
+    QTest::newRow("paragraph separator replaced") << QStringLiteral("2\u2029") << QStringLiteral("\u20682\uFFFD\u2069");
+    // A stray isolate of the text's own would end the one around it early.
+    QTest::newRow("the text's own isolates dropped") << QStringLiteral("a\u2069b\u2066") << QStringLiteral("\u2068ab\u2069");
+}
+
+void TestSysUtils::quotedForMessage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QuotedForMessage(text), shown);
+    if (text != shown) {
+        // The conversion error quotes the text the same way.
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(text));
+        try {
+            StrToInt(text);
+        } catch (const EConvertError &error) {
+            QCOMPARE(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-#include "platform/Application.h"
-#include "ui/Unit1.h"
+#include "Application.h"
+#include "Unit1.h"
 
 #include <QApplication>
 

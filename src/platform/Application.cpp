@@ -103,6 +103,7 @@ QString TApplication::TitleFromPath(const QString &programPath)
 void TApplication::MessageBox(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -134,6 +135,8 @@ void TApplication::ShowException(const QString &message)
     if (!text.endsWith(u'.'))
         text += u'.';
     QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok);
+    // Never rich text: the message may quote what the user typed, tags and all.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

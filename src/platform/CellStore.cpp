@@ -14,15 +14,14 @@ void CellStore::SetColumns(int columns)
     longTexts_.clear();
 }
 
-CellStore::Cell *CellStore::Find(std::size_t index)
+CellStore::Cell &CellStore::At(std::size_t index)
 {
-    const std::size_t chunk = index / kCellsPerChunk;
-    return chunk < chunks_.size() ? &chunks_[chunk][index % kCellsPerChunk] : nullptr;
+    return (*chunks_.at(index / kCellsPerChunk))[index % kCellsPerChunk];
 }
 
-const CellStore::Cell *CellStore::Find(std::size_t index) const
+const CellStore::Cell &CellStore::At(std::size_t index) const
 {
-    return const_cast<CellStore *>(this)->Find(index);
+    return (*chunks_.at(index / kCellsPerChunk))[index % kCellsPerChunk];
 }
 
 QString CellStore::Text(int column, int row) const
@@ -30,10 +29,10 @@ QString CellStore::Text(int column, int row) const
     if (std::size_t(row) >= rows_)
         return QString();
     const std::size_t index = Index(column, row);
-    const Cell *cell = Find(index);
-    if (cell->length == kLong)
+    const Cell &cell = At(index);
+    if (cell.length == kLong)
         return longTexts_.at(index);
-    return QString::fromLatin1(cell->chars.data(), cell->length);
+    return QString::fromLatin1(cell.chars.data(), cell.length);
 }
 
 void CellStore::SetText(int column, int row, const QString &text)
@@ -45,21 +44,21 @@ void CellStore::SetText(int column, int row, const QString &text)
         rows_ = std::size_t(row) + 1;
         const std::size_t chunksNeeded = (rows_ * columns_ + kCellsPerChunk - 1) / kCellsPerChunk;
         while (chunks_.size() < chunksNeeded)
-            chunks_.push_back(std::make_unique<Cell[]>(kCellsPerChunk)); // value-initialised: empty
+            chunks_.push_back(std::make_unique<Chunk>()); // value-initialised: empty
     }
 
-    Cell *cell = Find(index);
-    if (cell->length == kLong)
+    Cell &cell = At(index);
+    if (cell.length == kLong)
         longTexts_.erase(index);
 
-    const bool fits = text.size() <= qsizetype(cell->chars.size())
+    const bool fits = text.size() <= qsizetype(kInPlace)
         && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
     if (fits) {
-        cell->length = std::uint8_t(text.size());
+        cell.length = std::uint8_t(text.size());
         for (qsizetype i = 0; i < text.size(); ++i)
-            cell->chars[i] = char(text.at(i).unicode());
+            cell.chars[std::size_t(i)] = char(text.at(i).unicode());
     } else {
-        cell->length = kLong;
+        cell.length = kLong;
         longTexts_[index] = text;
     }
 }
@@ -76,6 +75,6 @@ void CellStore::ForgetRowsFrom(int row)
     const std::size_t keptChunks = (firstIndex + kCellsPerChunk - 1) / kCellsPerChunk;
     chunks_.resize(keptChunks);
     for (std::size_t index = firstIndex; index < keptChunks * kCellsPerChunk; ++index)
-        *Find(index) = Cell{};
+        At(index) = Cell{};
     rows_ = first;
 }

@@ -11,7 +11,9 @@
 // The texts of a grid's cells, row after row, in 8 bytes a cell: a text of up to 7 ASCII
 // characters (a trace cell: a digit, a count, a number below ten million) is kept in place; any
 // other text lives in a side table. Rows are kept in fixed-size chunks, so the memory grows with
-// the rows and never doubles on a reallocation.
+// the rows and never doubles on a reallocation. Every access goes through std::array, which checks
+// its bounds in builds with _GLIBCXX_ASSERTIONS (debug and sanitizer builds): cells share one
+// allocation per chunk, where an address sanitizer cannot see a write into the neighbour.
 class CellStore
 {
 public:
@@ -29,19 +31,22 @@ public:
     void ForgetRowsFrom(int row);
 
 private:
+    static constexpr std::size_t kInPlace = 7;
     struct Cell {
         std::uint8_t length; // kLong: the text is in the side table
-        std::array<char, 7> chars;
+        std::array<char, kInPlace> chars;
     };
+    static_assert(sizeof(Cell) == 8);
     static constexpr std::uint8_t kLong = 0xFF;
     static constexpr std::size_t kCellsPerChunk = 4096;
+    using Chunk = std::array<Cell, kCellsPerChunk>;
 
     std::size_t Index(int column, int row) const { return std::size_t(row) * columns_ + column; }
-    Cell *Find(std::size_t index);
-    const Cell *Find(std::size_t index) const;
+    Cell &At(std::size_t index);
+    const Cell &At(std::size_t index) const;
 
     int columns_;
     std::size_t rows_ = 0;
-    std::vector<std::unique_ptr<Cell[]>> chunks_;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
     std::unordered_map<std::size_t, QString> longTexts_;
 };

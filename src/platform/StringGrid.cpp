@@ -45,6 +45,11 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     header->setFixedHeight(kRowHeight);
 }
 
+Exception GridIndexOutOfRange()
+{
+    return Exception(QStringLiteral("Grid index out of range"));
+}
+
 TStringGrid::~TStringGrid()
 {
     setModel(nullptr);
@@ -53,13 +58,13 @@ TStringGrid::~TStringGrid()
 void TStringGrid::CheckCell(int column, int row) const
 {
     if (column < 0 || column >= ColCount() || row < 0)
-        throw Exception(QStringLiteral("Grid index out of range"));
+        throw GridIndexOutOfRange();
 }
 
 void TStringGrid::SetColCount(int columns)
 {
     if (columns < 1)
-        throw Exception(QStringLiteral("Grid index out of range"));
+        throw GridIndexOutOfRange();
     if (columns != ColCount())
         model_->Reshape([&] { cells_.SetColumns(columns); });
 }
@@ -67,7 +72,7 @@ void TStringGrid::SetColCount(int columns)
 void TStringGrid::SetRowCount(int rows)
 {
     if (rows < 1)
-        throw Exception(QStringLiteral("Grid index out of range"));
+        throw GridIndexOutOfRange();
     if (rows == rowCount_)
         return;
     const auto apply = [&] {

@@ -2,10 +2,14 @@
 
 #include "CellStore.h"
 #include "Control.h"
+#include "SysUtils.h"
 
 #include <QTableView>
 
 class GridModel;
+
+// The error a grid raises for a cell or row count outside what it can hold.
+Exception GridIndexOutOfRange();
 
 // A grid of texts. RowCount rows, of which the first FixedRows (none or one) stand still, painted
 // as a header in the button face, while the rest scroll. There are always fewer fixed rows than
@@ -29,7 +33,6 @@ public:
     void SetCells(int column, int row, const QString &text);
 
 private:
-    friend class GridModel;
     void CheckCell(int column, int row) const;
 
     CellStore cells_;

@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <limits>
 
 Exception::Exception(const QString &message) : message_(message), utf8_(message.toUtf8())
@@ -26,12 +27,58 @@ int DigitValue(QChar ch, int base)
     return value;
 }
 
+bool CouldReorderOrBreak(QChar ch)
+{
+    switch (ch.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    switch (ch.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QString QuotedForMessage(const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), CouldReorderOrBreak))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 2);
+    shown += QChar(0x2068); // first strong isolate
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20)
+            shown += QChar(0x2400 + c); // the control's visible symbol
+        else if (c == 0x7F)
+            shown += QChar(0x2421);
+        else if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+                 || ch.category() == QChar::Separator_Paragraph)
+            shown += QChar(QChar::ReplacementCharacter);
+        else if (c >= 0x2066 && c <= 0x2069)
+            continue; // an isolate of its own would unbalance the one around the text
+        else
+            shown += ch;
+    }
+    shown += QChar(0x2069); // pop directional isolate
+    return shown;
+}
 
 std::int32_t StrToInt(const QString &text)
 {
     const auto fail = [&text]() {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuotedForMessage(text)));
     };
 
     qsizetype pos = 0;

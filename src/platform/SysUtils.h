@@ -28,7 +28,14 @@ public:
 // Plain decimal text: a minus sign when negative, no grouping.
 QString IntToStr(std::int32_t value);
 
+// Outside text as a message shows it: as it is, unless it holds characters that could reorder the
+// message around it (right-to-left text, direction marks) or split it (control characters, line
+// breaks). Then it is set in a directional isolate, so it reads as one unit in its place, and its
+// control characters are shown as visible symbols.
+QString QuotedForMessage(const QString &text);
+
 // Optional leading blanks, then either an optional sign and decimal digits, or one of the prefixes
 // "$", "x", "X", "0x", "0X" and hexadecimal digits; the value must fit a signed 32-bit integer.
-// Anything else raises EConvertError "'<text>' is not a valid integer value".
+// Anything else raises EConvertError "'<text>' is not a valid integer value", the text quoted by
+// QuotedForMessage.
 std::int32_t StrToInt(const QString &text);

@@ -1,9 +1,10 @@
 #include "Unit1.h"
 
+#include "Application.h"
+#include "Clock.h"
 #include "DigitTrace.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/SysUtils.h"
+#include "StoredLayout.h"
+#include "SysUtils.h"
 
 #include <array>
 #include <limits>
@@ -12,31 +13,7 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-struct ListingText {
-    int blanksBefore;
-    const char *text;
-    int blanksAfter;
-    int width; // the label's stored width; the trailing blanks widen its highlight bar
-};
-
-// The ten lines of the traced program, Label3 to Label12.
-const std::array<ListingText, 10> kListing = {{
-    {0, "for i:=1 to strtoint(edit1.text) do begin", 0, 271},
-    {3, "poccif:=0; pocdel:=0; n:=i;", 22, 293},
-    {3, "while n>0 do begin", 68, 420},
-    {28, "cifra:=n mod 10;", 48, 424},
-    {28, "n:=n div 10;", 54, 413},
-    {28, "inc(poccif);", 55, 416},
-    {28, "if cifra<>0 then if i mod cifra=0 then inc(pocdel);", 0, 464},
-    {26, "end;", 70, 416},
-    {2, "if (poccif=pocdel) then listbox1.Items.add(inttostr(i));", 4, 411},
-    {0, "end;", 99, 428},
-}};
-
-QString Blanks(int count)
-{
-    return QString(count, u' ');
-}
+const QString kStoppedMessage = QStringLiteral("Program bol predčasne ukončený...");
 
 } // namespace
 
@@ -46,14 +23,14 @@ class TForm1::RunView final : public TraceSink
 public:
     explicit RunView(TForm1 &form) : form_(form) {}
 
-    void Highlight(int line) override { form_.ColorLine(form_.ListingLine(line), clRed); }
-    void Plain(int line) override { form_.ColorLine(form_.ListingLine(line), clBtnFace); }
+    void Highlight(Listing::Line line) override { form_.ColorLine(line, clRed); }
+    void Plain(Listing::Line line) override { form_.ColorLine(line, clBtnFace); }
 
     void AddGridRow() override
     {
         TStringGrid &grid = *form_.StringGrid1;
         if (grid.RowCount() == std::numeric_limits<int>::max())
-            throw Exception(QStringLiteral("Grid index out of range"));
+            throw GridIndexOutOfRange();
         grid.SetRowCount(grid.RowCount() + 1);
     }
     void FixHeaderRow() override { form_.StringGrid1->SetFixedRows(1); }
@@ -69,14 +46,14 @@ public:
     void AppendResult(std::int32_t i) override { form_.ListBox1->Add(IntToStr(i)); }
 
     // The step length is read from the slider afresh at every wait.
-    void Wait() override { form_.Delay(form_.TrackBar1->Position() / 2); }
+    void Wait() override { form_.Delay(form_.StepLength()); }
     bool StopRequested() override { return form_.StopRequested; }
 
 private:
     static int GridRow(std::int64_t row)
     {
         if (row > std::numeric_limits<int>::max())
-            throw Exception(QStringLiteral("Grid index out of range"));
+            throw GridIndexOutOfRange();
         return static_cast<int>(row);
     }
 
@@ -85,79 +62,67 @@ private:
 
 TForm1::TForm1()
 {
-    SetCaption(QStringLiteral("Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"));
-    // Outer size 1118 x 403 with a classic frame: 4 px borders and a 19 px caption bar.
-    SetPlacement(183, 226, 1110, 376);
-    setFont(DesignFont(11));
+    setObjectName(QStringLiteral("Form1"));
+    SetCaption(QString::fromUtf8(StoredLayout::kCaption));
+    SetPlacement(StoredLayout::kLeft, StoredLayout::kTop, StoredLayout::kClientWidth, StoredLayout::kClientHeight);
+    setFont(DesignFont(StoredLayout::kWindowFont));
 
-    const QFont large = DesignFont(16);
-    const QFont buttonFont = DesignFont(13, true);
+    CreateControls();
+    PlaceControls();
+    // Sized to its caption, so the substitute font's slightly wider text is never cut off.
+    Label18->SetAutoSize(true);
+    NameForAssistiveTools();
+    WireEvents();
+}
+
+// Every control with its stored settings, in the order the window declares them.
+void TForm1::CreateControls()
+{
+    const QFont large = DesignFont(StoredLayout::kLargeFont);
+    const QFont buttonFont = DesignFont(StoredLayout::kButtonFont, true);
 
     ListBox1 = new TListBox(this);
-    ListBox1->SetBounds(256, 8, 65, 321);
-    ListBox1->SetItemHeight(13);
+    ListBox1->SetItemHeight(StoredLayout::kListItemHeight);
     ListBox1->SetVisible(false);
 
     Panel1 = new TPanel(this);
-    Panel1->SetBounds(8, 8, 249, 225);
 
     Edit1 = new TEdit(Panel1);
-    Edit1->SetBounds(112, 16, 121, 21);
     Edit1->SetText(QStringLiteral("24"));
 
     Label2 = new TLabel(Panel1);
-    Label2->SetBounds(8, 16, 97, 20);
     Label2->SetFont(large);
     Label2->SetCaption(QStringLiteral("Zadaj číslo n:"));
 
     Panel2 = new TPanel(this);
-    Panel2->SetBounds(320, 8, 481, 273);
     Panel2->SetVisible(false);
-
-    std::array<TLabel **, 10> listing = {&Label3, &Label4, &Label5, &Label6, &Label7,
-                                         &Label8, &Label9, &Label10, &Label11, &Label12};
-    for (std::size_t k = 0; k < listing.size(); ++k) {
-        const ListingText &line = kListing[k];
-        TLabel *label = new TLabel(Panel2);
-        label->SetFont(large);
-        label->SetCaption(Blanks(line.blanksBefore) + QString::fromLatin1(line.text) + Blanks(line.blanksAfter));
-        label->SetBounds(8, 16 + 24 * int(k), line.width, 20);
-        *listing[k] = label;
-    }
+    CreateListing();
 
     StringGrid1 = new TStringGrid(this);
-    StringGrid1->SetBounds(808, 16, 289, 337);
     StringGrid1->SetColCount(4);
     StringGrid1->SetRowCount(2);
     StringGrid1->SetFixedRows(1);
     StringGrid1->SetVisible(false);
 
     Button2 = new TButton(Panel1);
-    Button2->SetBounds(104, 48, 75, 25);
     Button2->SetCaption(QStringLiteral("PAUSE"));
     Button2->SetFont(buttonFont);
     Button2->SetEnabled(false);
 
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
-    Timer1->SetInterval(100);
+    Timer1->SetInterval(kPauseSlice);
 
     Panel3 = new TPanel(Panel1);
-    Panel3->SetBounds(16, 136, 193, 73);
 
     Label18 = new TLabel(Panel3);
-    Label18->SetBounds(8, 12, 169, 13);
-    // Sized to its caption, so the substitute font's slightly wider text is never cut off.
-    Label18->SetAutoSize(true);
     Label18->SetCaption(QStringLiteral("Rýchlosť v milisekundách (0 - 3000)"));
 
     Label17 = new TLabel(Panel3);
-    Label17->SetBounds(152, 32, 33, 25);
     Label17->SetCentered(true);
     Label17->SetWordWrap(true);
 
     TrackBar1 = new TTrackBar(Panel3);
-    TrackBar1->SetBounds(3, 32, 150, 33);
     TrackBar1->SetMax(3000);
     TrackBar1->SetMin(500);
     TrackBar1->SetPosition(500);
@@ -165,18 +130,15 @@ TForm1::TForm1()
     TrackBar1->SetPageSize(1);
 
     Button3 = new TButton(Panel1);
-    Button3->SetBounds(16, 64, 75, 49);
     Button3->SetCaption(QStringLiteral("RUN"));
     Button3->SetFont(buttonFont);
 
     Button5 = new TButton(Panel1);
-    Button5->SetBounds(102, 88, 75, 25);
     Button5->SetCaption(QStringLiteral("STOP"));
     Button5->SetFont(buttonFont);
     Button5->SetEnabled(false);
 
     Label1 = new TLabel(this);
-    Label1->SetBounds(328, 288, 393, 33);
     Label1->SetFont(large);
 
     setTabOrder(ListBox1, Edit1);
@@ -185,9 +147,45 @@ TForm1::TForm1()
     setTabOrder(TrackBar1, Button3);
     setTabOrder(Button3, Button5);
     setTabOrder(Button5, StringGrid1);
+}
 
-    NameControls();
+// Label3 to Label12: one 16 px label per line of the traced program.
+void TForm1::CreateListing()
+{
+    const QFont large = DesignFont(StoredLayout::kLargeFont);
+    std::array<TLabel **, Listing::kLines> fields = {&Label3, &Label4, &Label5, &Label6, &Label7,
+                                                     &Label8, &Label9, &Label10, &Label11, &Label12};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const StoredLayout::ListingText &line = StoredLayout::kListing[k];
+        TLabel *label = new TLabel(Panel2);
+        label->setObjectName(QStringLiteral("Label%1").arg(3 + int(k)));
+        label->SetFont(large);
+        label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text) + QString(line.blanksAfter, u' '));
+        label->SetBounds(StoredLayout::kListingLeft, StoredLayout::kListingTop + StoredLayout::kListingPitch * int(k),
+                         line.width, StoredLayout::kListingHeight);
+        *fields[k] = label;
+        listing_[k] = label;
+    }
+}
 
+// Names every control as the window declares it and puts it at its stored place.
+void TForm1::PlaceControls()
+{
+    const std::array<std::pair<const char *, QObject *>, 16> named = {{
+        {"ListBox1", ListBox1}, {"Panel1", Panel1}, {"Edit1", Edit1}, {"Label2", Label2},
+        {"Panel2", Panel2}, {"StringGrid1", StringGrid1}, {"Button2", Button2}, {"Timer1", Timer1},
+        {"Panel3", Panel3}, {"Label18", Label18}, {"Label17", Label17}, {"TrackBar1", TrackBar1},
+        {"Button3", Button3}, {"Button5", Button5}, {"Label1", Label1}, {"Form1", this},
+    }};
+    for (const auto &[name, object] : named) {
+        object->setObjectName(QString::fromLatin1(name));
+        if (const StoredLayout::Control *stored = StoredLayout::Find(name))
+            static_cast<QWidget *>(object)->setGeometry(stored->left, stored->top, stored->width, stored->height);
+    }
+}
+
+void TForm1::WireEvents()
+{
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     Button2->OnClick = [this](TObject *Sender) { Button2Click(Sender); };
@@ -198,7 +196,7 @@ TForm1::TForm1()
 }
 
 // Names for screen readers where a control's own text does not say what it is.
-void TForm1::NameControls()
+void TForm1::NameForAssistiveTools()
 {
     Label2->setBuddy(Edit1);
     Edit1->setAccessibleName(QStringLiteral("Zadaj číslo n"));
@@ -207,26 +205,22 @@ void TForm1::NameControls()
     TrackBar1->setAccessibleName(Label18->Caption());
     Label17->setAccessibleDescription(QStringLiteral("Rýchlosť v milisekundách"));
     Panel2->setAccessibleName(QStringLiteral("Program"));
-    for (int line = 1; line <= 10; ++line)
-        ListingLine(line)->setAccessibleName(QStringLiteral("Riadok %1: %2").arg(line).arg(ListingLine(line)->Caption().trimmed()));
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        TLabel *label = ListingLine(Listing::Line(line));
+        label->setAccessibleName(QStringLiteral("Riadok %1: %2").arg(line).arg(label->Caption().trimmed()));
+    }
     ListBox1->setAccessibleName(QStringLiteral("Nájdené čísla"));
     StringGrid1->setAccessibleName(QStringLiteral("Priebeh výpočtu"));
     Label1->setAccessibleName(QStringLiteral("Stav programu"));
 }
 
-void TForm1::ColorLine(TLabel *line, TColor color)
+void TForm1::ColorLine(Listing::Line line, TColor color)
 {
-    line->SetColor(color);
+    TLabel *label = ListingLine(line);
+    label->SetColor(color);
     const QString description = color == clRed ? QStringLiteral("práve sa vykonáva") : QString();
-    if (line->accessibleDescription() != description)
-        line->setAccessibleDescription(description);
-}
-
-TLabel *TForm1::ListingLine(int line) const
-{
-    const std::array<TLabel *, 10> lines = {Label3, Label4, Label5, Label6, Label7,
-                                            Label8, Label9, Label10, Label11, Label12};
-    return lines.at(std::size_t(line - 1));
+    if (label->accessibleDescription() != description)
+        label->setAccessibleDescription(description);
 }
 
 void TForm1::Delay(std::int32_t ms)
@@ -259,8 +253,7 @@ void TForm1::TrackBar1Change(TObject *)
 void TForm1::Button2Click(TObject *)
 {
     if (Timer1->Enabled()) {
-        Timer1->SetEnabled(false);
-        Button2->SetCaption(QStringLiteral("PAUSE"));
+        EndPause();
         Button5->SetEnabled(true);
     } else {
         Timer1->SetEnabled(true);
@@ -274,12 +267,29 @@ void TForm1::Button2Click(TObject *)
 void TForm1::Timer1Timer(TObject *)
 {
     while (Timer1->Enabled())
-        Delay(100);
+        Delay(kPauseSlice);
+}
+
+void TForm1::EndPause()
+{
+    Timer1->SetEnabled(false);
+    Button2->SetCaption(QStringLiteral("PAUSE"));
+}
+
+// A PAUSE clicked in the run's last step, before the timer's first tick, must not outlive the
+// run: a tick in the idle window would start a hold that nothing can end.
+void TForm1::ShowIdle()
+{
+    EndPause();
+    Button2->SetEnabled(false);
+    Button5->SetEnabled(false);
+    Button3->SetEnabled(true);
 }
 
 void TForm1::Button3Click(TObject *)
 {
     StopRequested = false;
+    EndPause();
     Button3->SetEnabled(false);
     Button2->SetEnabled(true);
     Button5->SetEnabled(true);
@@ -288,8 +298,9 @@ void TForm1::Button3Click(TObject *)
     Label1->SetCaption(QString());
     ListBox1->SetVisible(true);
     StringGrid1->SetVisible(true);
-    ColorLine(Label5, clBtnFace);
-    ColorLine(Label12, clBtnFace);
+    // The lines a previous run leaves red: line 3 after a stop, line 10 after its end.
+    ColorLine(Listing::InnerTest, clBtnFace);
+    ColorLine(Listing::OuterEnd, clBtnFace);
     StringGrid1->SetRowCount(1);
     const std::array<QString, 4> header = {QStringLiteral("i"), QStringLiteral("cifra"),
                                            QStringLiteral("poccif"), QStringLiteral("pocdel")};
@@ -303,19 +314,15 @@ void TForm1::Button3Click(TObject *)
         count = StrToInt(Edit1->Text());
     } catch (const EConvertError &) {
         // No run follows: leave the window idle, so the number can be corrected and run again.
-        Button3->SetEnabled(true);
-        Button2->SetEnabled(false);
-        Button5->SetEnabled(false);
+        ShowIdle();
         throw;
     }
 
     RunView view(*this);
     const DigitTrace::End end = DigitTrace::Run(count, view);
-    Button2->SetEnabled(false);
-    Button5->SetEnabled(false);
-    Button3->SetEnabled(true);
+    ShowIdle();
     if (end == DigitTrace::End::Stopped)
-        Label1->SetCaption(QStringLiteral("Program bol predčasne ukončený..."));
+        Label1->SetCaption(kStoppedMessage);
 }
 
 void TForm1::Button5Click(TObject *)

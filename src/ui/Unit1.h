@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/StringGrid.h"
-#include "platform/Timer.h"
-#include "platform/TrackBar.h"
+#include "Button.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "Panel.h"
+#include "StringGrid.h"
+#include "Timer.h"
+#include "TrackBar.h"
+#include "TraceSink.h"
 
 #include <cstdint>
 
@@ -17,12 +18,12 @@
 class TForm1 : public TForm
 {
 public:
-    TListBox *ListBox1;
-    TPanel *Panel1;
-    TEdit *Edit1;
-    TLabel *Label2;
-    TPanel *Panel2;
-    TLabel *Label3;
+    TListBox *ListBox1;      // the numbers found
+    TPanel *Panel1;          // the controls: n, the buttons, the speed
+    TEdit *Edit1;            // n
+    TLabel *Label2;          // "Zadaj číslo n:"
+    TPanel *Panel2;          // the listing
+    TLabel *Label3;          // listing line 1 ...
     TLabel *Label4;
     TLabel *Label5;
     TLabel *Label6;
@@ -31,17 +32,17 @@ public:
     TLabel *Label9;
     TLabel *Label10;
     TLabel *Label11;
-    TLabel *Label12;
-    TStringGrid *StringGrid1;
-    TButton *Button2;
-    TTimer *Timer1;
-    TPanel *Panel3;
-    TLabel *Label18;
-    TLabel *Label17;
-    TTrackBar *TrackBar1;
-    TButton *Button3;
-    TButton *Button5;
-    TLabel *Label1;
+    TLabel *Label12;         // ... to listing line 10
+    TStringGrid *StringGrid1; // the trace: i, cifra, poccif, pocdel
+    TButton *Button2;        // PAUSE / PLAY
+    TTimer *Timer1;          // enabled while paused; its tick holds the run
+    TPanel *Panel3;          // the speed
+    TLabel *Label18;         // what the slider means
+    TLabel *Label17;         // the slider's value
+    TTrackBar *TrackBar1;    // the speed: a step lasts half its value, in ms
+    TButton *Button3;        // RUN
+    TButton *Button5;        // STOP
+    TLabel *Label1;          // the status line
 
     TForm1();
 
@@ -57,17 +58,30 @@ public:
     void Button5Click(TObject *Sender);
     void FormClose(TObject *Sender, TCloseAction &Action);
 
-    // Listing line 1 to 10: Label3 to Label12.
-    TLabel *ListingLine(int line) const;
+    TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
+    // How long one step of the animation stays on screen, in ms, read from the slider.
+    int StepLength() const { return TrackBar1->Position() / 2; }
+
+    // The pause hold waits in slices of this length; PLAY takes effect within one slice.
+    static constexpr int kPauseSlice = 100;
 
 private:
     class RunView;
 
+    void CreateListing();
+    void CreateControls();
+    void PlaceControls();
+    void WireEvents();
+    void NameForAssistiveTools();
+
     // Highlights (clRed) or plains (clBtnFace) a listing line, and tells assistive tools which
     // line is being carried out, since the red bar alone says nothing to a screen reader.
-    void ColorLine(TLabel *line, TColor color);
-    void NameControls();
+    void ColorLine(Listing::Line line, TColor color);
+    // Idle: RUN enabled, PAUSE/PLAY and STOP disabled, and no pause left that could hold anything.
+    void ShowIdle();
+    void EndPause();
 
+    TLabel *listing_[Listing::kLines];
     bool StopRequested = false;
 };
 

@@ -5,6 +5,8 @@
 # Usage: install-test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../require-tools.sh"
+require_tools desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack Xvfb
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -8,6 +8,7 @@ program=$1
 out=$2
 mkdir -p "$out"
 source "$here/xvfb-session.sh"
+require_tools import
 start_xvfb
 
 caption="Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"

@@ -3,6 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb-session.sh"
+require_tools xdotool import
 scale=1
 [ "${3:-}" = "--scale" ] && scale=$4
 width=$(( 1366 * ${scale%.*} ))

@@ -1,6 +1,9 @@
 # Sourced by the real-window tests: starts Xvfb on a free display and cleans up on exit.
 # After sourcing: DISPLAY is set; `track PID` adds a process to end at exit.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../require-tools.sh"
+require_tools Xvfb python3
+
 pids=()
 track() { pids+=("$1"); }
 cleanup() {

@@ -35,7 +35,7 @@ std::uint32_t RedLines(const TForm1 &form)
 {
     std::uint32_t mask = 0;
     for (int line = 1; line <= 10; ++line) {
-        if (form.ListingLine(line)->Color() == clRed)
+        if (form.ListingLine(Listing::Line(line))->Color() == clRed)
             mask |= 1u << line;
     }
     return mask;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "ui/Unit1.h"
+#include "Application.h"
+#include "Clock.h"
+#include "Unit1.h"
 
 #include <QObject>
 

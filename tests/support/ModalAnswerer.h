@@ -16,11 +16,19 @@ public:
     struct Box {
         QString title;
         QString text;
-        QMessageBox::Icon icon;
-        Qt::WindowModality modality;
-        QStringList buttons;
-        bool mainFormVisible; // the window stays shown behind the box
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::ApplicationModal;
+        QStringList buttons{QStringLiteral("OK")};
+        Qt::TextFormat textFormat = Qt::PlainText;
+        bool mainFormVisible = true; // the window stays shown behind the box; not compared
+
+        bool operator==(const Box &other) const;
     };
+
+    // The application's error box with this message: its title, the error icon, one OK button.
+    static Box ErrorBox(const QString &text);
+    // A box of the program's own: no icon, one OK button.
+    static Box PlainBox(const QString &title, const QString &text);
 
     ModalAnswerer();
 
@@ -32,6 +40,10 @@ public:
 private:
     void Answer();
 
+
     QTimer poll_;
     std::vector<Box> boxes_;
 };
+
+// Lets QCOMPARE show a box that differs.
+char *toString(const ModalAnswerer::Box &box);

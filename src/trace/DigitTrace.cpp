@@ -21,9 +21,9 @@ namespace {
 // last. Returns false when the inner loop's test finds a stop requested.
 bool TraceNumber(std::int32_t i, std::int64_t &row, TraceSink &sink)
 {
-    sink.Plain(8);
-    sink.Plain(9);
-    sink.Highlight(1);
+    sink.Plain(Listing::InnerEnd);
+    sink.Plain(Listing::Result);
+    sink.Highlight(Listing::OuterLoop);
     sink.AddGridRow();
     sink.FixHeaderRow();
     sink.SetCell(ColumnI, row, i);
@@ -35,39 +35,39 @@ bool TraceNumber(std::int32_t i, std::int64_t &row, TraceSink &sink)
     std::int32_t poccif = 0;
     std::int32_t pocdel = 0;
     std::int32_t n = i;
-    sink.Plain(1);
-    sink.Highlight(2);
+    sink.Plain(Listing::OuterLoop);
+    sink.Highlight(Listing::Init);
     sink.Wait();
 
     while (n > 0) {
-        sink.Plain(2);
-        sink.Highlight(3);
+        sink.Plain(Listing::Init);
+        sink.Highlight(Listing::InnerTest);
         if (sink.StopRequested())
             return false;
         sink.Wait();
 
         const std::int32_t cifra = n % 10;
-        sink.Plain(3);
-        sink.Highlight(4);
+        sink.Plain(Listing::InnerTest);
+        sink.Highlight(Listing::Digit);
         sink.SetCell(ColumnCifra, row, cifra);
         sink.Wait();
 
         n = n / 10;
-        sink.Plain(4);
-        sink.Highlight(5);
+        sink.Plain(Listing::Digit);
+        sink.Highlight(Listing::Shift);
         sink.Wait();
 
         ++poccif;
-        sink.Plain(5);
-        sink.Highlight(6);
+        sink.Plain(Listing::Shift);
+        sink.Highlight(Listing::CountDigit);
         sink.SetCell(ColumnPoccif, row, poccif);
         sink.Wait();
 
         // The digit 0 is tested first, so nothing is ever divided by zero.
         if (cifra != 0 && i % cifra == 0) {
             ++pocdel;
-            sink.Plain(6);
-            sink.Highlight(7);
+            sink.Plain(Listing::CountDigit);
+            sink.Highlight(Listing::CountDivisor);
         }
         sink.SetCell(ColumnPocdel, row, pocdel);
         sink.Wait();
@@ -76,17 +76,17 @@ bool TraceNumber(std::int32_t i, std::int64_t &row, TraceSink &sink)
             sink.AddGridRow();
             ++row;
         }
-        sink.Plain(6);
-        sink.Plain(7);
+        sink.Plain(Listing::CountDigit);
+        sink.Plain(Listing::CountDivisor);
     }
 
-    sink.Highlight(8);
+    sink.Highlight(Listing::InnerEnd);
     sink.Wait();
 
     if (poccif == pocdel) {
         sink.AppendResult(i);
-        sink.Plain(8);
-        sink.Highlight(9);
+        sink.Plain(Listing::InnerEnd);
+        sink.Highlight(Listing::Result);
         sink.Wait();
     }
     ++row;
@@ -109,9 +109,9 @@ End Run(std::int32_t first, std::int32_t last, TraceSink &sink)
         }
     }
 
-    sink.Plain(8);
-    sink.Plain(9);
-    sink.Highlight(10);
+    sink.Plain(Listing::InnerEnd);
+    sink.Plain(Listing::Result);
+    sink.Highlight(Listing::OuterEnd);
     sink.Wait();
     return End::Finished;
 }

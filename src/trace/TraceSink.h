@@ -2,6 +2,25 @@
 
 #include <cstdint>
 
+namespace Listing {
+
+// The ten lines of the traced program, numbered as the listing shows them.
+enum Line : int {
+    OuterLoop = 1,      // for i:=1 to strtoint(edit1.text) do begin
+    Init = 2,           // poccif:=0; pocdel:=0; n:=i;
+    InnerTest = 3,      // while n>0 do begin
+    Digit = 4,          // cifra:=n mod 10;
+    Shift = 5,          // n:=n div 10;
+    CountDigit = 6,     // inc(poccif);
+    CountDivisor = 7,   // if cifra<>0 then if i mod cifra=0 then inc(pocdel);
+    InnerEnd = 8,       // end;
+    Result = 9,         // if (poccif=pocdel) then listbox1.Items.add(inttostr(i));
+    OuterEnd = 10,      // end;
+};
+constexpr int kLines = 10;
+
+} // namespace Listing
+
 // Where a traced run of the digit program shows what it does: the listing's highlight, the trace
 // grid, the result list, the pause after every step, and the stop request. The window is one sink;
 // a recorder that keeps the results and rows in memory is another, so both see the same steps.
@@ -10,9 +29,8 @@ class TraceSink
 public:
     virtual ~TraceSink() = default;
 
-    // Listing lines are numbered 1 to 10.
-    virtual void Highlight(int line) = 0;
-    virtual void Plain(int line) = 0;
+    virtual void Highlight(Listing::Line line) = 0;
+    virtual void Plain(Listing::Line line) = 0;
 
     virtual void AddGridRow() = 0;    // grid row count := row count + 1
     virtual void FixHeaderRow() = 0;  // the grid's first row stands still as its header

@@ -18,8 +18,8 @@ public:
     // firstRow: the grid row of the first number that will be traced.
     explicit TraceRecorder(std::int64_t firstRow = 1) : firstRow_(firstRow) {}
 
-    void Highlight(int line) override { highlighted_ |= 1u << line; }
-    void Plain(int line) override { highlighted_ &= ~(1u << line); }
+    void Highlight(Listing::Line line) override { highlighted_ |= 1u << line; }
+    void Plain(Listing::Line line) override { highlighted_ &= ~(1u << line); }
     void AddGridRow() override { rows_.emplace_back(); }
     void FixHeaderRow() override {}
     void SetCell(int column, std::int64_t row, std::int32_t value) override { At(row)[column] = value; }

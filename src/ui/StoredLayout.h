@@ -1,0 +1,87 @@
+#pragma once
+
+#include "TraceSink.h"
+
+#include <array>
+#include <string_view>
+
+// The window as it is stored: where every control sits at 100 %, and the listing's lines. The
+// window builds itself from these tables, and the tests check the window against them.
+namespace StoredLayout {
+
+constexpr const char *kCaption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi";
+constexpr int kLeft = 183;
+constexpr int kTop = 226;
+// The client area; with a classic frame (4 px borders, a 19 px caption bar) the outer size is 1118 x 403.
+constexpr int kClientWidth = 1110;
+constexpr int kClientHeight = 376;
+
+// Font heights in pixels at 96 dpi.
+constexpr int kWindowFont = 11;
+constexpr int kLargeFont = 16;
+constexpr int kButtonFont = 13; // bold
+
+struct Control {
+    const char *name;
+    const char *parent; // "Form1" for the window itself
+    int left, top, width, height;
+};
+
+// Every placed control but the listing lines, in the order the window creates them.
+constexpr std::array<Control, 14> kControls = {{
+    {"ListBox1", "Form1", 256, 8, 65, 321},
+    {"Panel1", "Form1", 8, 8, 249, 225},
+    {"Edit1", "Panel1", 112, 16, 121, 21},
+    {"Label2", "Panel1", 8, 16, 97, 20},
+    {"Panel2", "Form1", 320, 8, 481, 273},
+    {"StringGrid1", "Form1", 808, 16, 289, 337},
+    {"Button2", "Panel1", 104, 48, 75, 25},
+    {"Panel3", "Panel1", 16, 136, 193, 73},
+    {"Label18", "Panel3", 8, 12, 169, 13},
+    {"Label17", "Panel3", 152, 32, 33, 25},
+    {"TrackBar1", "Panel3", 3, 32, 150, 33},
+    {"Button3", "Panel1", 16, 64, 75, 49},
+    {"Button5", "Panel1", 102, 88, 75, 25},
+    {"Label1", "Form1", 328, 288, 393, 33},
+}};
+
+// The stored place of the named control; nullptr for a name not in the table.
+constexpr const Control *Find(std::string_view name)
+{
+    for (const Control &control : kControls) {
+        if (name == control.name)
+            return &control;
+    }
+    return nullptr;
+}
+
+// A listing line: its text with the blanks before and after it, and its label's width. The
+// trailing blanks are part of the caption: they widen the line's highlight bar.
+struct ListingText {
+    int blanksBefore;
+    const char *text;
+    int blanksAfter;
+    int width;
+};
+
+// Label3 to Label12, on Panel2, one below the other.
+constexpr std::array<ListingText, Listing::kLines> kListing = {{
+    {0, "for i:=1 to strtoint(edit1.text) do begin", 0, 271},
+    {3, "poccif:=0; pocdel:=0; n:=i;", 22, 293},
+    {3, "while n>0 do begin", 68, 420},
+    {28, "cifra:=n mod 10;", 48, 424},
+    {28, "n:=n div 10;", 54, 413},
+    {28, "inc(poccif);", 55, 416},
+    {28, "if cifra<>0 then if i mod cifra=0 then inc(pocdel);", 0, 464},
+    {26, "end;", 70, 416},
+    {2, "if (poccif=pocdel) then listbox1.Items.add(inttostr(i));", 4, 411},
+    {0, "end;", 99, 428},
+}};
+constexpr int kListingLeft = 8;
+constexpr int kListingTop = 16;
+constexpr int kListingPitch = 24;
+constexpr int kListingHeight = 20;
+
+constexpr int kListItemHeight = 13;
+
+} // namespace StoredLayout
