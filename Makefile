@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize package bench screenshot clean
+.PHONY: all deps configure build run test test-sanitize package bench format screenshot clean
 
 all: build
 
@@ -21,14 +21,16 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/cifry
 
+# Every test runs: a missing tool fails its test here instead of skipping it (`ctest -LE realwindow`
+# leaves out the real-window tests on a machine without Xvfb).
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	CIFRY_REQUIRE_ALL_TESTS=1 ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCIFRY_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	CIFRY_REQUIRE_ALL_TESTS=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
@@ -40,6 +42,9 @@ package: build
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	scripts/run-benchmarks $(BUILD_DIR)
+
+format: deps
+	scripts/check-format --fix
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR)/src/app/cifry docs/window.png

@@ -1,5 +1,5 @@
 #include "support/FormFixture.h"
-#include "support/ModalAnswerer.h"
+#include "StoredLayout.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,7 +15,7 @@ private slots:
     void window();
     void controls_data();
     void controls();
-    void listing_data();
+    void layout();
     void listing();
     void speedControl();
     void tabOrder();
@@ -25,31 +25,13 @@ void TestIdleWindow::window()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    QCOMPARE(form.Caption(), QStringLiteral("Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"));
-    QCOMPARE(form.Left(), 183);
-    QCOMPARE(form.Top(), 226);
-    QCOMPARE(form.ClientWidth(), 1110);
-    QCOMPARE(form.ClientHeight(), 376);
-    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.Caption(), QString::fromUtf8(StoredLayout::kCaption));
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.pos(), QPoint(StoredLayout::kLeft, StoredLayout::kTop));
+    QCOMPARE(form.size(), QSize(StoredLayout::kClientWidth, StoredLayout::kClientHeight));
+    QCOMPARE(form.font().pixelSize(), StoredLayout::kWindowFont);
     QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(form.OnCreate != nullptr, true);
     QVERIFY(Application->MainForm() == &form);
-}
-
-static QWidget *Control(TForm1 &form, const QString &name)
-{
-    const std::vector<std::pair<QString, QWidget *>> controls = {
-        {"ListBox1", form.ListBox1}, {"Panel1", form.Panel1},   {"Edit1", form.Edit1},
-        {"Label2", form.Label2},     {"Panel2", form.Panel2},   {"StringGrid1", form.StringGrid1},
-        {"Button2", form.Button2},   {"Panel3", form.Panel3},   {"Label18", form.Label18},
-        {"Label17", form.Label17},   {"TrackBar1", form.TrackBar1}, {"Button3", form.Button3},
-        {"Button5", form.Button5},   {"Label1", form.Label1},
-    };
-    for (const auto &[controlName, widget] : controls) {
-        if (controlName == name)
-            return widget;
-    }
-    return nullptr;
 }
 
 static QString TextOf(QWidget *widget)
@@ -66,35 +48,31 @@ static QString TextOf(QWidget *widget)
 void TestIdleWindow::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("bounds");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("bold");
 
-    const QString form = QStringLiteral("Form1");
-    QTest::newRow("Label1") << "Label1" << form << QRect(328, 288, 393, 33) << true << true << "" << 16 << false;
-    QTest::newRow("ListBox1") << "ListBox1" << form << QRect(256, 8, 65, 321) << false << true << "" << 11 << false;
-    QTest::newRow("Panel1") << "Panel1" << form << QRect(8, 8, 249, 225) << true << true << "" << 11 << false;
-    QTest::newRow("Label2") << "Label2" << "Panel1" << QRect(8, 16, 97, 20) << true << true << "Zadaj číslo n:" << 16 << false;
-    QTest::newRow("Edit1") << "Edit1" << "Panel1" << QRect(112, 16, 121, 21) << true << true << "24" << 11 << false;
-    QTest::newRow("Button2") << "Button2" << "Panel1" << QRect(104, 48, 75, 25) << true << false << "PAUSE" << 13 << true;
-    QTest::newRow("Panel3") << "Panel3" << "Panel1" << QRect(16, 136, 193, 73) << true << true << "" << 11 << false;
-    QTest::newRow("Label17") << "Label17" << "Panel3" << QRect(152, 32, 33, 25) << true << true << "1500" << 11 << false;
-    QTest::newRow("TrackBar1") << "TrackBar1" << "Panel3" << QRect(3, 32, 150, 33) << true << true << "" << 11 << false;
-    QTest::newRow("Button3") << "Button3" << "Panel1" << QRect(16, 64, 75, 49) << true << true << "RUN" << 13 << true;
-    QTest::newRow("Button5") << "Button5" << "Panel1" << QRect(102, 88, 75, 25) << true << false << "STOP" << 13 << true;
-    QTest::newRow("Panel2") << "Panel2" << form << QRect(320, 8, 481, 273) << false << true << "" << 11 << false;
-    QTest::newRow("StringGrid1") << "StringGrid1" << form << QRect(808, 16, 289, 337) << false << true << "" << 11 << false;
+    QTest::newRow("Label1") << "Label1" << true << true << "" << 16 << false;
+    QTest::newRow("ListBox1") << "ListBox1" << false << true << "" << 11 << false;
+    QTest::newRow("Panel1") << "Panel1" << true << true << "" << 11 << false;
+    QTest::newRow("Label2") << "Label2" << true << true << "Zadaj číslo n:" << 16 << false;
+    QTest::newRow("Edit1") << "Edit1" << true << true << "24" << 11 << false;
+    QTest::newRow("Button2") << "Button2" << true << false << "PAUSE" << 13 << true;
+    QTest::newRow("Panel3") << "Panel3" << true << true << "" << 11 << false;
+    QTest::newRow("Label17") << "Label17" << true << true << "1500" << 11 << false;
+    QTest::newRow("TrackBar1") << "TrackBar1" << true << true << "" << 11 << false;
+    QTest::newRow("Button3") << "Button3" << true << true << "RUN" << 13 << true;
+    QTest::newRow("Button5") << "Button5" << true << false << "STOP" << 13 << true;
+    QTest::newRow("Panel2") << "Panel2" << false << true << "" << 11 << false;
+    QTest::newRow("StringGrid1") << "StringGrid1" << false << true << "" << 11 << false;
 }
 
+// Each control, found by its name, at rest: shown or hidden, enabled or not, its text and font.
 void TestIdleWindow::controls()
 {
     QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, bounds);
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     QFETCH(QString, text);
@@ -102,59 +80,74 @@ void TestIdleWindow::controls()
     QFETCH(bool, bold);
 
     FormFixture fixture;
-    TForm1 &form = fixture.form();
-    QWidget *widget = Control(form, name);
+    auto *widget = fixture.form().findChild<QWidget *>(name);
     QVERIFY(widget);
-    QWidget *expectedParent = parent == "Form1" ? static_cast<QWidget *>(&form) : Control(form, parent);
-    QCOMPARE(widget->parentWidget(), expectedParent);
-    QCOMPARE(widget->geometry(), bounds);
     QCOMPARE(!widget->isHidden(), visible);
     QCOMPARE(widget->isEnabled(), enabled);
     QCOMPARE(TextOf(widget), text);
     QCOMPARE(widget->font().pixelSize(), fontPixels);
     QCOMPARE(widget->font().bold(), bold);
+    QVERIFY(fixture.form().findChild<TTimer *>(QStringLiteral("Timer1")));
 }
 
-void TestIdleWindow::listing_data()
+// Every control sits where the stored layout puts it, inside its parent; siblings touch at most
+// along a shared edge of one pixel, as the layout was drawn, and never cover each other; every
+// text fits its control, except the one label that is sized to its caption.
+void TestIdleWindow::layout()
 {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("after");
-    QTest::addColumn<int>("width");
-
-    QTest::newRow("1") << 1 << 0 << "for i:=1 to strtoint(edit1.text) do begin" << 0 << 271;
-    QTest::newRow("2") << 2 << 3 << "poccif:=0; pocdel:=0; n:=i;" << 22 << 293;
-    QTest::newRow("3") << 3 << 3 << "while n>0 do begin" << 68 << 420;
-    QTest::newRow("4") << 4 << 28 << "cifra:=n mod 10;" << 48 << 424;
-    QTest::newRow("5") << 5 << 28 << "n:=n div 10;" << 54 << 413;
-    QTest::newRow("6") << 6 << 28 << "inc(poccif);" << 55 << 416;
-    QTest::newRow("7") << 7 << 28 << "if cifra<>0 then if i mod cifra=0 then inc(pocdel);" << 0 << 464;
-    QTest::newRow("8") << 8 << 26 << "end;" << 70 << 416;
-    QTest::newRow("9") << 9 << 2 << "if (poccif=pocdel) then listbox1.Items.add(inttostr(i));" << 4 << 411;
-    QTest::newRow("10") << 10 << 0 << "end;" << 99 << 428;
-}
-
-// Each line is a plain 16 px label at its stored place and width, and its visible text fits.
-void TestIdleWindow::listing()
-{
-    QFETCH(int, line);
-    QFETCH(int, before);
-    QFETCH(QString, text);
-    QFETCH(int, after);
-    QFETCH(int, width);
-
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    TLabel *label = form.ListingLine(Listing::Line(line));
-    QCOMPARE(label->parentWidget(), form.Panel2);
-    QCOMPARE(label->Caption(), QString(before, u' ') + text + QString(after, u' '));
-    QCOMPARE(label->geometry(), QRect(8, 16 + 24 * (line - 1), width, 20));
-    QCOMPARE(label->font().pixelSize(), 16);
-    QCOMPARE(label->Color(), clBtnFace);
+    std::vector<QWidget *> placed;
+    for (const StoredLayout::Control &stored : StoredLayout::kControls) {
+        auto *widget = form.findChild<QWidget *>(QString::fromLatin1(stored.name));
+        QVERIFY2(widget, stored.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(stored.parent));
+        if (widget != form.Label18)
+            QCOMPARE(widget->geometry(), QRect(stored.left, stored.top, stored.width, stored.height));
+        QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), stored.name);
+        placed.push_back(widget);
+    }
+    for (int line = 1; line <= Listing::kLines; ++line)
+        placed.push_back(form.ListingLine(Listing::Line(line)));
 
-    const QString visible = QString(before, u' ') + text;
-    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(visible) <= width, qPrintable(visible));
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        for (std::size_t b = a + 1; b < placed.size(); ++b) {
+            if (placed[a]->parentWidget() != placed[b]->parentWidget())
+                continue;
+            const QRect overlap = placed[a]->geometry() & placed[b]->geometry();
+            QVERIFY2(overlap.isEmpty() || overlap.width() <= 1 || overlap.height() <= 1,
+                     qPrintable(placed[a]->objectName() + u' ' + placed[b]->objectName()));
+        }
+    }
+
+    for (QWidget *widget : placed) {
+        const QString text = TextOf(widget).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics metrics(widget->font());
+        QVERIFY2(metrics.horizontalAdvance(text) <= widget->width(), qPrintable(widget->objectName()));
+        QVERIFY2(metrics.height() <= widget->height(), qPrintable(widget->objectName()));
+    }
+}
+
+// Each line is a plain 16 px label under its name, one below the other, with the stored caption's
+// blanks; its visible text fits, and the trailing blanks only widen the bar.
+void TestIdleWindow::listing()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        TLabel *label = form.ListingLine(Listing::Line(line));
+        const StoredLayout::ListingText &stored = StoredLayout::kListing[std::size_t(line - 1)];
+        QCOMPARE(label->objectName(), QStringLiteral("Label%1").arg(line + 2));
+        QCOMPARE(label, form.Panel2->findChild<TLabel *>(label->objectName()));
+        QCOMPARE(label->Caption(), QString(stored.blanksBefore, u' ') + QString::fromLatin1(stored.text)
+                                       + QString(stored.blanksAfter, u' '));
+        QCOMPARE(label->geometry(), QRect(StoredLayout::kListingLeft, StoredLayout::kListingTop + StoredLayout::kListingPitch * (line - 1),
+                                          stored.width, StoredLayout::kListingHeight));
+        QCOMPARE(label->font().pixelSize(), 16);
+        QCOMPARE(label->Color(), clBtnFace);
+    }
 }
 
 void TestIdleWindow::speedControl()

@@ -2,6 +2,7 @@
 #include "support/ModalAnswerer.h"
 
 #include "DigitTrace.h"
+#include "StoredLayout.h"
 #include "TraceRecorder.h"
 
 #include <QTest>
@@ -231,7 +232,7 @@ void TestPauseStopClose::closing()
 
     QCOMPARE(answerer.Boxes().size(), std::size_t(box ? 1 : 0));
     if (box) {
-        QCOMPARE(answerer.Boxes().front(), ModalAnswerer::PlainBox(QStringLiteral("Čísla deliteľné svojimi ciframi"),
+        QCOMPARE(answerer.Boxes().front(), ModalAnswerer::PlainBox(QString::fromUtf8(StoredLayout::kClosingBoxCaption),
                                                                    QStringLiteral("Program bol predčasne ukončený a bude zatvorený!")));
         QVERIFY(answerer.Boxes().front().mainFormVisible);
     }

@@ -10,6 +10,8 @@
 namespace StoredLayout {
 
 constexpr const char *kCaption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi";
+// The title of the box shown when the window is closed during a run.
+constexpr const char *kClosingBoxCaption = "Čísla deliteľné svojimi ciframi";
 constexpr int kLeft = 183;
 constexpr int kTop = 226;
 // The client area; with a classic frame (4 px borders, a 19 px caption bar) the outer size is 1118 x 403.

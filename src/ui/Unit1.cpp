@@ -340,5 +340,5 @@ void TForm1::FormClose(TObject *, TCloseAction &)
     TrackBar1->SetPosition(0);
     Timer1->SetEnabled(false);
     Application->MessageBox(QStringLiteral("Program bol predčasne ukončený a bude zatvorený!"),
-                            QStringLiteral("Čísla deliteľné svojimi ciframi"));
+                            QString::fromUtf8(StoredLayout::kClosingBoxCaption));
 }

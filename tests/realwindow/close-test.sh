@@ -11,7 +11,7 @@ source "$here/xvfb-session.sh"
 require_tools import
 start_xvfb
 
-caption="Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"
+caption=$("$here/xwin.py" layout caption)
 
 "$program" &
 app=$!

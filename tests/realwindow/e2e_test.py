@@ -18,22 +18,24 @@ from Xlib import X, display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
 
-CAPTION = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"
-CLOSE_BOX_CAPTION = "Čísla deliteľné svojimi ciframi"
+LAYOUT = xwin.load_layout()
+CAPTION = LAYOUT["caption"]
+CLOSE_BOX_CAPTION = LAYOUT["closingBoxCaption"]
 RED = (255, 0, 0)
 
-# Stored layout, in logical pixels relative to the window's client area.
-PANEL1 = (8, 8)
-EDIT1 = (PANEL1[0] + 112, PANEL1[1] + 16, 121, 21)
-BUTTON2 = (PANEL1[0] + 104, PANEL1[1] + 48, 75, 25)
-BUTTON3 = (PANEL1[0] + 16, PANEL1[1] + 64, 75, 49)
-BUTTON5 = (PANEL1[0] + 102, PANEL1[1] + 88, 75, 25)
-LISTBOX1 = (256, 8, 65, 321)
-ITEM_HEIGHT = 13
-PANEL2 = (320, 8, 481, 273)
-LABEL1 = (328, 288, 393, 33)
-GRID = (808, 16, 289, 337)
-LINE_WIDTHS = [271, 293, 420, 424, 413, 416, 464, 416, 411, 428]
+# The stored layout, in logical pixels relative to the window's client area.
+CLIENT = tuple(LAYOUT["client"])  # left, top, width, height of the client area on the screen
+CONTROLS = {name: tuple(rect) for name, rect in LAYOUT["controls"].items()}
+EDIT1 = CONTROLS["Edit1"]
+BUTTON2 = CONTROLS["Button2"]
+BUTTON3 = CONTROLS["Button3"]
+BUTTON5 = CONTROLS["Button5"]
+LISTBOX1 = CONTROLS["ListBox1"]
+ITEM_HEIGHT = LAYOUT["listItemHeight"]
+PANEL2 = CONTROLS["Panel2"]
+LABEL1 = CONTROLS["Label1"]
+GRID = CONTROLS["StringGrid1"]
+LISTING = LAYOUT["listing"]  # each line relative to PANEL2
 
 
 class Failure(Exception):
@@ -73,7 +75,7 @@ class Screen:
         self.display = display.Display()
         self.root = self.display.screen().root
         self.scale = scale
-        self.origin = (183 * scale, 226 * scale)
+        self.origin = (CLIENT[0] * scale, CLIENT[1] * scale)
 
     def place(self, x, y):
         """Screen position of a logical point of the window's client area."""
@@ -93,9 +95,11 @@ class Screen:
         from one snapshot, so a run moving on meanwhile cannot be half seen."""
         listing = self.grab(*PANEL2)
         red = []
-        for k, width in enumerate(LINE_WIDTHS):
-            probe_x = 8 + (3 if k == 6 else width - 3)  # line 7 has no trailing blanks
-            if listing.pixel(probe_x, 16 + 24 * k + 10) == RED:
+        for k, line in enumerate(LISTING):
+            # Probe where the caption has only blanks: at the bar's far end, or its start for a line
+            # without trailing blanks (its text starts after leading blanks there).
+            probe_x = line["left"] + (3 if line["blanksAfter"] == 0 else line["width"] - 3)
+            if listing.pixel(probe_x, line["top"] + line["height"] // 2) == RED:
                 red.append(k + 1)
         return red
 
@@ -201,8 +205,8 @@ def run(screen, person, window, app, out, scale):
     scenario("the idle window at its place and size")
     geometry = window.get_geometry()
     position = window.translate_coords(screen.root, 0, 0)
-    check("client area 1110 x 376 at 183, 226 (times the scale)",
-          (geometry.width, geometry.height) == (round(1110 * scale), round(376 * scale))
+    check("client area at its stored place and size (times the scale)",
+          (geometry.width, geometry.height) == (round(CLIENT[2] * scale), round(CLIENT[3] * scale))
           and (-position.x, -position.y) == screen.place(0, 0))
     check("the listing, the grid and the list are hidden", screen.red_lines() == [] and screen.list_items() == 0)
     screen.screenshot(os.path.join(out, "e2e-idle.png"))

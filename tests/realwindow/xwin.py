@@ -5,11 +5,25 @@
   xwin.py close WINDOW           ask the window to close through WM_DELETE_WINDOW, as a window
                                  manager's close box does
   xwin.py title WINDOW           print the window's caption
+  xwin.py layout KEY             print a value of the stored layout (caption, client, ...)
+
+The stored layout comes from the JSON file named by CIFRY_LAYOUT, which the build writes from the
+window's own table (tests/layout.json in the build folder).
 """
+import json
+import os
 import sys
 import time
 
 from Xlib import X, display, protocol
+
+
+def load_layout():
+    path = os.environ.get("CIFRY_LAYOUT")
+    if not path:
+        raise SystemExit("CIFRY_LAYOUT must name the layout.json that the build writes")
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
 
 
 def caption(disp, window):
@@ -58,6 +72,9 @@ def main(argv):
         print(window.id)
     elif command == "close":
         close(disp, disp.create_resource_object("window", int(argv[2])))
+    elif command == "layout":
+        value = load_layout()[argv[2]]
+        print(" ".join(map(str, value)) if isinstance(value, list) else value)
     elif command == "title":
         print(caption(disp, disp.create_resource_object("window", int(argv[2]))))
     else:
