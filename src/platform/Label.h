@@ -18,7 +18,6 @@ public:
     void SetCaption(const QString &caption);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetCentered(bool centered);
     void SetWordWrap(bool wrap);
