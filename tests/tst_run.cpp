@@ -169,10 +169,7 @@ void TestRun::nothingToDo()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     QStringList seen;
-    fixture.clock.OnSleep = [&] {
-        if (fixture.clock.Slept() == 1)
-            seen << Snapshot(form, {0});
-    };
+    fixture.clock.At(1, [&] { seen << Snapshot(form, {0}); });
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(750));
     QCOMPARE(seen, QStringList{"L10 r1 |i,cifra,poccif,pocdel []"});
@@ -205,10 +202,7 @@ void TestRun::stepLengthIsReadAtEveryWait()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(QStringLiteral("1"));
     form.TrackBar1->SetPosition(3000); // 1500 ms a step
-    fixture.clock.OnSleep = [&] {
-        if (fixture.clock.Slept() == 100)
-            PostAction([&] { form.TrackBar1->SetPosition(251); }); // 125 ms a step
-    };
+    fixture.clock.At(100, [&] { PostAction([&] { form.TrackBar1->SetPosition(251); }); }); // 125 ms a step
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(1500 + 9 * 125));
     QCOMPARE(form.Label17->Caption(), QStringLiteral("251"));
