@@ -88,28 +88,30 @@ int main(int argc, char *argv[])
         hold(sender);
     };
 
-    // A cycle every 2.3 s: PAUSE, PLAY a second later; 2.3 s is no whole number of steps, so the
-    // clicks fall at a different moment of a step each time.
+    // A cycle every 2.5 s or so: PAUSE, and PLAY a second later. The cycles' PAUSEs spread over the
+    // moments of a step, and their PLAYs over the moments of the hold's 100 ms waits.
+    const int cycleMs = 2500;
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        const int pauseMs = 1000 + 2300 * cycle;
-        QTimer::singleShot(pauseMs, [&] {
+        const int pauseMs = 1000 + cycleMs * cycle + 750 * cycle / cycles;
+        const int playMs = pauseMs + 1000 + 100 * cycle / cycles;
+        QTimer::singleShot(pauseMs, Qt::PreciseTimer, [&] {
             if (moves.watching())
                 std::printf("  the run did not move after a PLAY\n");
             pausedAt = std::chrono::steady_clock::now();
             holdExpected = true;
             Form1->Button2->click();
         });
-        QTimer::singleShot(pauseMs + 1000, [&] {
+        QTimer::singleShot(playMs, Qt::PreciseTimer, [&] {
             moves.Expect(RedLines());
             playedAt = std::chrono::steady_clock::now();
             Form1->Button2->click();
         });
-        QTimer::singleShot(pauseMs + 2000, [&] {
+        QTimer::singleShot(playMs + 1000, Qt::PreciseTimer, [&] {
             if (!moves.watching())
                 playToMove.push_back(Ms(playedAt, moves.movedAt));
         });
     }
-    QTimer::singleShot(1000 + 2300 * cycles, [&] {
+    QTimer::singleShot(1000 + cycleMs * cycles + 750, Qt::PreciseTimer, [&] {
         Form1->Button5->click();
         Form1->TrackBar1->SetPosition(0);
     });
