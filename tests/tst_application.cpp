@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "Form.h"
 #include "SysUtils.h"
+#include "Timer.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -40,7 +41,30 @@ private slots:
     void closingTheMainFormTerminatesButKeepsTheWindow();
     void closeActionNoneKeepsTheProgramRunning();
     void runEndsOnceTerminated();
+    void mainLoopSleepsUntilTheNextTick_data();
+    void mainLoopSleepsUntilTheNextTick();
+    void mainLoopWithNoTimerToTickSleepsUntilAMessage_data();
+    void mainLoopWithNoTimerToTickSleepsUntilAMessage();
     void messageBox();
+};
+
+// An application on a virtual clock, its main form shown and painted, and the moment of every
+// step the clock takes.
+struct MainLoopFixture {
+    explicit MainLoopFixture(std::uint32_t startTick) : clock(startTick)
+    {
+        application.CreateForm(form);
+        form->show();
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+        clock.OnSleep = [this] { steps << clock.Slept(); };
+    }
+
+    VirtualClock clock;
+    ClockOverride clockOverride{clock};
+    TApplication application;
+    ProbeForm *form = nullptr;
+    QList<quint64> steps;
 };
 
 void TestApplication::title_data()
@@ -160,6 +184,70 @@ void TestApplication::runEndsOnceTerminated()
     application.Run();
     QVERIFY(application.Terminated());
     QVERIFY(window.isNull()); // the application freed the form
+}
+
+void TestApplication::mainLoopSleepsUntilTheNextTick_data()
+{
+    QTest::addColumn<quint32>("startTick");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("250 ms") << quint32(0) << 250;
+    QTest::newRow("across the wrap") << quint32(0xFFFFFF00u) << 250;
+    QTest::newRow("an hour") << quint32(1000) << 3'600'000;
+}
+
+// With a timer enabled and nothing else to do, the main loop sleeps from tick to tick; the quit
+// message that the fourth tick posts is handled in 1 ms and ends it.
+void TestApplication::mainLoopSleepsUntilTheNextTick()
+{
+    QFETCH(quint32, startTick);
+    QFETCH(int, interval);
+
+    MainLoopFixture fixture(startTick);
+    auto *timer = new TTimer(fixture.form);
+    timer->SetInterval(std::uint32_t(interval));
+    QList<quint64> ticks;
+    timer->OnTimer = [&](TObject *) {
+        ticks << fixture.clock.Slept();
+        if (ticks.size() == 4)
+            Application->Terminate();
+    };
+    fixture.application.Run();
+
+    const quint64 each = quint64(interval);
+    QCOMPARE(ticks, (QList<quint64>{each, 2 * each, 3 * each, 4 * each}));
+    QCOMPARE(fixture.steps, (QList<quint64>{each, 2 * each, 3 * each, 4 * each, 4 * each + 1}));
+}
+
+void TestApplication::mainLoopWithNoTimerToTickSleepsUntilAMessage_data()
+{
+    QTest::addColumn<QString>("timer");
+    QTest::newRow("disabled") << "disabled";
+    QTest::newRow("no handler") << "no handler";
+    QTest::newRow("no interval") << "no interval";
+}
+
+// A timer that cannot tick does not wake the main loop: it sleeps until the close request
+// arrives, handles it, and then the quit message it posts.
+void TestApplication::mainLoopWithNoTimerToTickSleepsUntilAMessage()
+{
+    QFETCH(QString, timer);
+
+    MainLoopFixture fixture(0);
+    auto *idle = new TTimer(fixture.form);
+    idle->SetInterval(100);
+    int ticks = 0;
+    idle->OnTimer = [&](TObject *) { ++ticks; };
+    if (timer == "disabled")
+        idle->SetEnabled(false);
+    else if (timer == "no handler")
+        idle->OnTimer = nullptr;
+    else
+        idle->SetInterval(0);
+    fixture.clock.At(5000, [&] { QCoreApplication::postEvent(fixture.form, new QCloseEvent); });
+    fixture.application.Run();
+
+    QCOMPARE(ticks, 0);
+    QCOMPARE(fixture.steps, (QList<quint64>{5000, 5001, 5002}));
 }
 
 void TestApplication::messageBox()

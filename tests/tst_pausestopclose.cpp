@@ -123,12 +123,14 @@ void TestPauseStopClose::pauseHoldsTheRun()
     bool pausedButtons = true;
     int deepest = 0;
     std::uint64_t resumedAt = 0;
+    fixture.clock.At(pauseAt, [&] { PostClick(form.Button2); });
+    fixture.clock.At(playAt, [&] { PostClick(form.Button2); });
+    // The clock stops at every millisecond after PLAY, so the step that moves the run is seen at
+    // its moment rather than at the end of the wait after it.
+    for (std::uint64_t moment = playAt + 1; moment <= playAt + 200; ++moment)
+        fixture.clock.At(moment, [] {});
     fixture.clock.OnSleep = [&] {
         const std::uint64_t now = fixture.clock.Slept();
-        if (now == pauseAt)
-            PostClick(form.Button2);
-        if (now == playAt)
-            PostClick(form.Button2);
         if (now > pauseAt + 101 && now <= playAt) {
             if (heldScreen.isEmpty())
                 heldScreen = Screen(form);
@@ -158,15 +160,9 @@ void TestPauseStopClose::sliderMovedWhilePausedAppliesAfter()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    fixture.clock.OnSleep = [&] {
-        const std::uint64_t now = fixture.clock.Slept();
-        if (now == 1000)
-            PostClick(form.Button2);
-        if (now == 5000)
-            PostAction([&] { QTest::keyClick(form.TrackBar1, Qt::Key_Home); });
-        if (now == 6000)
-            PostClick(form.Button2);
-    };
+    fixture.clock.At(1000, [&] { PostClick(form.Button2); });
+    fixture.clock.At(5000, [&] { PostAction([&] { QTest::keyClick(form.TrackBar1, Qt::Key_Home); }); });
+    fixture.clock.At(6000, [&] { PostClick(form.Button2); });
     form.Button3->click();
     QCOMPARE(form.Label17->Caption(), QStringLiteral("0"));
     QCOMPARE(form.ListBox1->Count(), 14);
@@ -196,17 +192,16 @@ void TestPauseStopClose::closing()
     QPointer<QWidget> window = &form;
     std::uint64_t closedAt = 0;
     const std::uint64_t closeAt = 5000;
-    fixture.clock.OnSleep = [&] {
-        const std::uint64_t now = fixture.clock.Slept();
-        if (now == 2000 && state == "paused")
+    fixture.clock.At(2000, [&] {
+        if (state == "paused")
             PostClick(form.Button2);
-        if (now == 2000 && state == "stopping")
+        if (state == "stopping")
             PostClick(form.Button5);
-        if (now == closeAt) {
-            PostClose(&form);
-            closedAt = now;
-        }
-    };
+    });
+    fixture.clock.At(closeAt, [&] {
+        PostClose(&form);
+        closedAt = fixture.clock.Slept();
+    });
     answerer.WhileShown = [&] {
         QVERIFY(!Application->Terminated());
         QCOMPARE(form.Label17->Caption(), QStringLiteral("0"));

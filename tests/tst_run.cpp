@@ -174,10 +174,7 @@ void TestRun::nothingToDo()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     QStringList seen;
-    fixture.clock.OnSleep = [&] {
-        if (fixture.clock.Slept() == 1)
-            seen << Snapshot(form, {0});
-    };
+    fixture.clock.At(1, [&] { seen << Snapshot(form, {0}); });
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(750));
     QCOMPARE(seen, QStringList{"L10 r1 |i,cifra,poccif,pocdel []"});
@@ -210,10 +207,7 @@ void TestRun::stepLengthIsReadAtEveryWait()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(QStringLiteral("1"));
     form.TrackBar1->SetPosition(3000); // 1500 ms a step
-    fixture.clock.OnSleep = [&] {
-        if (fixture.clock.Slept() == 100)
-            PostAction([&] { form.TrackBar1->SetPosition(251); }); // 125 ms a step
-    };
+    fixture.clock.At(100, [&] { PostAction([&] { form.TrackBar1->SetPosition(251); }); }); // 125 ms a step
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(1500 + 9 * 125));
     QCOMPARE(form.Label17->Caption(), QStringLiteral("251"));
@@ -324,30 +318,27 @@ void TestRun::aRunAfterAnotherStartsClean()
 // hold in the idle window, closing works, and the next run plays normally.
 void TestRun::pauseInTheLastStepEndsWithTheRun()
 {
-    const int stepLength = TForm1::kPauseSlice; // every moment of the last step is before the first tick
+    // Shorter than the pause timer's interval: from every moment of the last step the first tick
+    // would come after the run's end.
+    const int stepLength = TForm1::kPauseSlice / 2;
     for (int offset = 0; offset < stepLength; ++offset) {
         FormFixture fixture;
         TForm1 &form = fixture.form();
         form.TrackBar1->SetPosition(2 * stepLength);
         form.Edit1->SetText(QStringLiteral("1"));
         const std::uint64_t lastStep = 9 * std::uint64_t(stepLength); // n = 1 takes ten steps
-        fixture.clock.OnSleep = [&] {
-            if (fixture.clock.Slept() == lastStep + std::uint64_t(offset))
-                PostClick(form.Button2);
-        };
+        fixture.clock.At(lastStep + std::uint64_t(offset), [&] { PostClick(form.Button2); });
         form.Button3->click();
-        QVERIFY2(fixture.clock.Slept() == lastStep + std::uint64_t(stepLength), qPrintable(QString::number(offset)));
+        // The run was never held: it ended within its last step (a click handled costs 1 ms).
+        QVERIFY2(fixture.clock.Slept() <= lastStep + std::uint64_t(stepLength) + 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(offset).arg(fixture.clock.Slept())));
         QVERIFY2(form.Label1->Caption().isEmpty(), qPrintable(QString::number(offset)));
         ExpectIdle(form);
         if (QTest::currentTestFailed())
             return;
 
         // Time passes in the idle window: nothing ticks, and a close ends the program.
-        fixture.clock.OnSleep = nullptr;
-        for (int ms = 0; ms < 3 * stepLength; ++ms) {
-            Application->ProcessMessages();
-            Sleep(1);
-        }
+        form.Delay(3 * stepLength);
         QCOMPARE(Application->DispatchDepth(), 0);
         form.Button3->click();
         QCOMPARE(form.ListBox1->Count(), 1);

@@ -57,15 +57,8 @@ void TApplication::Run()
 {
     if (mainForm_)
         mainForm_->show();
-    while (!terminated_) {
-        if (AnyTimerEnabled()) {
-            // A timer is due by the clock, not by a Qt event: poll as a wait does.
-            ProcessMessages();
-            Sleep(1);
-        } else {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-    }
+    while (!terminated_)
+        HandleMessages();
     forms_.clear();
     mainForm_ = nullptr;
 }
@@ -73,6 +66,20 @@ void TApplication::Run()
 void TApplication::ProcessMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FireDueTimers();
+}
+
+void TApplication::HandleMessages(std::optional<std::uint32_t> until)
+{
+    const std::uint32_t now = GetTickCount();
+    std::optional<std::uint32_t> wakeAt = until;
+    if (const std::optional<std::uint32_t> toTick = MsToNextTick(now)) {
+        const std::uint32_t tickAt = now + *toTick;
+        // The earlier of the two, told apart by their distance from now across the wrap.
+        if (!wakeAt || static_cast<std::int32_t>(tickAt - *wakeAt) < 0)
+            wakeAt = tickAt;
+    }
+    AwaitMessage(wakeAt);
     FireDueTimers();
 }
 
@@ -151,9 +158,15 @@ void TApplication::RemoveTimer(TTimer *timer)
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
 }
 
-bool TApplication::AnyTimerEnabled() const
+std::optional<std::uint32_t> TApplication::MsToNextTick(std::uint32_t now) const
 {
-    return std::any_of(timers_.begin(), timers_.end(), [](const TTimer *timer) { return timer->Enabled(); });
+    std::optional<std::uint32_t> earliest;
+    for (const TTimer *timer : timers_) {
+        const std::optional<std::uint32_t> toTick = timer->MsToTick(now);
+        if (toTick && (!earliest || *toTick < *earliest))
+            earliest = toTick;
+    }
+    return earliest;
 }
 
 void TApplication::FireDueTimers()

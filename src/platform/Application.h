@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TForm;
@@ -39,6 +41,10 @@ public:
     // Dispatches every pending message once and fires the timers that are due. A quit message is
     // not dispatched: it only sets the terminated flag.
     void ProcessMessages();
+    // As ProcessMessages, but when no message is pending it first blocks until one arrives, a
+    // timer is due or the tick counter reaches until, whichever comes first; without until, only
+    // a message or a timer ends the wait.
+    void HandleMessages(std::optional<std::uint32_t> until = std::nullopt);
 
     // Posts the quit message; whichever message pump takes it sets the terminated flag.
     void Terminate();
@@ -63,7 +69,7 @@ public:
     void HandleException(const std::exception &error);
     void ShowException(const QString &message);
 
-    // Timers register themselves; ProcessMessages fires them when due.
+    // Timers register themselves; ProcessMessages and HandleMessages fire them when due.
     void AddTimer(TTimer *timer);
     void RemoveTimer(TTimer *timer);
 
@@ -73,7 +79,8 @@ protected:
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
     void FireDueTimers();
-    bool AnyTimerEnabled() const;
+    // Milliseconds from now until the earliest timer tick; none when no timer can tick.
+    std::optional<std::uint32_t> MsToNextTick(std::uint32_t now) const;
 
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TTimer *> timers_;

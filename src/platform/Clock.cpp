@@ -1,5 +1,10 @@
 #include "Clock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,10 +27,102 @@ void SystemClock::Sleep(std::uint32_t ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void SystemClock::AwaitMessage(std::optional<std::uint32_t> until)
+{
+    // The end of the wait comes as a message of its own, a timer's, so Qt's blocking wait for
+    // the next message bounds it.
+    QTimer end;
+    if (until) {
+        const auto remaining = static_cast<std::int32_t>(*until - TickCount());
+        if (remaining <= 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            return;
+        }
+        end.setSingleShot(true);
+        end.setTimerType(Qt::PreciseTimer);
+        end.start(remaining);
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Counts the events Qt delivers to any object of the program. Qt 6 cannot tell whether messages
+// are pending, but processing them and seeing whether anything was delivered tells exactly that:
+// what is posted but cannot be delivered yet (a deferred delete of an outer handler) is rightly
+// not counted, since no wait at this level could handle it.
+class VirtualClock::DeliveryCounter final : public QObject
+{
+public:
+    std::uint64_t delivered = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+VirtualClock::VirtualClock(std::uint32_t start) : start_(start) {}
+
+VirtualClock::~VirtualClock() = default;
+
 void VirtualClock::Sleep(std::uint32_t ms)
 {
-    now_ += ms;
-    slept_ += ms;
+    StepTo(slept_ + ms);
+}
+
+void VirtualClock::AwaitMessage(std::optional<std::uint32_t> until)
+{
+    std::optional<std::uint64_t> end;
+    if (until) {
+        const auto remaining = static_cast<std::int32_t>(*until - TickCount());
+        end = slept_ + static_cast<std::uint64_t>(std::max(remaining, 0));
+    }
+    for (;;) {
+        if (DispatchPending()) {
+            StepTo(slept_ + 1);
+            return;
+        }
+        if (end && slept_ >= *end)
+            return;
+        std::optional<std::uint64_t> next = end;
+        if (!actions_.empty() && (!next || actions_.begin()->first < *next))
+            next = actions_.begin()->first;
+        if (!next)
+            qFatal("VirtualClock: a wait without end found no message pending and none to come");
+        StepTo(*next);
+    }
+}
+
+void VirtualClock::At(std::uint64_t moment, std::function<void()> action)
+{
+    if (moment <= slept_)
+        qFatal("VirtualClock: an action at %llu ms, which has passed", static_cast<unsigned long long>(moment));
+    actions_.emplace(moment, std::move(action));
+}
+
+bool VirtualClock::DispatchPending()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    if (!deliveries_) {
+        deliveries_ = std::make_unique<DeliveryCounter>();
+        application->installEventFilter(deliveries_.get());
+    }
+    const std::uint64_t before = deliveries_->delivered;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return deliveries_->delivered != before;
+}
+
+void VirtualClock::StepTo(std::uint64_t moment)
+{
+    while (!actions_.empty() && actions_.begin()->first <= moment) {
+        auto action = actions_.extract(actions_.begin());
+        slept_ = action.key();
+        action.mapped()();
+    }
+    slept_ = moment;
     ++sleepCalls_;
     if (OnSleep)
         OnSleep();
@@ -41,11 +138,6 @@ ClockOverride::~ClockOverride()
     currentClock = previous_;
 }
 
-Clock &CurrentClock()
-{
-    return *currentClock;
-}
-
 std::uint32_t GetTickCount()
 {
     return currentClock->TickCount();
@@ -54,4 +146,9 @@ std::uint32_t GetTickCount()
 void Sleep(std::uint32_t ms)
 {
     currentClock->Sleep(ms);
+}
+
+void AwaitMessage(std::optional<std::uint32_t> until)
+{
+    currentClock->AwaitMessage(until);
 }

@@ -31,12 +31,24 @@ void TTimer::SetInterval(std::uint32_t ms)
     armedAt_ = GetTickCount();
 }
 
+bool TTimer::CanTick() const
+{
+    return enabled_ && interval_ != 0 && !inHandler_ && OnTimer;
+}
+
+std::optional<std::uint32_t> TTimer::MsToTick(std::uint32_t now) const
+{
+    if (!CanTick())
+        return std::nullopt;
+    const std::uint32_t elapsed = now - armedAt_;
+    return elapsed >= interval_ ? 0 : interval_ - elapsed;
+}
+
 void TTimer::FireIfDue()
 {
-    if (!enabled_ || interval_ == 0 || inHandler_ || !OnTimer)
-        return;
     const std::uint32_t now = GetTickCount();
-    if (now - armedAt_ < interval_)
+    const std::optional<std::uint32_t> toTick = MsToTick(now);
+    if (!toTick || *toTick > 0)
         return;
     armedAt_ = now;
     inHandler_ = true;

@@ -3,11 +3,12 @@
 #include "Control.h"
 
 #include <cstdint>
+#include <optional>
 
 // A timer that ticks by the application's clock: its tick is taken like a message, whenever
-// messages are processed and the interval has run out since the last tick (or since enabling).
-// A tick is never delivered while the timer's own handler still runs, so a handler that waits
-// inside itself does not nest new ticks.
+// messages are processed and the interval has run out since the last tick (or since enabling);
+// the application's waits for a message end when a tick is due. A tick is never delivered while
+// the timer's own handler still runs, so a handler that waits inside itself does not nest new ticks.
 class TTimer : public QObject
 {
 public:
@@ -24,8 +25,13 @@ public:
 
     // Called by the application while it processes messages.
     void FireIfDue();
+    // Milliseconds from now until the next tick, 0 when it is overdue; none while the timer
+    // cannot tick (disabled, no interval or handler, or its handler running).
+    std::optional<std::uint32_t> MsToTick(std::uint32_t now) const;
 
 private:
+    bool CanTick() const;
+
     bool enabled_ = true;
     std::uint32_t interval_ = 1000;
     std::uint32_t armedAt_ = 0;

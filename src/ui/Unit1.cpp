@@ -225,15 +225,19 @@ void TForm1::ColorLine(Listing::Line line, TColor color)
 
 void TForm1::Delay(std::int32_t ms)
 {
-    const std::uint32_t start = GetTickCount();
-    for (;;) {
+    if (ms <= 0) {
+        // Speed 0 keeps the pace of one round of messages and the shortest sleep per wait.
         Application->ProcessMessages();
         Sleep(1);
-        // Unsigned arithmetic keeps the elapsed time right across the counter's wrap.
-        const std::uint32_t elapsed = GetTickCount() - start;
-        if (ms <= 0 || elapsed >= static_cast<std::uint32_t>(ms))
-            return;
+        return;
     }
+    const std::uint32_t start = GetTickCount();
+    const std::uint32_t length = static_cast<std::uint32_t>(ms);
+    // Unsigned arithmetic keeps the elapsed time right across the counter's wrap. A handler
+    // dispatched meanwhile may outlast the wait; its time counts towards it.
+    do
+        Application->HandleMessages(start + length);
+    while (GetTickCount() - start < length);
 }
 
 void TForm1::FormCreate(TObject *)

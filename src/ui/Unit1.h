@@ -46,8 +46,9 @@ public:
 
     TForm1();
 
-    // Lets time pass for ms milliseconds while the window stays alive: pending events are
-    // processed about every millisecond, and at least once even when ms <= 0.
+    // Lets time pass for ms milliseconds while the window stays alive: every message is
+    // dispatched as it arrives and every timer ticks when due, and in between the program sleeps.
+    // When ms <= 0, pending messages are processed once and the wait sleeps 1 ms.
     void Delay(std::int32_t ms);
 
     void FormCreate(TObject *Sender);

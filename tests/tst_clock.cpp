@@ -1,0 +1,301 @@
+#include "Clock.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+// A widget that notes its paints.
+class PaintProbe : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+// Receives a custom event, and posts another from its handler when asked to.
+class EventProbe : public QObject
+{
+public:
+    int received = 0;
+    bool postAnother = false;
+
+protected:
+    void customEvent(QEvent *) override
+    {
+        ++received;
+        if (postAnother)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+};
+
+// Dispatches whatever is pending until nothing more is: a wait that starts after this one finds
+// no message left over from the test before it.
+static void Settle()
+{
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+}
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Settle(); }
+
+    void aPendingMessageIsDispatchedInOneStepOf1Ms_data();
+    void aPendingMessageIsDispatchedInOneStepOf1Ms();
+    void withNothingPendingTheWaitJumpsToItsEnd_data();
+    void withNothingPendingTheWaitJumpsToItsEnd();
+    void aMessagePostedByAHandlerWaitsForTheNextStep();
+    void aDeferredDeleteOfTheRunningHandlerIsNotPending();
+    void scheduledActions_data();
+    void scheduledActions();
+    void aSleepRunsActionsAtTheirMoments();
+
+    void systemClockWakesForAMessageFromAnotherThread();
+    void systemClockBlocksUntilItsMoment();
+};
+
+void TestClock::aPendingMessageIsDispatchedInOneStepOf1Ms_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("posted event") << "event";
+    QTest::newRow("queued call") << "call";
+    QTest::newRow("zero timer") << "timer";
+    QTest::newRow("repaint of a shown widget") << "paint";
+    QTest::newRow("deferred delete") << "delete";
+}
+
+// Whatever kind of message Qt holds for the program counts as pending: the wait dispatches it
+// at once and lets only 1 ms pass, however long it was meant to last.
+void TestClock::aPendingMessageIsDispatchedInOneStepOf1Ms()
+{
+    QFETCH(QString, kind);
+    VirtualClock clock(1000);
+    EventProbe receiver;
+    PaintProbe widget;
+    widget.show();
+    Settle();
+    QPointer<QObject> doomed = new QObject;
+    bool called = false;
+
+    if (kind == "event")
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    else if (kind == "call")
+        QMetaObject::invokeMethod(&receiver, [&] { called = true; }, Qt::QueuedConnection);
+    else if (kind == "timer")
+        QTimer::singleShot(0, &receiver, [&] { called = true; });
+    else if (kind == "paint")
+        widget.update();
+    else {
+        // Qt runs a deferred delete once control is back below the handler that asked for it.
+        QMetaObject::invokeMethod(&receiver, [&] { doomed->deleteLater(); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(!doomed.isNull());
+    }
+    const int paintsBefore = widget.paints;
+
+    clock.AwaitMessage(1500);
+
+    QCOMPARE(clock.Slept(), std::uint64_t(1));
+    QCOMPARE(clock.SleepCalls(), std::uint64_t(1));
+    if (kind == "event")
+        QCOMPARE(receiver.received, 1);
+    else if (kind == "paint")
+        QCOMPARE(widget.paints, paintsBefore + 1);
+    else if (kind == "delete")
+        QVERIFY(doomed.isNull());
+    else
+        QVERIFY(called);
+    delete doomed;
+}
+
+void TestClock::withNothingPendingTheWaitJumpsToItsEnd_data()
+{
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("until");
+    QTest::addColumn<bool>("shownWidget");
+    QTest::addColumn<quint64>("slept");
+    QTest::addColumn<quint64>("steps");
+
+    QTest::newRow("750 ms") << quint32(1000) << quint32(1750) << false << quint64(750) << quint64(1);
+    QTest::newRow("an hour") << quint32(0) << quint32(3'600'000) << false << quint64(3'600'000) << quint64(1);
+    QTest::newRow("across the wrap") << quint32(0xFFFFFF00u) << quint32(0x000001EEu) << false << quint64(750) << quint64(1);
+    QTest::newRow("with a shown, painted window") << quint32(1000) << quint32(1750) << true << quint64(750) << quint64(1);
+    QTest::newRow("the moment is now") << quint32(1000) << quint32(1000) << false << quint64(0) << quint64(0);
+    QTest::newRow("the moment has passed") << quint32(1000) << quint32(995) << false << quint64(0) << quint64(0);
+    QTest::newRow("passed, across the wrap") << quint32(2) << quint32(0xFFFFFFFEu) << false << quint64(0) << quint64(0);
+}
+
+void TestClock::withNothingPendingTheWaitJumpsToItsEnd()
+{
+    QFETCH(quint32, start);
+    QFETCH(quint32, until);
+    QFETCH(bool, shownWidget);
+    QFETCH(quint64, slept);
+    QFETCH(quint64, steps);
+
+    VirtualClock clock(start);
+    PaintProbe widget;
+    if (shownWidget)
+        widget.show();
+    Settle(); // a new widget posts itself a polish request, a shown one its first paint
+    clock.AwaitMessage(until);
+    QCOMPARE(clock.Slept(), slept);
+    QCOMPARE(clock.SleepCalls(), steps);
+    QCOMPARE(clock.TickCount(), start + quint32(slept));
+}
+
+// One step dispatches what was pending when it began; what its handlers post is the next step's.
+void TestClock::aMessagePostedByAHandlerWaitsForTheNextStep()
+{
+    VirtualClock clock;
+    EventProbe receiver;
+    receiver.postAnother = true;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+
+    clock.AwaitMessage(1000);
+    QCOMPARE(receiver.received, 1);
+    QCOMPARE(clock.Slept(), std::uint64_t(1));
+    clock.AwaitMessage(1000);
+    QCOMPARE(receiver.received, 2);
+    QCOMPARE(clock.Slept(), std::uint64_t(2));
+
+    receiver.postAnother = false;
+    clock.AwaitMessage(1000);
+    QCOMPARE(receiver.received, 3);
+    clock.AwaitMessage(1000);
+    QCOMPARE(clock.Slept(), std::uint64_t(1000));
+    QCOMPARE(clock.SleepCalls(), std::uint64_t(4));
+}
+
+// Qt runs a deferred delete only once control is back where it was asked for, so a wait inside
+// the handler that asked cannot handle it and must not take it for a message.
+void TestClock::aDeferredDeleteOfTheRunningHandlerIsNotPending()
+{
+    VirtualClock clock;
+    QPointer<QObject> doomed = new QObject;
+    bool aliveThroughTheWait = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            doomed->deleteLater();
+            clock.AwaitMessage(500);
+            aliveThroughTheWait = !doomed.isNull();
+        },
+        Qt::QueuedConnection);
+
+    clock.AwaitMessage(1000);
+    QVERIFY(aliveThroughTheWait);
+    QCOMPARE(clock.Slept(), std::uint64_t(501)); // the inner wait's jump, then the outer step
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(doomed.isNull());
+}
+
+void TestClock::scheduledActions_data()
+{
+    QTest::addColumn<bool>("withEnd");
+    QTest::addColumn<quint64>("at");
+    QTest::addColumn<bool>("posts");
+    QTest::addColumn<quint64>("returnsAt");
+    QTest::addColumn<QList<quint64>>("steps");
+
+    using Moments = QList<quint64>;
+    QTest::newRow("a message in the middle ends the wait at once")
+        << true << quint64(300) << true << quint64(301) << Moments{300, 301};
+    QTest::newRow("a message at the last moment") << true << quint64(999) << true << quint64(1000) << Moments{999, 1000};
+    QTest::newRow("a message at the end is still handled") << true << quint64(1000) << true << quint64(1001) << Moments{1000, 1001};
+    QTest::newRow("no message: the wait goes on") << true << quint64(300) << false << quint64(1000) << Moments{300, 1000};
+    QTest::newRow("after the end: not reached") << true << quint64(1500) << true << quint64(1000) << Moments{1000};
+    QTest::newRow("without end, a message ends it") << false << quint64(300) << true << quint64(301) << Moments{300, 301};
+}
+
+// An action scheduled on the virtual clock is something arriving from outside at that moment: a
+// wait stops there, and ends if the action left a message, which it dispatches then.
+void TestClock::scheduledActions()
+{
+    QFETCH(bool, withEnd);
+    QFETCH(quint64, at);
+    QFETCH(bool, posts);
+    QFETCH(quint64, returnsAt);
+    QFETCH(QList<quint64>, steps);
+
+    VirtualClock clock;
+    EventProbe receiver;
+    std::uint64_t handledAt = 0;
+    QList<quint64> seen;
+    clock.OnSleep = [&] { seen << clock.Slept(); };
+    clock.At(at, [&] {
+        QCOMPARE(clock.Slept(), at);
+        if (posts)
+            QMetaObject::invokeMethod(&receiver, [&] { handledAt = clock.Slept(); }, Qt::QueuedConnection);
+    });
+
+    if (withEnd)
+        clock.AwaitMessage(1000);
+    else
+        clock.AwaitMessage(std::nullopt);
+
+    QCOMPARE(clock.Slept(), returnsAt);
+    QCOMPARE(seen, steps);
+    if (posts && at <= returnsAt)
+        QCOMPARE(handledAt, at);
+}
+
+// A plain sleep handles no message, but what arrives from outside meanwhile arrives on time.
+void TestClock::aSleepRunsActionsAtTheirMoments()
+{
+    VirtualClock clock;
+    QList<quint64> actions;
+    int steps = 0;
+    clock.OnSleep = [&] { ++steps; };
+    clock.At(70, [&] { actions << clock.Slept(); });
+    clock.At(30, [&] { actions << clock.Slept(); });
+    clock.Sleep(100);
+    QCOMPARE(actions, (QList<quint64>{30, 70}));
+    QCOMPARE(clock.Slept(), std::uint64_t(100));
+    QCOMPARE(steps, 1);
+}
+
+// Real time: a message from elsewhere ends the wait long before its moment. The bounds are wide,
+// so only a wait that does not wake for messages fails.
+void TestClock::systemClockWakesForAMessageFromAnotherThread()
+{
+    SystemClock clock;
+    EventProbe receiver;
+    const std::uint32_t start = clock.TickCount();
+    std::thread sender([&receiver] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    });
+    while (receiver.received == 0 && clock.TickCount() - start < 10'000)
+        clock.AwaitMessage(start + 10'000);
+    sender.join();
+    QCOMPARE(receiver.received, 1);
+    QVERIFY2(clock.TickCount() - start < 5'000, qPrintable(QString::number(clock.TickCount() - start)));
+}
+
+// Real time: with nothing arriving, the wait sleeps through to its moment in a few wake-ups, where
+// a poll would take one a millisecond.
+void TestClock::systemClockBlocksUntilItsMoment()
+{
+    SystemClock clock;
+    const std::uint32_t start = clock.TickCount();
+    int wakeUps = 0;
+    while (clock.TickCount() - start < 300) {
+        clock.AwaitMessage(start + 300);
+        ++wakeUps;
+    }
+    QVERIFY2(wakeUps <= 20, qPrintable(QString::number(wakeUps)));
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
