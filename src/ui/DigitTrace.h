@@ -2,7 +2,9 @@
 
 #include "TraceSink.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace DigitTrace {
 
@@ -10,6 +12,9 @@ enum class End { Finished, Stopped };
 
 // Columns of the trace grid.
 enum Column { ColumnI = 0, ColumnCifra = 1, ColumnPoccif = 2, ColumnPocdel = 3 };
+
+// The grid's header row, by column: the names of the listing's variables.
+inline constexpr std::array<std::string_view, 4> ColumnTitles = {"i", "cifra", "poccif", "pocdel"};
 
 // The grid row that holds i's first digit: 1 + the number of digits of all numbers from 1 to i - 1.
 std::int64_t FirstRowOf(std::int32_t i);

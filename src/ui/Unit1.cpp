@@ -291,10 +291,9 @@ void TForm1::Button3Click(TObject *)
     ColorLine(Label5, clBtnFace);
     ColorLine(Label12, clBtnFace);
     StringGrid1->SetRowCount(1);
-    const std::array<QString, 4> header = {QStringLiteral("i"), QStringLiteral("cifra"),
-                                           QStringLiteral("poccif"), QStringLiteral("pocdel")};
     for (int column = 0; column < 4; ++column) {
-        StringGrid1->SetCells(column, 0, header[std::size_t(column)]);
+        const std::string_view title = DigitTrace::ColumnTitles[std::size_t(column)];
+        StringGrid1->SetCells(column, 0, QString::fromLatin1(title.data(), qsizetype(title.size())));
         StringGrid1->SetCells(column, 1, QStringLiteral(" "));
     }
 
