@@ -28,9 +28,12 @@ public:
     QString Cells(int column, int row) const;
     void SetCells(int column, int row, const QString &text);
 
+    void ApplyZoom(int percent) override;
+
 private:
     friend class GridModel;
     void CheckCell(int column, int row) const;
+    void SizeCells();
 
     CellStore cells_;
     int rowCount_ = 0;

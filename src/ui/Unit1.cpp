@@ -88,7 +88,7 @@ TForm1::TForm1()
     SetCaption(QStringLiteral("Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"));
     // Outer size 1118 x 403 with a classic frame: 4 px borders and a 19 px caption bar.
     SetPlacement(183, 226, 1110, 376);
-    setFont(DesignFont(11));
+    SetFont(DesignFont(11));
 
     const QFont large = DesignFont(16);
     const QFont buttonFont = DesignFont(13, true);
@@ -187,6 +187,7 @@ TForm1::TForm1()
     setTabOrder(Button5, StringGrid1);
 
     NameControls();
+    InstallClassroomKeys();
 
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
@@ -212,6 +213,11 @@ void TForm1::NameControls()
     ListBox1->setAccessibleName(QStringLiteral("Nájdené čísla"));
     StringGrid1->setAccessibleName(QStringLiteral("Priebeh výpočtu"));
     Label1->setAccessibleName(QStringLiteral("Stav programu"));
+}
+
+void TForm1::InstallClassroomKeys()
+{
+    InstallZoomKeys();
 }
 
 void TForm1::ColorLine(TLabel *line, TColor color)

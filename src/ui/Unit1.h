@@ -67,6 +67,8 @@ private:
     // line is being carried out, since the red bar alone says nothing to a screen reader.
     void ColorLine(TLabel *line, TColor color);
     void NameControls();
+    // Keys for the classroom: the presentation zoom.
+    void InstallClassroomKeys();
 
     bool StopRequested = false;
 };
