@@ -250,8 +250,8 @@ void TForm1::Delay(std::int32_t ms)
 
 void TForm1::FormCreate(TObject *)
 {
-    TrackBar1->SetMin(0);
-    TrackBar1->SetMax(3000);
+    TrackBar1->SetMin(FastestSpeed);
+    TrackBar1->SetMax(SlowestSpeed);
     TrackBar1->SetFrequency(250);
     TrackBar1->SetPosition(1500);
     Label17->SetCaption(IntToStr(TrackBar1->Position()));

@@ -43,6 +43,10 @@ public:
     TButton *Button5;
     TLabel *Label1;
 
+    // The speed slider's range once the window is created, in the milliseconds it shows.
+    static constexpr int FastestSpeed = 0;
+    static constexpr int SlowestSpeed = 3000;
+
     TForm1();
 
     // Lets time pass for ms milliseconds while the window stays alive: pending events are

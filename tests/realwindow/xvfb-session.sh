@@ -1,7 +1,8 @@
 # Sourced by the real-window tests: starts Xvfb on a free display and cleans up on exit.
-# After sourcing: DISPLAY is set; `track PID` adds a process to end at exit.
+# After sourcing: DISPLAY is set, XDG_CONFIG_HOME is a fresh folder; `track PID` adds a process to end at exit.
 
 pids=()
+config_home=""
 track() { pids+=("$1"); }
 cleanup() {
     for pid in "${pids[@]}"; do
@@ -10,6 +11,7 @@ cleanup() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    [ -z "$config_home" ] || rm -rf "$config_home"
 }
 trap cleanup EXIT
 
@@ -34,4 +36,7 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
+    # A zoom remembered by the person who runs the tests must not change the window's size.
+    config_home=$(mktemp -d)
+    export XDG_CONFIG_HOME=$config_home
 }
