@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <map>
@@ -210,8 +213,16 @@ void TestZoom::cellsAndItemsScale()
     TForm1 &form = fixture.form();
     form.TrackBar1->SetPosition(0);
     form.Button3->click();
+    const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
+    const int scrollBarWidth = classic->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int handleLength = classic->pixelMetric(QStyle::PM_SliderLength);
+    QStyleOptionSlider slider;
     for (int percent : Zoom::Steps) {
         form.SetZoom(percent);
+        // What the style decides scales too: the scroll bar's width, the slider's handle.
+        QCOMPARE(form.StringGrid1->verticalScrollBar()->sizeHint().width(), Zoom::Scale(scrollBarWidth, percent));
+        QCOMPARE(form.TrackBar1->style()->pixelMetric(QStyle::PM_SliderLength, &slider, form.TrackBar1),
+                 Zoom::Scale(handleLength, percent));
         QCOMPARE(form.StringGrid1->rowHeight(5), Zoom::Scale(24, percent));
         QCOMPARE(form.StringGrid1->columnWidth(2), Zoom::Scale(64, percent));
         QCOMPARE(form.StringGrid1->horizontalHeader()->height(), Zoom::Scale(24, percent));
