@@ -1,9 +1,13 @@
 #include "Unit1.h"
 
 #include "DigitTrace.h"
+#include "GridCsv.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
+
+#include <QFileDialog>
+#include <QShortcut>
 
 #include <array>
 #include <limits>
@@ -218,6 +222,24 @@ void TForm1::NameControls()
 void TForm1::InstallClassroomKeys()
 {
     InstallZoomKeys();
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Application->Dispatch([this] { SaveGridAs(); }); },
+        Qt::WindowShortcut);
+}
+
+void TForm1::SaveGridAs()
+{
+    const bool idle = Button3->Enabled();
+    const bool paused = Timer1->Enabled();
+    if (!StringGrid1->Visible() || !(idle || paused))
+        return;
+    QFileDialog dialog(this, QStringLiteral("Uložiť priebeh výpočtu ako CSV"), QStringLiteral("priebeh.csv"),
+                       QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
 }
 
 void TForm1::ColorLine(TLabel *line, TColor color)

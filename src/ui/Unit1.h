@@ -71,8 +71,11 @@ private:
     // line is being carried out, since the red bar alone says nothing to a screen reader.
     void ColorLine(TLabel *line, TColor color);
     void NameControls();
-    // Keys for the classroom: the presentation zoom.
+    // Keys for the classroom: the presentation zoom, and Ctrl+S for SaveGridAs.
     void InstallClassroomKeys();
+    // Asks for a file and saves the grid there as CSV, as it is shown: once a run has shown it,
+    // and while no run moves it (idle, or paused).
+    void SaveGridAs();
 
     bool StopRequested = false;
 };
