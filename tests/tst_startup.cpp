@@ -41,6 +41,8 @@ class TestStartUp : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void rememberedInTheConfigFolder();
     void displayCheck_data();
     void displayCheck();
     void zoomMemory();
@@ -50,7 +52,27 @@ private slots:
     void startUpValues();
     void zoomKeysAreRemembered();
     void runOptionClicksRunOnceTheLoopRuns();
+
+private:
+    QTemporaryDir configHome_;
 };
+
+// Qt settles the settings folders on their first use: point them at a folder of the test's first.
+void TestStartUp::initTestCase()
+{
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+}
+
+void TestStartUp::rememberedInTheConfigFolder()
+{
+    const QString file = configHome_.filePath(QStringLiteral("cifry/cifry.conf"));
+    QVERIFY(!QFile::exists(file));
+    ZoomMemory().Save(250);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(250));
+    QCOMPARE(ZoomMemory().Load(), std::optional<int>(250));
+}
 
 void TestStartUp::displayCheck_data()
 {

@@ -13,8 +13,7 @@ const QString kZoomKey = QStringLiteral("zoom");
 } // namespace
 
 ZoomMemory::ZoomMemory()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("cifry"),
-                                            QStringLiteral("cifry")))
+    : settings_(std::make_unique<QSettings>(QStringLiteral("cifry"), QStringLiteral("cifry")))
 {
 }
 
