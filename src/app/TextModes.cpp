@@ -1,6 +1,6 @@
 #include "TextModes.h"
 
-#include "ui/DigitTrace.h"
+#include "ui/DigitTraceSteps.h"
 #include "ui/TraceText.h"
 
 #include <cerrno>
@@ -40,11 +40,11 @@ int WriteText(const CommandLine &options, int descriptor, std::FILE *errors)
     try {
         if (options.action == CommandLine::Action::WriteTrace) {
             TraceCsvWriter trace(output);
-            DigitTrace::Run(options.count, trace);
+            DigitTrace::RunSteps(1, options.count, trace);
             trace.Finish();
         } else {
             ResultLineWriter results(output);
-            DigitTrace::Run(options.count, results);
+            DigitTrace::RunSteps(1, options.count, results);
             results.Finish();
         }
     } catch (const std::system_error &error) {

@@ -22,6 +22,7 @@ std::int64_t FirstRowOf(std::int32_t i);
 // Carries out the listing for i from first (at least 1) to last (none when last < first), step by step, into
 // sink, with the grid's rows numbered as in a run from 1; then, unless stopped, the listing's last
 // line. Ends as stopped at the first test of the inner loop that finds a stop requested.
+// The steps themselves are in DigitTraceSteps.h.
 End Run(std::int32_t first, std::int32_t last, TraceSink &sink);
 
 // The listing from 1 to count, as the RUN button carries it out.

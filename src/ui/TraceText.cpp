@@ -11,20 +11,9 @@ TraceCsvWriter::TraceCsvWriter(ByteOutput &output, std::int64_t firstRow) : csv_
     csv_.EndRecord();
 }
 
-void TraceCsvWriter::AddGridRow()
+void TraceCsvWriter::NotTheNewestRow()
 {
-    if (rowOpen_)
-        WriteRow();
-    row_ = {};
-    rowOpen_ = true;
-    ++rowNumber_;
-}
-
-std::optional<std::int32_t> &TraceCsvWriter::Cell(int column, std::int64_t row)
-{
-    if (!rowOpen_ || row != rowNumber_)
-        throw std::out_of_range("a CSV trace can only write the newest grid row");
-    return row_.at(std::size_t(column));
+    throw std::out_of_range("a CSV trace can only write the newest grid row");
 }
 
 void TraceCsvWriter::WriteRow()

@@ -19,7 +19,14 @@ public:
 
     void Highlight(int) override {}
     void Plain(int) override {}
-    void AddGridRow() override;
+    void AddGridRow() override
+    {
+        if (rowOpen_)
+            WriteRow();
+        row_ = {};
+        rowOpen_ = true;
+        ++rowNumber_;
+    }
     void FixHeaderRow() override {}
     void SetCell(int column, std::int64_t row, std::int32_t value) override { Cell(column, row) = value; }
     void ClearCell(int column, std::int64_t row) override { Cell(column, row).reset(); }
@@ -34,7 +41,13 @@ private:
     using Row = std::array<std::optional<std::int32_t>, 4>;
 
     // Throws std::out_of_range for any row but the newest: the ones before are written already.
-    std::optional<std::int32_t> &Cell(int column, std::int64_t row);
+    std::optional<std::int32_t> &Cell(int column, std::int64_t row)
+    {
+        if (!rowOpen_ || row != rowNumber_)
+            NotTheNewestRow();
+        return row_.at(std::size_t(column));
+    }
+    [[noreturn]] static void NotTheNewestRow();
     void WriteRow();
 
     CsvWriter csv_;
