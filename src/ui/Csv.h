@@ -73,7 +73,8 @@ public:
     void EmptyField() { Separate(); }
     void EndRecord()
     {
-        text_.Put(std::string_view("\r\n"));
+        text_.Put('\r');
+        text_.Put('\n');
         recordStart_ = true;
     }
     void Flush() { text_.Flush(); }

@@ -16,17 +16,6 @@ void TraceCsvWriter::NotTheNewestRow()
     throw std::out_of_range("a CSV trace can only write the newest grid row");
 }
 
-void TraceCsvWriter::WriteRow()
-{
-    for (const std::optional<std::int32_t> &cell : row_) {
-        if (cell)
-            csv_.Field(*cell);
-        else
-            csv_.EmptyField();
-    }
-    csv_.EndRecord();
-}
-
 void TraceCsvWriter::Finish()
 {
     if (rowOpen_)

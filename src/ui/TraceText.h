@@ -48,7 +48,16 @@ private:
         return row_.at(std::size_t(column));
     }
     [[noreturn]] static void NotTheNewestRow();
-    void WriteRow();
+    void WriteRow()
+    {
+        for (const std::optional<std::int32_t> &cell : row_) {
+            if (cell)
+                csv_.Field(*cell);
+            else
+                csv_.EmptyField();
+        }
+        csv_.EndRecord();
+    }
 
     CsvWriter csv_;
     Row row_;
