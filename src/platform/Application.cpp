@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "SysUtils.h"
 #include "Timer.h"
+#include "ZoomStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,7 +42,7 @@ void TApplication::Initialize()
     // The classic look the layout was drawn for; it also paints far cheaper than Fusion, which
     // matters when the grid's scroll bar repaints at every added row.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+        QApplication::setStyle(new ZoomStyle(classic));
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form)

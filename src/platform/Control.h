@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Zoom.h"
 
 #include <QObject>
 #include <QWidget>
@@ -12,19 +13,31 @@ using TNotifyEvent = std::function<void(TObject *Sender)>;
 
 // What every visible control offers, on top of the Qt widget it is: place and size relative to the
 // parent, visibility, enabled state and font. Geometry is in logical pixels at 96 dpi.
+// Bounds and font are the stored ones: the control shows them at its form's zoom, so Left() and
+// Width() read the same at any zoom.
 template <class QtWidget>
-class TControl : public QtWidget
+class TControl : public QtWidget, public Zoomable
 {
 public:
-    explicit TControl(QWidget *parent) : QtWidget(parent) { QtWidget::setFont(parent->font()); }
+    explicit TControl(QWidget *parent) : QtWidget(parent), bounds_(QtWidget::geometry())
+    {
+        if (const auto *host = dynamic_cast<const Zoomable *>(parent)) {
+            font_ = host->StoredFont();
+            zoom_ = host->ZoomPercent();
+        } else {
+            font_ = parent->font();
+        }
+        QtWidget::setFont(Zoom::Scale(font_, zoom_));
+    }
 
-    int Left() const { return QtWidget::x(); }
-    int Top() const { return QtWidget::y(); }
-    int Width() const { return QtWidget::width(); }
-    int Height() const { return QtWidget::height(); }
+    int Left() const { return bounds_.x(); }
+    int Top() const { return bounds_.y(); }
+    int Width() const { return bounds_.width(); }
+    int Height() const { return bounds_.height(); }
     void SetBounds(int left, int top, int width, int height)
     {
-        QtWidget::setGeometry(left, top, width, height);
+        bounds_ = QRect(left, top, width, height);
+        QtWidget::setGeometry(Zoom::Scale(bounds_, zoom_));
     }
 
     bool Visible() const { return !QtWidget::isHidden(); }
@@ -32,5 +45,32 @@ public:
     bool Enabled() const { return QtWidget::isEnabled(); }
     void SetEnabled(bool enabled) { QtWidget::setEnabled(enabled); }
 
-    void SetFont(const QFont &font) { QtWidget::setFont(font); }
+    void SetFont(const QFont &font)
+    {
+        font_ = font;
+        QtWidget::setFont(Zoom::Scale(font_, zoom_));
+    }
+
+    void ApplyZoom(int percent) override
+    {
+        zoom_ = percent;
+        QtWidget::setGeometry(Zoom::Scale(bounds_, zoom_));
+        QtWidget::setFont(Zoom::Scale(font_, zoom_));
+    }
+    int ZoomPercent() const override { return zoom_; }
+    QFont StoredFont() const override { return font_; }
+
+protected:
+    // For a control that sizes itself: its stored size, from the size it takes at this zoom.
+    void StoreShownSize(const QSize &shown)
+    {
+        bounds_.setSize(zoom_ == Zoom::Stored ? shown
+                                              : QSize(int(shown.width() * 100.0 / zoom_ + 0.5),
+                                                      int(shown.height() * 100.0 / zoom_ + 0.5)));
+    }
+
+private:
+    QRect bounds_;
+    QFont font_;
+    int zoom_ = Zoom::Stored;
 };

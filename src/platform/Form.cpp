@@ -2,9 +2,13 @@
 
 #include "Application.h"
 
-#include <QCloseEvent>
+#include "SysUtils.h"
 
-TForm::TForm() : QWidget(nullptr)
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
+TForm::TForm() : QWidget(nullptr), clientSize_(size()), font_(font())
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -15,7 +19,61 @@ TForm::TForm() : QWidget(nullptr)
 void TForm::SetPlacement(int left, int top, int clientWidth, int clientHeight)
 {
     move(left, top);
-    resize(clientWidth, clientHeight);
+    clientSize_ = QSize(clientWidth, clientHeight);
+    resize(Zoom::Scale(clientSize_, zoom_));
+}
+
+void TForm::SetFont(const QFont &font)
+{
+    font_ = font;
+    setFont(Zoom::Scale(font_, zoom_));
+}
+
+void TForm::SetZoom(int percent)
+{
+    if (!Zoom::IsStep(percent))
+        throw Exception(QStringLiteral("Zoom %1 % is not one of %2").arg(percent).arg(Zoom::StepsText()));
+    zoom_ = percent;
+    setFont(Zoom::Scale(font_, zoom_));
+    resize(Zoom::Scale(clientSize_, zoom_));
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (auto *control = dynamic_cast<Zoomable *>(child))
+            control->ApplyZoom(zoom_);
+    }
+}
+
+namespace {
+
+QKeySequence Ctrl(Qt::Key key, Qt::KeyboardModifiers also = {})
+{
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | also, key));
+}
+
+} // namespace
+
+void TForm::InstallZoomKeys()
+{
+    const auto install = [this](const QList<QKeySequence> &keys, std::function<int()> percent) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, percent] { ZoomByKey(percent()); });
+    };
+    install({Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal), Ctrl(Qt::Key_Plus, Qt::KeypadModifier)},
+            [this] { return Zoom::Larger(zoom_); });
+    install({Ctrl(Qt::Key_Minus), Ctrl(Qt::Key_Minus, Qt::KeypadModifier)}, [this] { return Zoom::Smaller(zoom_); });
+    install({Ctrl(Qt::Key_0), Ctrl(Qt::Key_0, Qt::KeypadModifier)}, [] { return Zoom::Stored; });
+}
+
+void TForm::ZoomByKey(int percent)
+{
+    Application->Dispatch([this, percent] {
+        if (percent == zoom_)
+            return;
+        SetZoom(percent);
+        if (OnZoom)
+            OnZoom(this);
+    });
 }
 
 void TForm::DoCreate()

@@ -14,7 +14,8 @@ using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
 // A top-level window. Closing it (close box, system menu, window manager) runs the close sequence
 // of Close(); the window itself stays shown, because the main form's close only asks the
 // application to terminate, and the program ends when control is back in the main loop.
-class TForm : public QWidget
+// Its client size and font are the stored ones, shown at the form's zoom like its controls'.
+class TForm : public QWidget, public Zoomable
 {
 public:
     TForm();
@@ -23,12 +24,27 @@ public:
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
     int Left() const { return x(); }
     int Top() const { return y(); }
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
+    int ClientWidth() const { return clientSize_.width(); }
+    int ClientHeight() const { return clientSize_.height(); }
     void SetPlacement(int left, int top, int clientWidth, int clientHeight);
+    void SetFont(const QFont &font);
+
+    // Shows the form and every control on it at percent of the stored layout, one of Zoom::Steps;
+    // the window's client size follows. Raises an Exception for any other value.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+    // Ctrl+plus (also Ctrl+= and the keypad's plus) and Ctrl+minus step the zoom up and down,
+    // Ctrl+0 returns to 100 %; whichever control has the focus.
+    void InstallZoomKeys();
+
+    void ApplyZoom(int percent) override { SetZoom(percent); }
+    int ZoomPercent() const override { return zoom_; }
+    QFont StoredFont() const override { return font_; }
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
+    // After the zoom keys changed the zoom.
+    TNotifyEvent OnZoom;
 
     // Runs OnClose with the close action; unless the handler sets caNone, the main form asks the
     // application to terminate and any other form hides.
@@ -39,4 +55,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ZoomByKey(int percent);
+
+    QSize clientSize_;
+    QFont font_;
+    int zoom_ = Zoom::Stored;
 };

@@ -48,8 +48,17 @@ void TLabel::SetWordWrap(bool wrap)
 
 void TLabel::FitToCaption()
 {
-    if (autoSize_)
-        resize(sizeHint());
+    if (!autoSize_)
+        return;
+    resize(sizeHint());
+    StoreShownSize(size());
+}
+
+// Sized to its caption in the zoomed font, since text does not grow exactly with the factor.
+void TLabel::ApplyZoom(int percent)
+{
+    TControl<QLabel>::ApplyZoom(percent);
+    FitToCaption();
 }
 
 void TLabel::changeEvent(QEvent *event)

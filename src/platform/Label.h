@@ -22,6 +22,8 @@ public:
     void SetCentered(bool centered);
     void SetWordWrap(bool wrap);
 
+    void ApplyZoom(int percent) override;
+
 protected:
     // A listing line repaints at every step of a run, only ever plain or red: each look is drawn
     // once into a pixmap and blitted afterwards, since shaping and drawing the text anew each time

@@ -11,7 +11,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->ItemHeight());
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->ShownItemHeight());
     }
 
 private:
@@ -31,6 +31,12 @@ TListBox::TListBox(QWidget *parent) : TControl<QListWidget>(parent)
 void TListBox::SetItemHeight(int height)
 {
     itemHeight_ = height;
+    doItemsLayout();
+}
+
+void TListBox::ApplyZoom(int percent)
+{
+    TControl<QListWidget>::ApplyZoom(percent);
     doItemsLayout();
 }
 

@@ -12,10 +12,14 @@ public:
 
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
+    // The item height at the current zoom.
+    int ShownItemHeight() const { return Zoom::Scale(itemHeight_, ZoomPercent()); }
     int Count() const { return count(); }
     QString Item(int index) const;
     void Clear() { clear(); }
     void Add(const QString &text);
+
+    void ApplyZoom(int percent) override;
 
 private:
     int itemHeight_ = 16;

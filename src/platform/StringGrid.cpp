@@ -31,18 +31,30 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     QHeaderView *rows = verticalHeader();
     rows->hide();
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(kRowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
 
     // The fixed row is drawn by the horizontal header, so it stays in place while the rest scrolls.
     QHeaderView *header = horizontalHeader();
     header->setMinimumSectionSize(1);
-    header->setDefaultSectionSize(kColumnWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
-    header->setFixedHeight(kRowHeight);
+    SizeCells();
+}
+
+void TStringGrid::SizeCells()
+{
+    const int rowHeight = Zoom::Scale(kRowHeight, ZoomPercent());
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setDefaultSectionSize(Zoom::Scale(kColumnWidth, ZoomPercent()));
+    horizontalHeader()->setFixedHeight(rowHeight);
+}
+
+void TStringGrid::ApplyZoom(int percent)
+{
+    TControl<QTableView>::ApplyZoom(percent);
+    SizeCells();
 }
 
 Exception GridIndexOutOfRange()

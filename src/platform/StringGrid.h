@@ -32,8 +32,11 @@ public:
     QString Cells(int column, int row) const;
     void SetCells(int column, int row, const QString &text);
 
+    void ApplyZoom(int percent) override;
+
 private:
     void CheckCell(int column, int row) const;
+    void SizeCells();
 
     CellStore cells_;
     int rowCount_ = 0;

@@ -3,8 +3,12 @@
 #include "Application.h"
 #include "Clock.h"
 #include "DigitTrace.h"
+#include "GridCsv.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
+
+#include <QFileDialog>
+#include <QShortcut>
 
 #include <array>
 #include <limits>
@@ -65,7 +69,7 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QString::fromUtf8(StoredLayout::kCaption));
     SetPlacement(StoredLayout::kLeft, StoredLayout::kTop, StoredLayout::kClientWidth, StoredLayout::kClientHeight);
-    setFont(DesignFont(StoredLayout::kWindowFont));
+    SetFont(DesignFont(StoredLayout::kWindowFont));
 
     CreateControls();
     PlaceControls();
@@ -73,6 +77,7 @@ TForm1::TForm1()
     Label18->SetAutoSize(true);
     NameForAssistiveTools();
     WireEvents();
+    InstallClassroomKeys();
 }
 
 // Every control with its stored settings, in the order the window declares them.
@@ -171,17 +176,26 @@ void TForm1::CreateListing()
 // Names every control as the window declares it and puts it at its stored place.
 void TForm1::PlaceControls()
 {
-    const std::array<std::pair<const char *, QObject *>, 16> named = {{
-        {"ListBox1", ListBox1}, {"Panel1", Panel1}, {"Edit1", Edit1}, {"Label2", Label2},
-        {"Panel2", Panel2}, {"StringGrid1", StringGrid1}, {"Button2", Button2}, {"Timer1", Timer1},
-        {"Panel3", Panel3}, {"Label18", Label18}, {"Label17", Label17}, {"TrackBar1", TrackBar1},
-        {"Button3", Button3}, {"Button5", Button5}, {"Label1", Label1}, {"Form1", this},
-    }};
-    for (const auto &[name, object] : named) {
-        object->setObjectName(QString::fromLatin1(name));
-        if (const StoredLayout::Control *stored = StoredLayout::Find(name))
-            static_cast<QWidget *>(object)->setGeometry(stored->left, stored->top, stored->width, stored->height);
-    }
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    const auto place = [](auto *control, const char *name) {
+        control->setObjectName(QString::fromLatin1(name));
+        const StoredLayout::Control &stored = *StoredLayout::Find(name);
+        control->SetBounds(stored.left, stored.top, stored.width, stored.height);
+    };
+    place(ListBox1, "ListBox1");
+    place(Panel1, "Panel1");
+    place(Edit1, "Edit1");
+    place(Label2, "Label2");
+    place(Panel2, "Panel2");
+    place(StringGrid1, "StringGrid1");
+    place(Button2, "Button2");
+    place(Panel3, "Panel3");
+    place(Label18, "Label18");
+    place(Label17, "Label17");
+    place(TrackBar1, "TrackBar1");
+    place(Button3, "Button3");
+    place(Button5, "Button5");
+    place(Label1, "Label1");
 }
 
 void TForm1::WireEvents()
@@ -214,6 +228,29 @@ void TForm1::NameForAssistiveTools()
     Label1->setAccessibleName(QStringLiteral("Stav programu"));
 }
 
+void TForm1::InstallClassroomKeys()
+{
+    InstallZoomKeys();
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Application->Dispatch([this] { SaveGridAs(); }); },
+        Qt::WindowShortcut);
+}
+
+void TForm1::SaveGridAs()
+{
+    const bool idle = Button3->Enabled();
+    const bool paused = Timer1->Enabled();
+    if (!StringGrid1->Visible() || !(idle || paused))
+        return;
+    QFileDialog dialog(this, QStringLiteral("Uložiť priebeh výpočtu ako CSV"), QStringLiteral("priebeh.csv"),
+                       QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
+}
+
 void TForm1::ColorLine(Listing::Line line, TColor color)
 {
     TLabel *label = ListingLine(line);
@@ -242,8 +279,8 @@ void TForm1::Delay(std::int32_t ms)
 
 void TForm1::FormCreate(TObject *)
 {
-    TrackBar1->SetMin(0);
-    TrackBar1->SetMax(3000);
+    TrackBar1->SetMin(FastestSpeed);
+    TrackBar1->SetMax(SlowestSpeed);
     TrackBar1->SetFrequency(250);
     TrackBar1->SetPosition(1500);
     Label17->SetCaption(IntToStr(TrackBar1->Position()));
@@ -306,10 +343,9 @@ void TForm1::Button3Click(TObject *)
     ColorLine(Listing::InnerTest, clBtnFace);
     ColorLine(Listing::OuterEnd, clBtnFace);
     StringGrid1->SetRowCount(1);
-    const std::array<QString, 4> header = {QStringLiteral("i"), QStringLiteral("cifra"),
-                                           QStringLiteral("poccif"), QStringLiteral("pocdel")};
     for (int column = 0; column < 4; ++column) {
-        StringGrid1->SetCells(column, 0, header[std::size_t(column)]);
+        const std::string_view title = DigitTrace::ColumnTitles[std::size_t(column)];
+        StringGrid1->SetCells(column, 0, QString::fromLatin1(title.data(), qsizetype(title.size())));
         StringGrid1->SetCells(column, 1, QStringLiteral(" "));
     }
 

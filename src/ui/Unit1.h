@@ -44,6 +44,10 @@ public:
     TButton *Button5;        // STOP
     TLabel *Label1;          // the status line
 
+    // The speed slider's range once the window is created, in the milliseconds it shows.
+    static constexpr int FastestSpeed = 0;
+    static constexpr int SlowestSpeed = 3000;
+
     TForm1();
 
     // Lets time pass for ms milliseconds while the window stays alive: every message is
@@ -81,6 +85,11 @@ private:
     // Idle: RUN enabled, PAUSE/PLAY and STOP disabled, and no pause left that could hold anything.
     void ShowIdle();
     void EndPause();
+    // Keys for the classroom: the presentation zoom, and Ctrl+S for SaveGridAs.
+    void InstallClassroomKeys();
+    // Asks for a file and saves the grid there as CSV, as it is shown: once a run has shown it,
+    // and while no run moves it (idle, or paused).
+    void SaveGridAs();
 
     TLabel *listing_[Listing::kLines];
     bool StopRequested = false;

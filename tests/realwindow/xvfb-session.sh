@@ -1,10 +1,11 @@
 # Sourced by the real-window tests: starts Xvfb on a free display and cleans up on exit.
-# After sourcing: DISPLAY is set; `track PID` adds a process to end at exit.
+# After sourcing: DISPLAY is set, XDG_CONFIG_HOME is a fresh folder; `track PID` adds a process to end at exit.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../require-tools.sh"
 require_tools Xvfb python3
 
 pids=()
+config_home=""
 track() { pids+=("$1"); }
 cleanup() {
     for pid in "${pids[@]}"; do
@@ -13,6 +14,7 @@ cleanup() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    [ -z "$config_home" ] || rm -rf "$config_home"
 }
 trap cleanup EXIT
 
@@ -37,4 +39,7 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
+    # A zoom remembered by the person who runs the tests must not change the window's size.
+    config_home=$(mktemp -d)
+    export XDG_CONFIG_HOME=$config_home
 }

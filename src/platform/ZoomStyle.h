@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style, with the sizes that the style itself decides (scroll bar width, the
+// slider's handle and tick marks) scaled by the zoom of the form a widget is on, so that a zoomed
+// control is not drawn with a 100 % scroll bar or handle. At 100 % it answers as its base does.
+class ZoomStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+};

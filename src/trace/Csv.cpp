@@ -1,0 +1,48 @@
+#include "Csv.h"
+
+#include <cstring>
+
+BlockWriter::BlockWriter(ByteOutput &output)
+    : output_(output), block_(new char[kBlockSize]), end_(block_.get()), limit_(block_.get() + kBlockSize)
+{
+}
+
+void BlockWriter::Put(std::string_view text)
+{
+    if (text.size() > kBlockSize) {
+        Flush();
+        output_.Write(text.data(), text.size());
+        return;
+    }
+    MakeRoom(text.size());
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+}
+
+void BlockWriter::Flush()
+{
+    const std::size_t size = std::size_t(end_ - block_.get());
+    // Emptied first: when the output throws, the block is not written a second time later.
+    end_ = block_.get();
+    if (size > 0)
+        output_.Write(block_.get(), size);
+}
+
+void CsvWriter::Field(std::string_view text)
+{
+    Separate();
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        text_.Put(text);
+        return;
+    }
+    text_.Put('"');
+    for (std::size_t start = 0;;) {
+        const std::size_t quote = text.find('"', start);
+        text_.Put(text.substr(start, quote == std::string_view::npos ? std::string_view::npos : quote + 1 - start));
+        if (quote == std::string_view::npos)
+            break;
+        text_.Put('"');
+        start = quote + 1;
+    }
+    text_.Put('"');
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class CsvWriter;
+class TStringGrid;
+
+// The grid as it is shown, every row from the header on, one CSV record a row.
+void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv);
+
+// Writes the grid's CSV into a temporary file beside fileName, which takes the name only once it
+// is complete: a save that fails leaves whatever was there before. Raises Exception with a message
+// that names the file and the system's reason.
+void SaveGridCsv(const TStringGrid &grid, const QString &fileName);

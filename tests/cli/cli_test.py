@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""The real cifry binary from the command line, with no display at all: help, version, the text
+modes against a computation of their own here, the refusals of bad options, the start of the
+window without a display, and an output that cannot be written.
+
+  cli_test.py PATH_TO_CIFRY
+"""
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+NO_DISPLAY_MESSAGE = ("cifry: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                      "--trace and --results work without one\n")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(what, condition):
+    if not condition:
+        raise Failure(what)
+    print("  ok:", what)
+
+
+def environment(**extra):
+    """No display of any kind, and a configuration folder of our own."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+    env["XDG_CONFIG_HOME"] = CONFIG
+    env.update(extra)
+    return env
+
+
+def cifry(*arguments, stdout=subprocess.PIPE, **extra):
+    return subprocess.run([PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE, env=environment(**extra),
+                          timeout=120)
+
+
+def grid_rows(n):
+    """The trace grid of a run from 1 to n, worked out here digit by digit."""
+    rows = []
+    for i in range(1, n + 1):
+        digits = [int(d) for d in reversed(str(i))]  # the listing takes the last digit first
+        divisors = 0
+        for count, digit in enumerate(digits, start=1):
+            if digit != 0 and i % digit == 0:
+                divisors += 1
+            rows.append([str(i) if count == 1 else "", str(digit), str(count), str(divisors)])
+    return rows
+
+
+def qualifying(n):
+    return [i for i in range(1, n + 1) if all(d != "0" and i % int(d) == 0 for d in str(i))]
+
+
+def main():
+    print("help and version, with no display")
+    for option in ("--help", "-h"):
+        done = cifry(option)
+        check(option + " exits 0 with the usage on standard output and nothing on standard error",
+              done.returncode == 0 and done.stdout.startswith(b"Usage: cifry [OPTION]...\n") and done.stderr == b"")
+    done = cifry("--version")
+    check("--version prints 'cifry 1.0'", (done.returncode, done.stdout, done.stderr) == (0, b"cifry 1.0\n", b""))
+
+    print("the text modes, with no display")
+    for n in (1, 10, 24, 100, 1000):
+        done = cifry("--trace", str(n))
+        check("--trace %d exits 0 and writes nothing on standard error" % n, done.returncode == 0 and done.stderr == b"")
+        check("--trace %d ends every record with CR LF" % n,
+              done.stdout.count(b"\r\n") == done.stdout.count(b"\n") == len(grid_rows(n)) + 1)
+        records = list(csv.reader(io.StringIO(done.stdout.decode("ascii"), newline="")))
+        check("--trace %d: the header, then the grid as worked out here" % n,
+              records == [["i", "cifra", "poccif", "pocdel"]] + grid_rows(n))
+    for n in (1, 24, 1000):
+        done = cifry("--results", str(n))
+        check("--results %d: the qualifying numbers, one a line" % n,
+              done.returncode == 0 and done.stdout.decode("ascii").split("\n") == [str(i) for i in qualifying(n)] + [""])
+    done = cifry("--results", "0x18")
+    check("N is read as the number field reads it: 0x18 is 24",
+          done.stdout.decode("ascii").split() == [str(i) for i in qualifying(24)])
+    done = cifry("--trace", "0")
+    check("--trace 0 writes the header alone", done.stdout == b"i,cifra,poccif,pocdel\r\n")
+
+    print("bad options: one line naming the option and the value, status 2, nothing else")
+    refusals = [
+        (["--speed", "5000"], "cifry: --speed: '5000' is out of range: the speed is 0 to 3000 milliseconds.\n"),
+        (["--speed", "x"], "cifry: --speed: 'x' is not a valid integer value.\n"),
+        (["--zoom", "90"], "cifry: --zoom: '90' is not one of 100, 125, 150, 175, 200, 250 or 300.\n"),
+        (["--trace", "12a"], "cifry: --trace: '12a' is not a valid integer value.\n"),
+        (["--results", "1e3"], "cifry: --results: '1e3' is not a valid integer value.\n"),
+        (["--colour"], "cifry: Unknown option 'colour'.\n"),
+        (["24"], "cifry: Unexpected argument '24'.\n"),
+    ]
+    for arguments, message in refusals:
+        done = cifry(*arguments)
+        check("%s: status 2, the message alone" % " ".join(arguments),
+              (done.returncode, done.stdout, done.stderr.decode("utf-8")) == (2, b"", message))
+    done = cifry("--speed", "5000", DISPLAY=":0")
+    check("a bad option is refused before any display is tried", done.returncode == 2)
+
+    print("the window without a display")
+    for arguments, extra in (([], {}), (["--number", "30", "--run"], {}), ([], {"DISPLAY": ":97"}),
+                             ([], {"WAYLAND_DISPLAY": "wayland-97", "XDG_RUNTIME_DIR": tempfile.gettempdir()}),
+                             ([], {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":97"})):
+        done = cifry(*arguments, **extra)
+        what = " ".join(arguments) or "no options"
+        check("%s, %s: status 1, no abort, the message alone" % (what, extra or "nothing set"),
+              (done.returncode, done.stdout, done.stderr.decode("utf-8")) == (1, b"", NO_DISPLAY_MESSAGE))
+    check("no settings were written", os.listdir(CONFIG) == [])
+
+    print("an output that cannot be written")
+    with open("/dev/full", "wb") as full:
+        done = cifry("--trace", "1000", stdout=full)
+    check("status 1 and the system's reason",
+          (done.returncode, done.stderr) == (1, b"cifry: standard output: No space left on device\n"))
+    return 0
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv[1]
+    with tempfile.TemporaryDirectory() as CONFIG:
+        try:
+            sys.exit(main())
+        except Failure as failure:
+            print("FAIL:", failure)
+            sys.exit(1)

@@ -1,0 +1,183 @@
+#include "CommandLine.h"
+
+#include "Zoom.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+using Action = CommandLine::Action;
+
+static CommandLine Parse(const QString &arguments)
+{
+    return ParseCommandLine(QStringList{QStringLiteral("cifry")} + arguments.split(u' ', Qt::SkipEmptyParts));
+}
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noOptionsShowTheWindowAsAlways();
+    void windowOptions_data();
+    void windowOptions();
+    void textModes_data();
+    void textModes();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void refusals_data();
+    void refusals();
+    void helpNamesEveryOptionKeyFileAndStatus();
+};
+
+void TestCommandLine::noOptionsShowTheWindowAsAlways()
+{
+    const CommandLine line = Parse(QString());
+    QCOMPARE(line.action, Action::ShowWindow);
+    QVERIFY(!line.number);
+    QVERIFY(!line.speed);
+    QVERIFY(!line.zoom);
+    QVERIFY(!line.run);
+}
+
+void TestCommandLine::windowOptions_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("number"); // "-" for none
+    QTest::addColumn<int>("speed");      // -1 for none
+    QTest::addColumn<int>("zoom");       // -1 for none
+    QTest::addColumn<bool>("run");
+
+    QTest::newRow("--number") << "--number 30" << "30" << -1 << -1 << false;
+    QTest::newRow("-n") << "-n 30" << "30" << -1 << -1 << false;
+    QTest::newRow("--number=") << "--number=0x1F" << "0x1F" << -1 << -1 << false;
+    QTest::newRow("-n joined") << "-nabc" << "abc" << -1 << -1 << false;
+    QTest::newRow("any text, converted only at RUN") << "--number=12a" << "12a" << -1 << -1 << false;
+    QTest::newRow("empty text") << "--number=" << "" << -1 << -1 << false;
+    QTest::newRow("--speed") << "--speed 250" << "-" << 250 << -1 << false;
+    QTest::newRow("-s joined, the fastest") << "-s0" << "-" << 0 << -1 << false;
+    QTest::newRow("--speed=, the slowest") << "--speed=3000" << "-" << 3000 << -1 << false;
+    QTest::newRow("speed in hexadecimal, as StrToInt reads it") << "--speed $64" << "-" << 100 << -1 << false;
+    QTest::newRow("--zoom, every step") << "--zoom 175" << "-" << -1 << 175 << false;
+    QTest::newRow("--zoom 100") << "--zoom=100" << "-" << -1 << 100 << false;
+    QTest::newRow("--run") << "--run" << "-" << -1 << -1 << true;
+    QTest::newRow("all, in any order") << "--run --zoom 300 -s 0 --number 30" << "30" << 0 << 300 << true;
+    QTest::newRow("the last of a repeated option wins") << "-s 1 -s 2" << "-" << 2 << -1 << false;
+}
+
+void TestCommandLine::windowOptions()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, number);
+    QFETCH(int, speed);
+    QFETCH(int, zoom);
+    QFETCH(bool, run);
+
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.action, Action::ShowWindow);
+    QCOMPARE(line.number.value_or(QStringLiteral("-")), number);
+    QCOMPARE(line.speed.value_or(-1), speed);
+    QCOMPARE(line.zoom.value_or(-1), zoom);
+    QCOMPARE(line.run, run);
+}
+
+void TestCommandLine::textModes_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("--trace") << "--trace 24" << Action::WriteTrace << 24;
+    QTest::newRow("--trace=") << "--trace=100" << Action::WriteTrace << 100;
+    QTest::newRow("--results") << "--results 1000" << Action::WriteResults << 1000;
+    QTest::newRow("hexadecimal N") << "--results 0x18" << Action::WriteResults << 24;
+    QTest::newRow("N with a sign") << "--trace +7" << Action::WriteTrace << 7;
+    QTest::newRow("a negative N is a run of nothing") << "--trace -5" << Action::WriteTrace << -5;
+    QTest::newRow("N zero") << "--results 0" << Action::WriteResults << 0;
+    QTest::newRow("the largest N") << "--results 2147483647" << Action::WriteResults << 2147483647;
+}
+
+void TestCommandLine::textModes()
+{
+    QFETCH(QString, arguments);
+    QFETCH(Action, action);
+    QFETCH(int, count);
+
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.count, count);
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::newRow("--help") << "--help" << Action::ShowHelp;
+    QTest::newRow("-h") << "-h" << Action::ShowHelp;
+    QTest::newRow("--help wins over other options") << "--trace 5 --help" << Action::ShowHelp;
+    QTest::newRow("--help even with a bad value") << "--speed 5000 --help" << Action::ShowHelp;
+    QTest::newRow("--version") << "--version" << Action::ShowVersion;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QString, arguments);
+    QFETCH(Action, action);
+    QCOMPARE(Parse(arguments).action, action);
+    QCOMPARE(VersionText(), QStringLiteral("cifry 1.0\n"));
+}
+
+void TestCommandLine::refusals_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("speed above the range") << "--speed 5000" << "cifry: --speed: '5000' is out of range: the speed is 0 to 3000 milliseconds.";
+    QTest::newRow("speed below the range") << "-s -1" << "cifry: --speed: '-1' is out of range: the speed is 0 to 3000 milliseconds.";
+    QTest::newRow("speed not a number") << "--speed x" << "cifry: --speed: 'x' is not a valid integer value.";
+    QTest::newRow("speed too large for 32 bits") << "--speed=99999999999" << "cifry: --speed: '99999999999' is not a valid integer value.";
+    QTest::newRow("zoom not a step") << "--zoom 90" << "cifry: --zoom: '90' is not one of 100, 125, 150, 175, 200, 250 or 300.";
+    QTest::newRow("zoom between steps") << "--zoom=110" << "cifry: --zoom: '110' is not one of 100, 125, 150, 175, 200, 250 or 300.";
+    QTest::newRow("zoom with a percent sign") << "--zoom 150%" << "cifry: --zoom: '150%' is not a valid integer value.";
+    QTest::newRow("trace N not a number") << "--trace 12a" << "cifry: --trace: '12a' is not a valid integer value.";
+    QTest::newRow("results N empty") << "--results=" << "cifry: --results: '' is not a valid integer value.";
+    QTest::newRow("unknown long option") << "--foo" << "cifry: Unknown option 'foo'.";
+    QTest::newRow("unknown short option") << "-x" << "cifry: Unknown option 'x'.";
+    QTest::newRow("a value for a switch") << "--run=yes" << "cifry: Unexpected value after '--run'.";
+    QTest::newRow("a missing value") << "--speed" << "cifry: Missing value after '--speed'.";
+    QTest::newRow("an argument that is no option") << "30" << "cifry: Unexpected argument '30'.";
+    QTest::newRow("both text modes") << "--trace 5 --results 5" << "cifry: --trace and --results cannot be given together.";
+    QTest::newRow("a text mode and --run") << "--results 5 --run" << "cifry: --results opens no window; --run is for the window.";
+    QTest::newRow("a text mode and --number") << "--trace 5 -n 3" << "cifry: --trace opens no window; --number is for the window.";
+    QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
+}
+
+// One line for standard error, naming the option and its value.
+void TestCommandLine::refusals()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, error);
+
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::Refuse);
+    QCOMPARE(line.error, error);
+    QVERIFY(!line.error.contains(u'\n'));
+}
+
+void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
+{
+    const QString help = HelpText();
+    QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
+    for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
+                              "--trace N", "--results N", "Ctrl+plus, Ctrl+=", "Ctrl+minus", "Ctrl+0", "Ctrl+S",
+                              "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+        QVERIFY2(help.contains(QLatin1String(shown)), shown);
+    QVERIFY(help.simplified().contains(Zoom::StepsText())); // wrapped across lines
+    for (const QString &line : help.split(u'\n'))
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,397 @@
+#include "support/FormFixture.h"
+#include "support/ModalAnswerer.h"
+
+#include "SysUtils.h"
+#include "Csv.h"
+#include "DigitTrace.h"
+#include "GridCsv.h"
+#include "TraceText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+class StringOutput : public ByteOutput
+{
+public:
+    void Write(const char *data, std::size_t size) override { text.append(data, size); }
+    std::string text;
+};
+
+// What --trace N writes.
+QByteArray TraceCsv(int n)
+{
+    StringOutput output;
+    TraceCsvWriter trace(output);
+    DigitTrace::Run(n, trace);
+    trace.Finish();
+    return QByteArray::fromStdString(output.text);
+}
+
+// The grid's cells as the test reads them, for cells that need no quoting.
+QByteArray PlainCsvOf(const TStringGrid &grid)
+{
+    QByteArray csv;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColCount(); ++column)
+            cells << grid.Cells(column, row);
+        csv += cells.join(u',').toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
+QByteArray Contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+void WriteFile(const QString &fileName, const QByteArray &contents)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// Answers every file dialog that opens while it lives: notes its title and mode, then chooses the
+// file given, or cancels when there is none. Polls in real time, as a dialog runs its own loop.
+class FileDialogAnswerer : public QObject
+{
+public:
+    explicit FileDialogAnswerer(QString fileName) : fileName_(std::move(fileName))
+    {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            titles << dialog->windowTitle();
+            savesFiles = dialog->acceptMode() == QFileDialog::AcceptSave;
+            if (WhileShown)
+                WhileShown();
+            if (fileName_.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(fileName_);
+                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+            }
+        });
+        poll_.start();
+    }
+
+    QStringList titles;
+    bool savesFiles = false;
+    std::function<void()> WhileShown;
+
+private:
+    QString fileName_;
+    QTimer poll_;
+};
+
+// CI runs as root, and root writes into any folder whatever its mode. While this lives, the
+// capability that allows it is lowered, so the folder's mode holds for root as for anyone.
+class FolderModesHold
+{
+public:
+    FolderModesHold()
+    {
+        if (geteuid() != 0)
+            return;
+        QVERIFY(syscall(SYS_capget, &header_, saved_) == 0);
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, saved_, sizeof lowered);
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        QVERIFY(syscall(SYS_capset, &header_, lowered) == 0);
+        lowered_ = true;
+    }
+    ~FolderModesHold()
+    {
+        if (lowered_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// Files may grow to at most this many bytes while this lives; a longer write fails with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, SIG_IGN); // the failed write is to return an error, not end the program
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit saved_{};
+};
+
+void Activate(TForm1 &form)
+{
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void PressCtrlS(TForm1 &form)
+{
+    QTest::keyClick(form.Edit1, Qt::Key_S, Qt::ControlModifier);
+}
+
+void RunAtFullSpeed(TForm1 &form, int n)
+{
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QString::number(n));
+    form.Button3->click();
+}
+
+const QString kDialogTitle = QStringLiteral("Uložiť priebeh výpočtu ako CSV");
+
+} // namespace
+
+class TestSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theGridAsShownIsTheTraceOfTheRun_data();
+    void theGridAsShownIsTheTraceOfTheRun();
+    void cellsThatNeedQuoting();
+    void ctrlSWhenIdle();
+    void ctrlSWhilePaused();
+    void ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data();
+    void ctrlSDoesNothingWhileTheGridMovesOrIsHidden();
+    void cancelledDialogWritesNothing();
+    void unwritableFolder();
+    void aWriteThatFailsLeavesTheOldFile();
+};
+
+void TestSave::theGridAsShownIsTheTraceOfTheRun_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("1") << 1;
+    QTest::newRow("10") << 10;
+    QTest::newRow("24") << 24;
+    QTest::newRow("100") << 100;
+    QTest::newRow("0: the header row alone") << 0;
+}
+
+// The window's grid at the run's end, saved, is what --trace writes for the same n.
+void TestSave::theGridAsShownIsTheTraceOfTheRun()
+{
+    QFETCH(int, n);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, n);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
+    SaveGridCsv(*form.StringGrid1, file);
+    QCOMPARE(Contents(file), TraceCsv(n));
+    QCOMPARE(Contents(file), PlainCsvOf(*form.StringGrid1));
+}
+
+void TestSave::cellsThatNeedQuoting()
+{
+    FormFixture fixture;
+    TStringGrid &grid = *fixture.form().StringGrid1;
+    grid.SetRowCount(2);
+    grid.SetCells(0, 0, QStringLiteral("i"));
+    grid.SetCells(1, 0, QStringLiteral("a,b"));
+    grid.SetCells(2, 0, QStringLiteral("say \"hi\""));
+    grid.SetCells(3, 0, QStringLiteral("číslo"));
+    grid.SetCells(0, 1, QStringLiteral(" "));
+    grid.SetCells(2, 1, QStringLiteral("two\nlines"));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("quoted.csv"));
+    SaveGridCsv(grid, file);
+    QCOMPARE(Contents(file), QByteArray("i,\"a,b\",\"say \"\"hi\"\"\",číslo\r\n ,,\"two\nlines\",\r\n"));
+}
+
+void TestSave::ctrlSWhenIdle()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    Activate(form);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("trieda"));
+    FileDialogAnswerer answerer(file);
+    PressCtrlS(form);
+    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    QVERIFY(answerer.savesFiles);
+    QCOMPARE(Contents(file + QStringLiteral(".csv")), TraceCsv(24)); // the suffix is added
+}
+
+// While paused the grid stands still: Ctrl+S saves it as it is, and the run then goes on as if
+// nothing had happened.
+void TestSave::ctrlSWhilePaused()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    Activate(form);
+    form.TrackBar1->SetPosition(100);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pauza.csv"));
+    FileDialogAnswerer answerer(file);
+    QByteArray shown;
+    bool pausedDuringDialog = false;
+    answerer.WhileShown = [&] { pausedDuringDialog = form.Timer1->Enabled(); };
+    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
+    fixture.clock.At(2300, [&] {
+        shown = PlainCsvOf(*form.StringGrid1);
+        PostAction([&] { PressCtrlS(form); });
+    });
+    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
+    form.Button3->click();
+
+    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    QVERIFY(pausedDuringDialog);
+    QVERIFY(shown.count('\n') > 5);
+    QCOMPARE(Contents(file), shown);
+    QCOMPARE(form.ListBox1->Count(), 14);
+    QCOMPARE(RedLines(form), 1u << 10);
+}
+
+void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("before any run: the grid is hidden") << "before";
+    QTest::newRow("during a run") << "running";
+    QTest::newRow("after STOP, before the run has ended") << "stopping";
+}
+
+void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden()
+{
+    QFETCH(QString, when);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    Activate(form);
+    QTemporaryDir folder;
+    FileDialogAnswerer answerer(folder.filePath(QStringLiteral("nic.csv")));
+    if (when == "before") {
+        PressCtrlS(form);
+    } else {
+        form.TrackBar1->SetPosition(100);
+        if (when == "stopping")
+            fixture.clock.At(1000, [&] { PostClick(form.Button5); });
+        fixture.clock.At(1001, [&] { PostAction([&] { PressCtrlS(form); }); });
+        form.Button3->click();
+    }
+    QCOMPARE(answerer.titles, QStringList());
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestSave::cancelledDialogWritesNothing()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 5);
+    Activate(form);
+    QTemporaryDir folder;
+    QVERIFY(QDir::setCurrent(folder.path()));
+    FileDialogAnswerer answerer{QString()};
+    PressCtrlS(form);
+    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+// A folder that cannot be written: an error box names the file and the system's reason, and the
+// file already there stays as it was, with nothing beside it.
+void TestSave::unwritableFolder()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    Activate(form);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
+    WriteFile(file, "an older trace\r\n");
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        FolderModesHold modes;
+        const QString expected = QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file);
+        try {
+            SaveGridCsv(*form.StringGrid1, file);
+            QFAIL("the save did not fail");
+        } catch (const Exception &error) {
+            QVERIFY2(error.Message().startsWith(expected), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(error.Message()));
+        }
+
+        // Through the key and the dialog, into a new file (an existing one would first be
+        // confirmed by the dialog's own question).
+        const QString newFile = folder.filePath(QStringLiteral("novy.csv"));
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(newFile);
+        PressCtrlS(form);
+        QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QVERIFY2(boxes.Boxes()[0].text.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(newFile)),
+                 qPrintable(boxes.Boxes()[0].text));
+        QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    }
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"priebeh.csv"});
+    QVERIFY(form.Button3->Enabled()); // the window goes on
+}
+
+// The disk fills up half-way through (here: a limit on file size): the older file stays whole.
+void TestSave::aWriteThatFailsLeavesTheOldFile()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 100);
+    QVERIFY(TraceCsv(100).size() > 1000);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
+    WriteFile(file, "an older trace\r\n");
+    QString message;
+    {
+        FileSizeLimit limit(500);
+        try {
+            SaveGridCsv(*form.StringGrid1, file);
+        } catch (const Exception &error) {
+            message = error.Message();
+        }
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+    QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"priebeh.csv"});
+}
+
+QTEST_MAIN(TestSave)
+#include "tst_save.moc"

@@ -1,0 +1,257 @@
+#include "Display.h"
+#include "StartUp.h"
+
+#include "support/FormFixture.h"
+#include "DigitTrace.h"
+#include "TraceRecorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// A system made up for the display check: its environment, and which displays answer.
+struct FakeSystem {
+    std::map<QByteArray, QByteArray> environment;
+    QList<QByteArray> x11Servers;
+    QStringList waylandSockets;
+    bool waylandPlugin = true;
+
+    DisplayProbes Probes() const
+    {
+        return {
+            [this](const char *variable) {
+                const auto found = environment.find(variable);
+                return found == environment.end() ? QByteArray() : found->second;
+            },
+            [this](const QByteArray &display) { return x11Servers.contains(display); },
+            [this](const QString &socket) { return waylandSockets.contains(socket); },
+            [this] { return waylandPlugin; },
+        };
+    }
+};
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rememberedInTheConfigFolder();
+    void displayCheck_data();
+    void displayCheck();
+    void zoomMemory();
+    void zoomMemoryIgnoresWhatIsNoStep_data();
+    void zoomMemoryIgnoresWhatIsNoStep();
+    void startUpValues_data();
+    void startUpValues();
+    void zoomKeysAreRemembered();
+    void runOptionClicksRunOnceTheLoopRuns();
+
+private:
+    QTemporaryDir configHome_;
+};
+
+// Qt settles the settings folders on their first use: point them at a folder of the test's first.
+void TestStartUp::initTestCase()
+{
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+}
+
+void TestStartUp::rememberedInTheConfigFolder()
+{
+    const QString file = configHome_.filePath(QStringLiteral("cifry/cifry.conf"));
+    QVERIFY(!QFile::exists(file));
+    ZoomMemory().Save(250);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(250));
+    QCOMPARE(ZoomMemory().Load(), std::optional<int>(250));
+}
+
+void TestStartUp::displayCheck_data()
+{
+    QTest::addColumn<QString>("environment"); // VARIABLE=value, blank-separated
+    QTest::addColumn<QString>("x11");         // displays that answer
+    QTest::addColumn<QString>("wayland");     // sockets that answer
+    QTest::addColumn<bool>("plugin");         // the Wayland platform plugin is installed
+    QTest::addColumn<QString>("platform");    // "none": no display; else QT_QPA_PLATFORM to use
+
+    QTest::newRow("nothing set") << "" << ":0" << "/run/user/1/wayland-0" << true << "none";
+    QTest::newRow("X answers") << "DISPLAY=:0" << ":0" << "" << true << "xcb";
+    QTest::newRow("X set, no server") << "DISPLAY=:5" << ":0" << "" << true << "none";
+    QTest::newRow("Wayland answers") << "WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=/run/user/1" << ""
+                                     << "/run/user/1/wayland-0" << true << "wayland";
+    QTest::newRow("Wayland by an absolute path") << "WAYLAND_DISPLAY=/tmp/w" << "" << "/tmp/w" << true << "wayland";
+    QTest::newRow("Wayland without a runtime folder") << "WAYLAND_DISPLAY=wayland-0" << "" << "/wayland-0" << true << "none";
+    QTest::newRow("Wayland without Qt's plugin") << "WAYLAND_DISPLAY=/tmp/w" << "" << "/tmp/w" << false << "none";
+    QTest::newRow("both answer: Qt chooses") << "DISPLAY=:0 WAYLAND_DISPLAY=/tmp/w" << ":0" << "/tmp/w" << true << "";
+    QTest::newRow("X dead, Wayland answers") << "DISPLAY=:9 WAYLAND_DISPLAY=/tmp/w" << "" << "/tmp/w" << true << "wayland";
+    QTest::newRow("asked for xcb, X answers") << "QT_QPA_PLATFORM=xcb DISPLAY=:0" << ":0" << "" << true << "xcb";
+    QTest::newRow("asked for xcb, only Wayland") << "QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=/tmp/w" << "" << "/tmp/w" << true << "none";
+    QTest::newRow("asked for wayland, only X") << "QT_QPA_PLATFORM=wayland DISPLAY=:0" << ":0" << "" << true << "none";
+    QTest::newRow("a list, the second answers") << "QT_QPA_PLATFORM=wayland;xcb DISPLAY=:0" << ":0" << "" << true << "wayland;xcb";
+    QTest::newRow("arguments after the name") << "QT_QPA_PLATFORM=xcb:nograb DISPLAY=:0" << ":0" << "" << true << "xcb:nograb";
+    QTest::newRow("offscreen needs no display") << "QT_QPA_PLATFORM=offscreen" << "" << "" << true << "offscreen";
+    QTest::newRow("vnc needs no display") << "QT_QPA_PLATFORM=vnc:size=800x600" << "" << "" << true << "vnc:size=800x600";
+}
+
+void TestStartUp::displayCheck()
+{
+    QFETCH(QString, environment);
+    QFETCH(QString, x11);
+    QFETCH(QString, wayland);
+    QFETCH(bool, plugin);
+    QFETCH(QString, platform);
+
+    FakeSystem system;
+    for (const QString &setting : environment.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype equals = setting.indexOf(u'=');
+        system.environment[setting.left(equals).toLatin1()] = setting.mid(equals + 1).toLatin1();
+    }
+    for (const QString &display : x11.split(u' ', Qt::SkipEmptyParts))
+        system.x11Servers << display.toLatin1();
+    system.waylandSockets = wayland.split(u' ', Qt::SkipEmptyParts);
+    system.waylandPlugin = plugin;
+
+    const std::optional<QByteArray> chosen = PlatformForWindow(system.Probes());
+    QCOMPARE(chosen ? QString::fromLatin1(*chosen) : QStringLiteral("none"), platform);
+}
+
+void TestStartUp::zoomMemory()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cifry.conf"));
+    {
+        ZoomMemory memory(file);
+        QCOMPARE(memory.Load(), std::nullopt);
+        QVERIFY(!QFile::exists(file)); // nothing is written until a zoom is chosen
+        memory.Save(175);
+    }
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(175));
+    {
+        ZoomMemory memory(file);
+        memory.Save(100);
+    }
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(100));
+
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll().trimmed(), QByteArray("[General]\nzoom=100"));
+}
+
+void TestStartUp::zoomMemoryIgnoresWhatIsNoStep_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("not a step") << QByteArray("[General]\nzoom=90\n");
+    QTest::newRow("not a number") << QByteArray("[General]\nzoom=big\n");
+    QTest::newRow("no zoom") << QByteArray("[General]\nother=150\n");
+}
+
+void TestStartUp::zoomMemoryIgnoresWhatIsNoStep()
+{
+    QFETCH(QByteArray, stored);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cifry.conf"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(stored);
+    written.close();
+    QCOMPARE(ZoomMemory(file).Load(), std::nullopt);
+
+    FormFixture fixture;
+    ZoomMemory memory(file);
+    PrepareWindow(fixture.form(), CommandLine(), memory);
+    QCOMPARE(fixture.form().Zoom(), 100);
+}
+
+void TestStartUp::startUpValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("remembered"); // 0: nothing stored
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("zoom");
+
+    QTest::newRow("no options: as always") << QStringList() << 0 << "24" << 1500 << 100;
+    QTest::newRow("number and speed") << QStringList{"-n", "abc", "-s", "0"} << 0 << "abc" << 0 << 100;
+    QTest::newRow("the remembered zoom") << QStringList() << 200 << "24" << 1500 << 200;
+    QTest::newRow("--zoom wins over the remembered one") << QStringList{"--zoom", "125"} << 250 << "24" << 1500 << 125;
+    QTest::newRow("--zoom 100 wins too") << QStringList{"--zoom=100"} << 250 << "24" << 1500 << 100;
+}
+
+void TestStartUp::startUpValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, remembered);
+    QFETCH(QString, number);
+    QFETCH(int, speed);
+    QFETCH(int, zoom);
+
+    QTemporaryDir folder;
+    ZoomMemory memory(folder.filePath(QStringLiteral("cifry.conf")));
+    if (remembered)
+        memory.Save(remembered);
+    const CommandLine options = ParseCommandLine(QStringList{"cifry"} + arguments);
+    QCOMPARE(options.action, CommandLine::Action::ShowWindow);
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    PrepareWindow(form, options, memory);
+    QCOMPARE(form.Edit1->Text(), number);
+    QCOMPARE(form.TrackBar1->Position(), speed);
+    QCOMPARE(form.Label17->Caption(), QString::number(speed));
+    QCOMPARE(form.Zoom(), zoom);
+    QCOMPARE(form.size(), Zoom::Scale(QSize(1110, 376), zoom));
+    // The start-up zoom is not a choice to remember.
+    QCOMPARE(memory.Load(), remembered ? std::optional<int>(remembered) : std::nullopt);
+}
+
+void TestStartUp::zoomKeysAreRemembered()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cifry.conf"));
+    ZoomMemory memory(file);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    PrepareWindow(form, ParseCommandLine({"cifry", "--zoom", "150"}), memory);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(form.Edit1, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(175));
+    QTest::keyClick(form.Edit1, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(100));
+}
+
+// --run clicks RUN from the message loop, once the window is up, not while it is being prepared.
+void TestStartUp::runOptionClicksRunOnceTheLoopRuns()
+{
+    QTemporaryDir folder;
+    ZoomMemory memory(folder.filePath(QStringLiteral("cifry.conf")));
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    PrepareWindow(form, ParseCommandLine({"cifry", "--number", "30", "--speed", "0", "--run"}), memory);
+    QCOMPARE(form.ListBox1->Count(), 0);
+    QVERIFY(form.Button3->Enabled());
+
+    QCoreApplication::processEvents();
+    QStringList found;
+    for (int k = 0; k < form.ListBox1->Count(); ++k)
+        found << form.ListBox1->Item(k);
+    QCOMPARE(found.join(u' '), QStringLiteral("1 2 3 4 5 6 7 8 9 11 12 15 22 24"));
+    QCOMPARE(form.StringGrid1->RowCount(), 1 + 9 + 21 * 2);
+    QCOMPARE(form.StringGrid1->Cells(0, 50), QStringLiteral("30"));
+    TraceRecorder trace;
+    DigitTrace::Run(30, trace);
+    QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(trace.Waits())); // at speed 0, one sleep a wait
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
