@@ -3,7 +3,6 @@
 // medians of their shares of a core are compared.
 #include "BenchSupport.h"
 
-
 #include <QApplication>
 #include <QTimer>
 
@@ -65,9 +64,11 @@ int main(int argc, char *argv[])
 
     const double bareShare = Median(bareShares);
     const double runShare = Median(runShares);
-    std::printf("processor time during a run at 750 ms steps: median of %d alternating %.0f s stretches\n", repetitions, seconds);
+    std::printf("processor time during a run at 750 ms steps: median of %d alternating %.0f s stretches\n", repetitions,
+                seconds);
     std::printf("  bare loop  %6.2f %% of a core\n", 100 * bareShare);
     std::printf("  run        %6.2f %% of a core\n", 100 * runShare);
-    std::printf("  ratio      %6.3f   (goal <= 1.2)  %s\n", runShare / bareShare, runShare / bareShare <= 1.2 ? "met" : "NOT MET");
+    std::printf("  ratio      %6.3f   (goal <= 1.2)  %s\n", runShare / bareShare,
+                runShare / bareShare <= 1.2 ? "met" : "NOT MET");
     return 0;
 }

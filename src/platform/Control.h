@@ -22,10 +22,7 @@ public:
     int Top() const { return QtWidget::y(); }
     int Width() const { return QtWidget::width(); }
     int Height() const { return QtWidget::height(); }
-    void SetBounds(int left, int top, int width, int height)
-    {
-        QtWidget::setGeometry(left, top, width, height);
-    }
+    void SetBounds(int left, int top, int width, int height) { QtWidget::setGeometry(left, top, width, height); }
 
     bool Visible() const { return !QtWidget::isHidden(); }
     void SetVisible(bool visible) { QtWidget::setVisible(visible); }

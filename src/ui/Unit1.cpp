@@ -153,14 +153,15 @@ void TForm1::CreateControls()
 void TForm1::CreateListing()
 {
     const QFont large = DesignFont(StoredLayout::kLargeFont);
-    std::array<TLabel **, Listing::kLines> fields = {&Label3, &Label4, &Label5, &Label6, &Label7,
-                                                     &Label8, &Label9, &Label10, &Label11, &Label12};
+    std::array<TLabel **, Listing::kLines> fields
+        = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const StoredLayout::ListingText &line = StoredLayout::kListing[k];
         TLabel *label = new TLabel(Panel2);
         label->setObjectName(QStringLiteral("Label%1").arg(3 + int(k)));
         label->SetFont(large);
-        label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text) + QString(line.blanksAfter, u' '));
+        label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text)
+                          + QString(line.blanksAfter, u' '));
         label->SetBounds(StoredLayout::kListingLeft, StoredLayout::kListingTop + StoredLayout::kListingPitch * int(k),
                          line.width, StoredLayout::kListingHeight);
         *fields[k] = label;
@@ -172,10 +173,22 @@ void TForm1::CreateListing()
 void TForm1::PlaceControls()
 {
     const std::array<std::pair<const char *, QObject *>, 16> named = {{
-        {"ListBox1", ListBox1}, {"Panel1", Panel1}, {"Edit1", Edit1}, {"Label2", Label2},
-        {"Panel2", Panel2}, {"StringGrid1", StringGrid1}, {"Button2", Button2}, {"Timer1", Timer1},
-        {"Panel3", Panel3}, {"Label18", Label18}, {"Label17", Label17}, {"TrackBar1", TrackBar1},
-        {"Button3", Button3}, {"Button5", Button5}, {"Label1", Label1}, {"Form1", this},
+        {"ListBox1", ListBox1},
+        {"Panel1", Panel1},
+        {"Edit1", Edit1},
+        {"Label2", Label2},
+        {"Panel2", Panel2},
+        {"StringGrid1", StringGrid1},
+        {"Button2", Button2},
+        {"Timer1", Timer1},
+        {"Panel3", Panel3},
+        {"Label18", Label18},
+        {"Label17", Label17},
+        {"TrackBar1", TrackBar1},
+        {"Button3", Button3},
+        {"Button5", Button5},
+        {"Label1", Label1},
+        {"Form1", this},
     }};
     for (const auto &[name, object] : named) {
         object->setObjectName(QString::fromLatin1(name));
@@ -302,8 +315,8 @@ void TForm1::Button3Click(TObject *)
     ColorLine(Listing::InnerTest, clBtnFace);
     ColorLine(Listing::OuterEnd, clBtnFace);
     StringGrid1->SetRowCount(1);
-    const std::array<QString, 4> header = {QStringLiteral("i"), QStringLiteral("cifra"),
-                                           QStringLiteral("poccif"), QStringLiteral("pocdel")};
+    const std::array<QString, 4> header
+        = {QStringLiteral("i"), QStringLiteral("cifra"), QStringLiteral("poccif"), QStringLiteral("pocdel")};
     for (int column = 0; column < 4; ++column) {
         StringGrid1->SetCells(column, 0, header[std::size_t(column)]);
         StringGrid1->SetCells(column, 1, QStringLiteral(" "));

@@ -8,8 +8,8 @@
 #include "Panel.h"
 #include "StringGrid.h"
 #include "Timer.h"
-#include "TrackBar.h"
 #include "TraceSink.h"
+#include "TrackBar.h"
 
 #include <cstdint>
 
@@ -18,12 +18,12 @@
 class TForm1 : public TForm
 {
 public:
-    TListBox *ListBox1;      // the numbers found
-    TPanel *Panel1;          // the controls: n, the buttons, the speed
-    TEdit *Edit1;            // n
-    TLabel *Label2;          // "Zadaj číslo n:"
-    TPanel *Panel2;          // the listing
-    TLabel *Label3;          // listing line 1 ...
+    TListBox *ListBox1; // the numbers found
+    TPanel *Panel1;     // the controls: n, the buttons, the speed
+    TEdit *Edit1;       // n
+    TLabel *Label2;     // "Zadaj číslo n:"
+    TPanel *Panel2;     // the listing
+    TLabel *Label3;     // listing line 1 ...
     TLabel *Label4;
     TLabel *Label5;
     TLabel *Label6;
@@ -32,17 +32,17 @@ public:
     TLabel *Label9;
     TLabel *Label10;
     TLabel *Label11;
-    TLabel *Label12;         // ... to listing line 10
+    TLabel *Label12;          // ... to listing line 10
     TStringGrid *StringGrid1; // the trace: i, cifra, poccif, pocdel
-    TButton *Button2;        // PAUSE / PLAY
-    TTimer *Timer1;          // enabled while paused; its tick holds the run
-    TPanel *Panel3;          // the speed
-    TLabel *Label18;         // what the slider means
-    TLabel *Label17;         // the slider's value
-    TTrackBar *TrackBar1;    // the speed: a step lasts half its value, in ms
-    TButton *Button3;        // RUN
-    TButton *Button5;        // STOP
-    TLabel *Label1;          // the status line
+    TButton *Button2;         // PAUSE / PLAY
+    TTimer *Timer1;           // enabled while paused; its tick holds the run
+    TPanel *Panel3;           // the speed
+    TLabel *Label18;          // what the slider means
+    TLabel *Label17;          // the slider's value
+    TTrackBar *TrackBar1;     // the speed: a step lasts half its value, in ms
+    TButton *Button3;         // RUN
+    TButton *Button5;         // STOP
+    TLabel *Label1;           // the status line
 
     TForm1();
 
