@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     const double perRow = double(full - empty) / double(rows - emptyRows);
     std::printf("grid memory for the trace of 1 to %d: %d rows\n", n, rows);
     std::printf("  heap above the header-only grid  %10zu bytes\n", full - empty);
-    std::printf("  per row                          %10.1f bytes   (goal <= 64)  %s\n", perRow, perRow <= 64 ? "met" : "NOT MET");
+    std::printf("  per row                          %10.1f bytes   (goal <= 64)  %s\n", perRow,
+                perRow <= 64 ? "met" : "NOT MET");
     return 0;
 }

@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     std::printf("waits at speed 0, n = 1000: %ld waits, median of %d alternating runs\n", waits, repetitions);
     std::printf("  bare loop  %8.1f rounds/s\n", bareRate);
     std::printf("  run        %8.1f waits/s\n", runRate);
-    std::printf("  ratio      %8.3f   (goal >= 0.90)  %s\n", runRate / bareRate, runRate / bareRate >= 0.90 ? "met" : "NOT MET");
+    std::printf("  ratio      %8.3f   (goal >= 0.90)  %s\n", runRate / bareRate,
+                runRate / bareRate >= 0.90 ? "met" : "NOT MET");
     return 0;
 }

@@ -4,14 +4,17 @@
 #include "Form.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "Panel.h"
 #include "StringGrid.h"
 #include "SysUtils.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTest>
 
 // An application on a virtual clock with one bare form to hold the control under test.
@@ -42,9 +45,12 @@ private slots:
     void gridKeepsAnyText();
     void gridRejectsBadIndexes();
     void gridShowsTheFixedRowAsHeader();
+    void gridShowsAnEarlierStateAsAView();
 
     void labelColourAndAutoSize();
     void listBox();
+    void listBoxShowsItsFirstItemsAsAView();
+    void panelMouseDownAndPaint();
 
     void editPasteStaysOnOneLine_data();
     void editPasteStaysOnOneLine();
@@ -318,6 +324,75 @@ void TestControls::gridShowsTheFixedRowAsHeader()
     QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("cifra"));
 }
 
+// What the grid shows, row by row, through its Qt model: the header, then the scrolling rows.
+static QStringList ModelRows(const TStringGrid &grid)
+{
+    QStringList rows;
+    QStringList header;
+    for (int column = 0; column < grid.ColCount(); ++column)
+        header << grid.model()->headerData(column, Qt::Horizontal).toString();
+    rows << header.join(u',');
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColCount(); ++column)
+            cells << grid.model()->index(row, column).data().toString();
+        rows << cells.join(u',');
+    }
+    return rows;
+}
+
+// A view shows an earlier state (fewer rows, some rows' texts replaced) over the cells, which stay
+// as they are; the model tells the table every change, checked by Qt's own model tester; ending
+// the view, or any change to the grid, shows the cells again.
+void TestControls::gridShowsAnEarlierStateAsAView()
+{
+    ControlFixture fixture;
+    TStringGrid grid(&fixture.form);
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.SetColCount(2);
+    grid.SetRowCount(6);
+    grid.SetFixedRows(1);
+    for (int row = 0; row < 6; ++row) {
+        grid.SetCells(0, row, QStringLiteral("a%1").arg(row));
+        grid.SetCells(1, row, QStringLiteral("b%1").arg(row));
+    }
+    const QStringList live = ModelRows(grid);
+
+    grid.ShowView(4, 3, {{QStringLiteral("x"), QStringLiteral("y")}});
+    QVERIFY(grid.ShowsView());
+    QCOMPARE(ModelRows(grid), (QStringList{"a0,b0", "a1,b1", "a2,b2", "x,y"}));
+    QCOMPARE(grid.ShownRowCount(), 4);
+    QCOMPARE(grid.ShownCells(1, 3), QStringLiteral("y"));
+    QCOMPARE(grid.RowCount(), 6);
+    QCOMPARE(grid.Cells(0, 3), QStringLiteral("a3"));
+    QCOMPARE(grid.verticalHeader()->count(), 3);
+
+    // A later row replaced, rows given in part, a row not given at all; then fewer rows again.
+    grid.ShowView(5, 2, {{QStringLiteral("p")}, {}});
+    QCOMPARE(ModelRows(grid), (QStringList{"a0,b0", "a1,b1", "p,", ",", ","}));
+    grid.ShowView(2, 1, {{QString(), QStringLiteral("q")}});
+    QCOMPARE(ModelRows(grid), (QStringList{"a0,b0", ",q"}));
+    QCOMPARE(grid.verticalHeader()->count(), 1);
+
+    grid.ShowLive();
+    QVERIFY(!grid.ShowsView());
+    QCOMPARE(ModelRows(grid), live);
+    QCOMPARE(grid.verticalHeader()->count(), 5);
+
+    grid.ShowView(3, 2, {});
+    grid.SetCells(0, 5, QStringLiteral("z"));
+    QVERIFY(!grid.ShowsView());
+    QCOMPARE(ModelRows(grid).last(), QStringLiteral("z,b5"));
+    grid.ShowView(3, 2, {});
+    grid.SetRowCount(7);
+    QVERIFY(!grid.ShowsView());
+    QCOMPARE(grid.model()->rowCount(), 6);
+
+    // The fixed row is never part of a view.
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.ShowView(1, 1, {}));
+    QVERIFY_THROWS_EXCEPTION(Exception, grid.ShowView(3, 0, {}));
+}
+
 void TestControls::labelColourAndAutoSize()
 {
     ControlFixture fixture;
@@ -353,6 +428,68 @@ void TestControls::listBox()
     QCOMPARE(list.sizeHintForRow(0), 13);
     list.Clear();
     QCOMPARE(list.Count(), 0);
+}
+
+// A view shows only the first items; the items stay, and adding one shows them all again.
+void TestControls::listBoxShowsItsFirstItemsAsAView()
+{
+    ControlFixture fixture;
+    TListBox list(&fixture.form);
+    for (int k = 0; k < 5; ++k)
+        list.Add(QString::number(k));
+    const auto hidden = [&] {
+        QString rows;
+        for (int row = 0; row < list.Count(); ++row)
+            rows += list.isRowHidden(row) ? u'-' : u'+';
+        return rows;
+    };
+    list.ShowFirst(2);
+    QCOMPARE(hidden(), QStringLiteral("++---"));
+    QCOMPARE(list.ShownCount(), 2);
+    QCOMPARE(list.Count(), 5);
+    QCOMPARE(list.Item(4), QStringLiteral("4"));
+    list.ShowFirst(4);
+    QCOMPARE(hidden(), QStringLiteral("++++-"));
+    list.ShowFirst(0);
+    QCOMPARE(hidden(), QStringLiteral("-----"));
+    list.ShowAll();
+    QCOMPARE(hidden(), QStringLiteral("+++++"));
+    QCOMPARE(list.ShownCount(), 5);
+
+    list.ShowFirst(1);
+    list.Add(QStringLiteral("5"));
+    QCOMPARE(hidden(), QStringLiteral("++++++"));
+    list.ShowFirst(9);
+    QCOMPARE(list.ShownCount(), 6);
+}
+
+// A press of the left button on the panel, or on a label of it, reaches OnMouseDown in the
+// panel's pixels; OnPaint draws on the panel, under its controls.
+void TestControls::panelMouseDownAndPaint()
+{
+    ControlFixture fixture;
+    fixture.form.resize(200, 100);
+    TPanel panel(&fixture.form);
+    panel.SetBounds(10, 10, 150, 60);
+    TLabel label(&panel);
+    label.SetBounds(20, 30, 80, 20);
+    label.SetCaption(QStringLiteral("line"));
+    QList<QPoint> pressed;
+    panel.OnMouseDown = [&](TObject *sender, int x, int y) {
+        QCOMPARE(sender, &panel);
+        pressed << QPoint(x, y);
+    };
+    panel.OnPaint = [](TObject *, QPainter &canvas) { canvas.fillRect(QRect(2, 2, 4, 4), Qt::black); };
+    fixture.form.show();
+
+    QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
+    QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+    QTest::mousePress(&panel, Qt::RightButton, Qt::NoModifier, QPoint(7, 7));
+    QCOMPARE(pressed, (QList<QPoint>{QPoint(5, 6), QPoint(23, 34)}));
+
+    const QImage look = panel.grab().toImage();
+    QCOMPARE(look.pixelColor(3, 3), QColor(Qt::black));
+    QVERIFY(look.pixelColor(8, 8) != QColor(Qt::black));
 }
 
 void TestControls::editPasteStaysOnOneLine_data()

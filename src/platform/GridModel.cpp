@@ -2,13 +2,15 @@
 
 #include "StringGrid.h"
 
+#include <algorithm>
+
 GridModel::GridModel(const TStringGrid *grid) : QAbstractTableModel(nullptr), grid_(grid)
 {
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : grid_->RowCount() - grid_->FixedRows();
+    return parent.isValid() ? 0 : grid_->ShownRowCount() - grid_->FixedRows();
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -23,7 +25,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return grid_->Cells(index.column(), index.row() + grid_->FixedRows());
+        return grid_->ShownCells(index.column(), index.row() + grid_->FixedRows());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:
@@ -73,8 +75,17 @@ void GridModel::CellChanged(int column, int row)
 {
     if (row < grid_->FixedRows()) {
         emit headerDataChanged(Qt::Horizontal, column, column);
-    } else if (row < grid_->RowCount()) {
+    } else if (row < grid_->ShownRowCount()) {
         const QModelIndex cell = index(row - grid_->FixedRows(), column);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
     }
+}
+
+void GridModel::RowsChanged(int first, int last)
+{
+    const int fixed = grid_->FixedRows();
+    first = std::max(first, fixed);
+    if (last < first)
+        return;
+    emit dataChanged(index(first - fixed, 0), index(last - fixed, grid_->ColCount() - 1), {Qt::DisplayRole});
 }

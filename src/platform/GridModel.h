@@ -23,6 +23,8 @@ public:
     // apply changes the fixed rows or the columns.
     void Reshape(const std::function<void()> &apply);
     void CellChanged(int column, int row);
+    // The texts of grid rows first .. last may have changed; nothing when last < first.
+    void RowsChanged(int first, int last);
 
 private:
     const TStringGrid *grid_;

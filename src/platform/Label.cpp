@@ -106,7 +106,8 @@ QPixmap TLabel::Render()
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPixmap &look = looks_[std::size_t(color_)];
-    if (look.isNull() || look.deviceIndependentSize().toSize() != size() || look.devicePixelRatio() != devicePixelRatioF())
+    if (look.isNull() || look.deviceIndependentSize().toSize() != size()
+        || look.devicePixelRatio() != devicePixelRatioF())
         look = Render();
     QPainter(this).drawPixmap(0, 0, look);
 }

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 class FixedHeightDelegate : public QStyledItemDelegate
@@ -46,7 +48,39 @@ QString TListBox::Item(int index) const
     return entry ? entry->text() : QString();
 }
 
+void TListBox::Clear()
+{
+    ShowAll();
+    clear();
+}
+
 void TListBox::Add(const QString &text)
 {
+    ShowAll();
     addItem(text);
+}
+
+void TListBox::ShowFirst(int count)
+{
+    count = std::clamp(count, 0, Count());
+    const int before = ShownCount();
+    if (count < before)
+        SetHidden(count, before, true);
+    else
+        SetHidden(before, count, false);
+    shown_ = count;
+}
+
+void TListBox::ShowAll()
+{
+    if (shown_ < 0)
+        return;
+    SetHidden(shown_, Count(), false);
+    shown_ = -1;
+}
+
+void TListBox::SetHidden(int first, int last, bool hidden)
+{
+    for (int row = first; row < last; ++row)
+        setRowHidden(row, hidden);
 }

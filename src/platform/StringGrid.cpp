@@ -75,6 +75,7 @@ void TStringGrid::CheckCell(int column, int row) const
 
 void TStringGrid::SetColCount(int columns)
 {
+    ShowLive();
     if (columns < 1)
         throw GridIndexOutOfRange();
     if (columns != ColCount())
@@ -83,6 +84,7 @@ void TStringGrid::SetColCount(int columns)
 
 void TStringGrid::SetRowCount(int rows)
 {
+    ShowLive();
     if (rows < 1)
         throw GridIndexOutOfRange();
     if (rows == rowCount_)
@@ -106,6 +108,7 @@ void TStringGrid::SetRowCount(int rows)
 
 void TStringGrid::SetFixedRows(int fixedRows)
 {
+    ShowLive();
     if (fixedRows == fixedRows_)
         return;
     if (fixedRows < 0 || fixedRows > 1 || fixedRows >= rowCount_)
@@ -122,7 +125,50 @@ QString TStringGrid::Cells(int column, int row) const
 
 void TStringGrid::SetCells(int column, int row, const QString &text)
 {
+    ShowLive();
     CheckCell(column, row);
     cells_.SetText(column, row, text);
     model_->CellChanged(column, row);
+}
+
+QString TStringGrid::ShownCells(int column, int row) const
+{
+    CheckCell(column, row);
+    if (!view_ || row < view_->firstReplacedRow)
+        return cells_.Text(column, row);
+    const std::size_t replaced = std::size_t(row - view_->firstReplacedRow);
+    if (replaced >= view_->replacedRows.size())
+        return QString();
+    return view_->replacedRows[replaced].value(column);
+}
+
+void TStringGrid::ShowView(int rowCount, int firstReplacedRow, std::vector<QStringList> replacedRows)
+{
+    // The fixed row stays: a view shows at least one row below it.
+    if (rowCount <= fixedRows_ || firstReplacedRow < fixedRows_)
+        throw GridIndexOutOfRange();
+    Reshow(View{firstReplacedRow, std::move(replacedRows)}, rowCount);
+}
+
+void TStringGrid::ShowLive()
+{
+    if (view_)
+        Reshow(std::nullopt, std::nullopt);
+}
+
+void TStringGrid::Reshow(std::optional<View> view, std::optional<int> rows)
+{
+    const int oldRows = ShownRowCount();
+    const int newRows = rows ? *rows : rowCount_;
+    const int oldFirstReplaced = view_ ? view_->firstReplacedRow : oldRows;
+    const int newFirstReplaced = view ? view->firstReplacedRow : newRows;
+    const int keptRows = std::min(oldRows, newRows);
+
+    model_->ChangeRows(oldRows, keptRows, [&] { shownRows_ = keptRows; });
+    view_ = std::move(view);
+    // Rows above both views' replaced rows show the cells in both.
+    model_->RowsChanged(std::min(oldFirstReplaced, newFirstReplaced), keptRows - 1);
+    model_->ChangeRows(keptRows, newRows, [&] { shownRows_ = newRows; });
+    if (!rows)
+        shownRows_.reset();
 }

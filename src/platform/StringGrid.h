@@ -4,7 +4,11 @@
 #include "Control.h"
 #include "SysUtils.h"
 
+#include <QStringList>
 #include <QTableView>
+
+#include <optional>
+#include <vector>
 
 class GridModel;
 
@@ -33,13 +37,33 @@ public:
     void SetCells(int column, int row, const QString &text);
 
     void ApplyZoom(int percent) override;
+    // Shows an earlier state of the grid without changing its cells or its row count: only the
+    // first rowCount rows, and from firstReplacedRow on the given rows' texts in place of the
+    // cells (a row or cell not given shows empty). ShowLive, or any change to the grid, ends it.
+    void ShowView(int rowCount, int firstReplacedRow, std::vector<QStringList> replacedRows);
+    void ShowLive();
+    bool ShowsView() const { return view_.has_value(); }
+    // What the grid shows: the view's rows and texts while it is shown, the cells otherwise.
+    int ShownRowCount() const { return shownRows_ ? *shownRows_ : rowCount_; }
+    QString ShownCells(int column, int row) const;
 
 private:
+    struct View {
+        int firstReplacedRow;
+        std::vector<QStringList> replacedRows;
+    };
+
     void CheckCell(int column, int row) const;
     void SizeCells();
+    // Shows the view given with its row count, or the cells for none, and tells the table what
+    // changed: rows taken away, then the texts of the rows kept, then rows added, so that each
+    // step of the model's changes is one the table can follow.
+    void Reshow(std::optional<View> view, std::optional<int> rows);
 
     CellStore cells_;
     int rowCount_ = 0;
     int fixedRows_ = 0;
+    std::optional<View> view_;
+    std::optional<int> shownRows_; // rows shown, while not all of them
     GridModel *model_;
 };

@@ -6,16 +6,16 @@ namespace Listing {
 
 // The ten lines of the traced program, numbered as the listing shows them.
 enum Line : int {
-    OuterLoop = 1,      // for i:=1 to strtoint(edit1.text) do begin
-    Init = 2,           // poccif:=0; pocdel:=0; n:=i;
-    InnerTest = 3,      // while n>0 do begin
-    Digit = 4,          // cifra:=n mod 10;
-    Shift = 5,          // n:=n div 10;
-    CountDigit = 6,     // inc(poccif);
-    CountDivisor = 7,   // if cifra<>0 then if i mod cifra=0 then inc(pocdel);
-    InnerEnd = 8,       // end;
-    Result = 9,         // if (poccif=pocdel) then listbox1.Items.add(inttostr(i));
-    OuterEnd = 10,      // end;
+    OuterLoop = 1,    // for i:=1 to strtoint(edit1.text) do begin
+    Init = 2,         // poccif:=0; pocdel:=0; n:=i;
+    InnerTest = 3,    // while n>0 do begin
+    Digit = 4,        // cifra:=n mod 10;
+    Shift = 5,        // n:=n div 10;
+    CountDigit = 6,   // inc(poccif);
+    CountDivisor = 7, // if cifra<>0 then if i mod cifra=0 then inc(pocdel);
+    InnerEnd = 8,     // end;
+    Result = 9,       // if (poccif=pocdel) then listbox1.Items.add(inttostr(i));
+    OuterEnd = 10,    // end;
 };
 constexpr int kLines = 10;
 
@@ -32,8 +32,8 @@ public:
     virtual void Highlight(Listing::Line line) = 0;
     virtual void Plain(Listing::Line line) = 0;
 
-    virtual void AddGridRow() = 0;    // grid row count := row count + 1
-    virtual void FixHeaderRow() = 0;  // the grid's first row stands still as its header
+    virtual void AddGridRow() = 0;   // grid row count := row count + 1
+    virtual void FixHeaderRow() = 0; // the grid's first row stands still as its header
     virtual void SetCell(int column, std::int64_t row, std::int32_t value) = 0;
     virtual void ClearCell(int column, std::int64_t row) = 0;
 

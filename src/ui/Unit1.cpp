@@ -4,10 +4,12 @@
 #include "Clock.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
+#include "Stepping.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
 
 #include <QFileDialog>
+#include <QPainter>
 #include <QShortcut>
 
 #include <array>
@@ -18,6 +20,8 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 const QString kStoppedMessage = QStringLiteral("Program bol predčasne ukončený...");
+const QString kCurrentLine = QStringLiteral("práve sa vykonáva");
+const QString kBreakpointLine = QStringLiteral("bod prerušenia");
 
 } // namespace
 
@@ -47,10 +51,13 @@ public:
         form_.StringGrid1->SetCells(column, GridRow(row), QString());
     }
 
-    void AppendResult(std::int32_t i) override { form_.ListBox1->Add(IntToStr(i)); }
+    void AppendResult(std::int32_t i) override
+    {
+        form_.ListBox1->Add(IntToStr(i));
+        form_.Steps().Listed(i);
+    }
 
-    // The step length is read from the slider afresh at every wait.
-    void Wait() override { form_.Delay(form_.StepLength()); }
+    void Wait() override { form_.RunWait(); }
     bool StopRequested() override { return form_.StopRequested; }
 
 private:
@@ -75,10 +82,14 @@ TForm1::TForm1()
     PlaceControls();
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
+    stepping_ = std::make_unique<Stepping>(*this);
     NameForAssistiveTools();
     WireEvents();
     InstallClassroomKeys();
+    InstallTeachingKeys();
 }
+
+TForm1::~TForm1() = default;
 
 // Every control with its stored settings, in the order the window declares them.
 void TForm1::CreateControls()
@@ -158,14 +169,15 @@ void TForm1::CreateControls()
 void TForm1::CreateListing()
 {
     const QFont large = DesignFont(StoredLayout::kLargeFont);
-    std::array<TLabel **, Listing::kLines> fields = {&Label3, &Label4, &Label5, &Label6, &Label7,
-                                                     &Label8, &Label9, &Label10, &Label11, &Label12};
+    std::array<TLabel **, Listing::kLines> fields
+        = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const StoredLayout::ListingText &line = StoredLayout::kListing[k];
         TLabel *label = new TLabel(Panel2);
         label->setObjectName(QStringLiteral("Label%1").arg(3 + int(k)));
         label->SetFont(large);
-        label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text) + QString(line.blanksAfter, u' '));
+        label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text)
+                          + QString(line.blanksAfter, u' '));
         label->SetBounds(StoredLayout::kListingLeft, StoredLayout::kListingTop + StoredLayout::kListingPitch * int(k),
                          line.width, StoredLayout::kListingHeight);
         *fields[k] = label;
@@ -207,6 +219,28 @@ void TForm1::WireEvents()
     Button5->OnClick = [this](TObject *Sender) { Button5Click(Sender); };
     TrackBar1->OnChange = [this](TObject *Sender) { TrackBar1Change(Sender); };
     Timer1->OnTimer = [this](TObject *Sender) { Timer1Timer(Sender); };
+    Panel2->OnMouseDown = [this](TObject *Sender, int X, int Y) { Panel2MouseDown(Sender, X, Y); };
+    Panel2->OnPaint = [this](TObject *Sender, QPainter &Canvas) { Panel2Paint(Sender, Canvas); };
+}
+
+// One shortcut per key of the table, window-wide whichever control has the focus; function keys
+// only, which neither the number field nor the slider takes. RUN, PAUSE/PLAY and STOP name theirs.
+void TForm1::InstallTeachingKeys()
+{
+    for (const KeyTable::Key &key : KeyTable::kKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.sequence)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const KeyTable::Command command = key.command;
+        QObject::connect(shortcut, &QShortcut::activated, this,
+                         [this, command] { Application->Dispatch([this, command] { FormKey(command); }); });
+    }
+    using KeyTable::Command;
+    using KeyTable::KeyName;
+    Button3->setToolTip(
+        QStringLiteral("Spustiť: %1; po krokoch: %2").arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
+    Button2->setToolTip(
+        QStringLiteral("Pozastaviť: %1; pokračovať: %2").arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
+    Button5->setToolTip(QStringLiteral("Ukončiť: %1").arg(KeyName(Command::Stop)));
 }
 
 // Names for screen readers where a control's own text does not say what it is.
@@ -225,7 +259,8 @@ void TForm1::NameForAssistiveTools()
     }
     ListBox1->setAccessibleName(QStringLiteral("Nájdené čísla"));
     StringGrid1->setAccessibleName(QStringLiteral("Priebeh výpočtu"));
-    Label1->setAccessibleName(QStringLiteral("Stav programu"));
+    // The status line's name is its text, so a screen reader reads the message itself.
+    Label1->setAccessibleDescription(QStringLiteral("Stav programu"));
 }
 
 void TForm1::InstallClassroomKeys()
@@ -253,9 +288,34 @@ void TForm1::SaveGridAs()
 
 void TForm1::ColorLine(Listing::Line line, TColor color)
 {
+    if (color == clRed)
+        liveLines_ |= 1u << line;
+    else
+        liveLines_ &= ~(1u << line);
+    PaintLine(line, color);
+}
+
+void TForm1::ShowListing(std::uint32_t lines)
+{
+    for (int line = 1; line <= Listing::kLines; ++line)
+        PaintLine(Listing::Line(line), lines & (1u << line) ? clRed : clBtnFace);
+}
+
+void TForm1::PaintLine(Listing::Line line, TColor color)
+{
+    ListingLine(line)->SetColor(color);
+    DescribeLine(line);
+}
+
+void TForm1::DescribeLine(Listing::Line line)
+{
     TLabel *label = ListingLine(line);
-    label->SetColor(color);
-    const QString description = color == clRed ? QStringLiteral("práve sa vykonáva") : QString();
+    QStringList said;
+    if (label->Color() == clRed)
+        said << kCurrentLine;
+    if (breakpoints_.Has(line))
+        said << kBreakpointLine;
+    const QString description = said.join(QStringLiteral(", "));
     if (label->accessibleDescription() != description)
         label->setAccessibleDescription(description);
 }
@@ -294,12 +354,11 @@ void TForm1::TrackBar1Change(TObject *)
 void TForm1::Button2Click(TObject *)
 {
     if (Timer1->Enabled()) {
+        stepping_->ShowLive();
         EndPause();
         Button5->SetEnabled(true);
     } else {
-        Timer1->SetEnabled(true);
-        Button2->SetCaption(QStringLiteral("PLAY"));
-        Button5->SetEnabled(false);
+        Pause();
     }
 }
 
@@ -307,14 +366,49 @@ void TForm1::Button2Click(TObject *)
 // never ticks again while this handler runs, so a long pause stays one level deep.
 void TForm1::Timer1Timer(TObject *)
 {
-    while (Timer1->Enabled())
+    HoldWhilePaused();
+}
+
+void TForm1::HoldWhilePaused()
+{
+    while (Timer1->Enabled() && !stepping_->StepGranted())
         Delay(kPauseSlice);
+}
+
+void TForm1::Pause()
+{
+    Timer1->SetEnabled(true);
+    Button2->SetCaption(QStringLiteral("PLAY"));
+    Button5->SetEnabled(false);
+    stepping_->ShowStatus();
 }
 
 void TForm1::EndPause()
 {
     Timer1->SetEnabled(false);
     Button2->SetCaption(QStringLiteral("PAUSE"));
+    stepping_->PauseEnds();
+}
+
+void TForm1::RunWait()
+{
+    stepping_->Stepped();
+    bool hold = false;
+    if (IsPaused())
+        hold = stepping_->TakeGrantedStep() || breakpoints_.AnyIn(liveLines_);
+    else if (IsRunning())
+        hold = stepping_->TakeHoldAtFirstStep() || breakpoints_.AnyIn(liveLines_);
+    if (hold) {
+        // Whatever the slider says: the step is shown, and the run stands still at once.
+        Pause();
+        HoldWhilePaused();
+    } else {
+        // The step length is read from the slider afresh at every wait.
+        Delay(StepLength());
+        if (stepping_->TakeHoldAtStepEnd() && IsPaused())
+            HoldWhilePaused();
+    }
+    stepping_->ShowLive();
 }
 
 // A PAUSE clicked in the run's last step, before the timer's first tick, must not outlive the
@@ -329,6 +423,8 @@ void TForm1::ShowIdle()
 
 void TForm1::Button3Click(TObject *)
 {
+    const bool held = stepping_->TakeStartHeld();
+    stepping_->Forget();
     StopRequested = false;
     EndPause();
     Button3->SetEnabled(false);
@@ -358,9 +454,11 @@ void TForm1::Button3Click(TObject *)
         throw;
     }
 
+    stepping_->RunStarts(count, held);
     RunView view(*this);
     const DigitTrace::End end = DigitTrace::Run(count, view);
     ShowIdle();
+    stepping_->RunEnded(end == DigitTrace::End::Stopped);
     if (end == DigitTrace::End::Stopped)
         Label1->SetCaption(kStoppedMessage);
 }
@@ -376,9 +474,86 @@ void TForm1::FormClose(TObject *, TCloseAction &)
     // Only a running or paused run has PAUSE/PLAY enabled; it must end before the program can.
     if (!Button2->Enabled())
         return;
+    stepping_->ShowLive();
     StopRequested = true;
     TrackBar1->SetPosition(0);
     Timer1->SetEnabled(false);
     Application->MessageBox(QStringLiteral("Program bol predčasne ukončený a bude zatvorený!"),
                             QString::fromUtf8(StoredLayout::kClosingBoxCaption));
+}
+
+void TForm1::FormKey(KeyTable::Command command)
+{
+    using KeyTable::Command;
+    switch (command) {
+    case Command::RunOrPlay:
+        if (IsIdle())
+            Button3->click();
+        else if (IsPaused())
+            Button2->click();
+        break;
+    case Command::Step:
+        if (IsIdle() && stepping_->ShowsEarlierStep()) {
+            stepping_->Forward();
+        } else if (IsIdle()) {
+            stepping_->StartHeld();
+            Button3->click();
+        } else if (IsRunning()) {
+            stepping_->HoldAtStepEnd();
+            Button2->click();
+        } else if (IsPaused() && stepping_->ShowsEarlierStep()) {
+            stepping_->Forward();
+        } else if (IsPaused()) {
+            stepping_->GrantStep();
+        }
+        break;
+    case Command::StepBack:
+        if (IsIdle() || IsPaused())
+            stepping_->Back();
+        break;
+    case Command::Stop:
+        if (IsRunning())
+            Button5->click();
+        break;
+    case Command::Breakpoint:
+        if (IsRunning() || IsPaused()) {
+            for (int line = 1; line <= Listing::kLines; ++line) {
+                if (ListingLine(Listing::Line(line))->Color() == clRed) {
+                    ToggleBreakpoint(Listing::Line(line));
+                    break;
+                }
+            }
+        }
+        break;
+    case Command::Help:
+        KeyTable::ShowHelp(this);
+        break;
+    }
+}
+
+void TForm1::ToggleBreakpoint(Listing::Line line)
+{
+    breakpoints_.Toggle(line);
+    DescribeLine(line);
+    Panel2->update();
+}
+
+// A press on a listing line, or in the margin beside it, toggles its breakpoint.
+void TForm1::Panel2MouseDown(TObject *, int, int Y)
+{
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const TLabel *label = ListingLine(Listing::Line(line));
+        if (Y >= label->Top() && Y < label->Top() + label->Height()) {
+            ToggleBreakpoint(Listing::Line(line));
+            return;
+        }
+    }
+}
+
+void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
+{
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        if (breakpoints_.Has(Listing::Line(line)))
+            Breakpoints::PaintMarker(Canvas, ListingLine(Listing::Line(line))->geometry());
+    }
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb-session.sh"
-require_tools dbus-run-session
+require_tools dbus-run-session xdotool
 start_xvfb
 export CIFRY="$1" HERE="$here"
 dbus-run-session -- bash -c '

@@ -1,16 +1,21 @@
 #!/usr/bin/python3
 """Reads and drives cifry through AT-SPI, as a screen reader would: every control has a name,
 the result list reads as a list, the trace grid as a table, and the line being carried out is
-told by its description, not only by its red colour.
+told by its description, not only by its red colour, as is a breakpoint, not only by its dot; the
+status line's name is its message.
 
   atspi_test.py    (cifry must be running on the same accessibility bus)
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
 
 CURRENT_LINE = "práve sa vykonáva"
+BREAKPOINT = "bod prerušenia"
+STATUS = "Stav programu"
+STOPPED = "Program bol predčasne ukončený..."
 
 
 class Failure(Exception):
@@ -104,7 +109,53 @@ def main():
     current = [node.name for node in descendants(app)
                if node.getRole() == pyatspi.ROLE_LABEL and node.description == CURRENT_LINE]
     check("the current line is told to assistive tools: line 10", current == ["Riadok 10: end;"])
+
+    breakpoints_and_status(app)
     return 0
+
+
+def click(node):
+    """A click in the middle of the node, with real X input where AT-SPI says the node is."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+
+
+def status_line(app):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_LABEL and node.description == STATUS:
+            return node
+    raise Failure("no label described as %r" % STATUS)
+
+
+def breakpoints_and_status(app):
+    print("a breakpoint and the status line, as a screen reader hears them")
+    line9 = find(app, pyatspi.ROLE_LABEL, "Riadok 9: if (poccif=pocdel) then listbox1.Items.add(inttostr(i));")
+    click(line9)
+    wait_for("line 9 to be described as a breakpoint", lambda: line9.description == BREAKPOINT, 10)
+    check("line 9 has a breakpoint", line9.description == BREAKPOINT)
+
+    status = status_line(app)
+    check("the status line's name is its text: empty after a normal end", status.name == "")
+    edit = find(app, pyatspi.ROLE_TEXT, "Zadaj číslo n")
+    edit.queryEditableText().setTextContents("24")
+    find(app, pyatspi.ROLE_PUSH_BUTTON, "RUN").queryAction().doAction(0)
+    wait_for("the run to hold on line 9", lambda: status.name == "Krok 9 z 282", 20)
+    check("the status line reads the step: Krok 9 z 282", status.name == "Krok 9 z 282")
+    check("line 9 is the current line and has a breakpoint", line9.description == CURRENT_LINE + ", " + BREAKPOINT)
+
+    click(line9)
+    wait_for("the breakpoint to go", lambda: line9.description == CURRENT_LINE, 10)
+    check("without its breakpoint line 9 is only the current line", line9.description == CURRENT_LINE)
+    find(app, pyatspi.ROLE_PUSH_BUTTON, "PLAY").queryAction().doAction(0)
+    result = find(app, pyatspi.ROLE_LIST, "Nájdené čísla")
+    wait_for("the run's end", lambda: result.childCount == 14 and status.name == "", 20)
+
+    edit.queryEditableText().setTextContents("100000")
+    find(app, pyatspi.ROLE_PUSH_BUTTON, "RUN").queryAction().doAction(0)
+    time.sleep(0.5)
+    find(app, pyatspi.ROLE_PUSH_BUTTON, "STOP").queryAction().doAction(0)
+    wait_for("the stop message", lambda: status.name == STOPPED, 20)
+    check("the status line reads the stop message: " + STOPPED, status.name == STOPPED)
 
 
 if __name__ == "__main__":

@@ -265,6 +265,8 @@ def run(screen, person, window, app, out, scale):
     wait_for("the corrected run to end", lambda: screen.red_lines() == [10] and screen.list_items() == 5, 10)
     check("the window is usable again: a run of 5 ends with 5 numbers", screen.list_items() == 5)
 
+    stepping_and_breakpoints(screen, person, out)
+
     scenario("closing during a run")
     person.enter_number("100000")
     person.click(BUTTON3)
@@ -281,6 +283,88 @@ def run(screen, person, window, app, out, scale):
     except subprocess.TimeoutExpired:
         raise Failure("the program did not end after OK")
     check("the program ended with status 0", status == 0)
+
+
+
+def listing_line(k):
+    """Listing line k (from 1) in the client area."""
+    line = LISTING[k - 1]
+    return (PANEL2[0] + line["left"], PANEL2[1] + line["top"], line["width"], line["height"])
+
+
+def breakpoint_marked(screen, k):
+    """Whether the margin left of line k's bar shows the breakpoint's dot."""
+    left, top, _, height = listing_line(k)
+    return screen.dark_pixels(PANEL2[0] + 1, top + height // 2 - 2, left - PANEL2[0] - 2, 4) > 0
+
+
+def status_extent(screen):
+    """How far to the right the status line's text reaches, in logical pixels; 0 when empty."""
+    left, top, width, height = LABEL1
+    status = screen.grab(left, top, width, height)
+    for x in range(width - 1, -1, -1):
+        if status.dark_pixels(x, 0, 1, height) > 0:
+            return x + 1
+    return 0
+
+
+def stepping_and_breakpoints(screen, person, out):
+    # Numbers 1 and 2 of a run of 24: line 1 to line 9 for 1 (it is listed), then 2's lines 1, 2, 3.
+    scenario("F8 from idle, ten steps, five back, forward to the live step, F9 to the end")
+    person.enter_number("24")
+    person.focus_main()
+    person.key("F8")
+    wait_for("line 1 to turn red", lambda: screen.red_lines() == [1], 5)
+    held = (screen.grab(*PANEL2), screen.grab(*GRID))
+    time.sleep(0.5)
+    check("the run holds after its first step", (screen.grab(*PANEL2), screen.grab(*GRID)) == held)
+    check("the status line shows the step", screen.status_shown())
+    screen.screenshot(os.path.join(out, "e2e-step-1.png"))
+    for line in [2, 3, 4, 5, 6, 7, 8, 9, 1, 2]:
+        person.key("F8")
+        wait_for("line %d after F8" % line, lambda: screen.red_lines() == [line], 5)
+    check("after ten F8: step 11, 2's line 2, and 1 in the list", screen.red_lines() == [2] and screen.list_items() == 1)
+    live_status = screen.grab(*LABEL1)
+    live_extent = status_extent(screen)
+    screen.screenshot(os.path.join(out, "e2e-step-11.png"))
+
+    for line in [1, 9, 8, 7, 6]:
+        person.key("shift+F8")
+        wait_for("line %d after Shift+F8" % line, lambda: screen.red_lines() == [line], 5)
+    check("five steps back: step 6, line 6, the list as it was then", screen.red_lines() == [6] and screen.list_items() == 0)
+    check("the status line says the step is an earlier one (longer text)", status_extent(screen) > live_extent + 20)
+    screen.screenshot(os.path.join(out, "e2e-step-back.png"))
+
+    for line in [7, 8, 9, 1, 2]:
+        person.key("F8")
+        wait_for("line %d after F8 forward" % line, lambda: screen.red_lines() == [line], 5)
+    check("forward again to the live step: its status line and list",
+          screen.grab(*LABEL1) == live_status and screen.list_items() == 1)
+    person.key("F8")
+    wait_for("a real step: line 3", lambda: screen.red_lines() == [3], 5)
+    person.key("F9")
+    wait_for("the run's end", lambda: screen.red_lines() == [10] and screen.list_items() == 14, 10)
+    check("F9 played the run to its end: line 10, 14 numbers", screen.list_items() == 14)
+
+    scenario("a breakpoint on line 9 holds the run at each number found")
+    check("no breakpoint yet", not breakpoint_marked(screen, 9))
+    person.click(listing_line(9))
+    wait_for("the breakpoint's dot", lambda: breakpoint_marked(screen, 9), 5)
+    check("a dot beside line 9, outside its bar", breakpoint_marked(screen, 9) and screen.red_lines() == [10])
+    person.focus_main()
+    person.key("F9")
+    for found in range(1, 15):
+        wait_for("the hold at number %d found" % found,
+                 lambda: screen.red_lines() == [9] and screen.list_items() == found, 10)
+        if found == 1:
+            screen.screenshot(os.path.join(out, "e2e-breakpoint.png"))
+        time.sleep(0.2)
+        check("held on line 9 with %d numbers listed" % found, screen.red_lines() == [9] and screen.list_items() == found)
+        person.key("F9")
+    wait_for("the run's end", lambda: screen.red_lines() == [10], 10)
+    person.click(listing_line(9))
+    wait_for("the dot to go", lambda: not breakpoint_marked(screen, 9), 5)
+    check("a second click takes the breakpoint off", not breakpoint_marked(screen, 9))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #include "FormFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 FormFixture::FormFixture(std::uint32_t startTick) : clock(startTick)
@@ -29,6 +31,24 @@ void PostClick(TButton *button)
 void PostClose(TForm *form)
 {
     QCoreApplication::postEvent(form, new QCloseEvent);
+}
+
+void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
+{
+    PostAction([window, key, modifiers] {
+        // Typed keys go to the control with the focus.
+        QWidget *target = QApplication::focusWidget();
+        if (!target || target->window() != window)
+            target = window;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    });
+}
+
+bool ShowActive(TForm *form)
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
 }
 
 std::uint32_t RedLines(const TForm1 &form)

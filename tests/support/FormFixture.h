@@ -31,5 +31,11 @@ void PostClick(TButton *button);
 // Posts a close request for the form, as the window manager's close box does.
 void PostClose(TForm *form);
 
+// Posts a key press on the window, delivered when messages are next processed, as typed.
+void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Shows the form and makes it the active window, where its window-wide keys act.
+bool ShowActive(TForm *form);
+
 // Bit k set: listing line k is highlighted (red).
 std::uint32_t RedLines(const TForm1 &form);

@@ -40,7 +40,6 @@ public:
 private:
     void Answer();
 
-
     QTimer poll_;
     std::vector<Box> boxes_;
 };

@@ -1,0 +1,132 @@
+// Going back through a run of 1 to 100000 (about 2.7 million steps). Goals: the history costs at
+// most 1 MiB of heap above what the grid and the list already hold (what the run keeps, plus what
+// showing an earlier step adds), and each step back near the run's end takes at most 5 ms, its
+// painting included. The run goes on a virtual clock at speed 0, so its millions of waits take no
+// real time; the steps back are timed in real time, each with the repaint it causes, beside a
+// repaint of the whole window alone.
+#include "BenchSupport.h"
+
+#include "Clock.h"
+#include "DigitTrace.h"
+#include "StepCount.h"
+#include "StepHistory.h"
+#include "Stepping.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+
+static std::size_t HeapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd; // hblkhd: the blocks malloc maps on their own, large ones
+}
+
+// Milliseconds that each call of step takes, its painting included.
+template <class Step>
+static std::vector<double> Timed(int times, Step step)
+{
+    std::vector<double> ms;
+    for (int k = 0; k < times; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        QCoreApplication::processEvents();
+        ms.push_back(1000 * SecondsSince(start));
+    }
+    return ms;
+}
+
+static double Quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(q * double(values.size() - 1))];
+}
+
+// What the window's history keeps of a run, fed with the same trace as the window: each wait and
+// each number found, nothing of the grid.
+class HistoryOnly : public TraceSink
+{
+public:
+    explicit HistoryOnly(std::int32_t last) : history(last) {}
+    void Highlight(Listing::Line) override {}
+    void Plain(Listing::Line) override {}
+    void AddGridRow() override {}
+    void FixHeaderRow() override {}
+    void SetCell(int, std::int64_t, std::int32_t) override {}
+    void ClearCell(int, std::int64_t) override {}
+    void AppendResult(std::int32_t i) override { history.Listed(i); }
+    void Wait() override { history.Stepped(); }
+    bool StopRequested() override { return false; }
+
+    StepHistory history;
+};
+
+static std::size_t Above(std::size_t after, std::size_t before)
+{
+    return after > before ? after - before : 0;
+}
+
+int main(int argc, char *argv[])
+{
+    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int backs = argc > 2 ? std::atoi(argv[2]) : 2000;
+    QApplication qtApplication(argc, argv);
+    VirtualClock clock;
+    ClockOverride useVirtualTime(clock);
+
+    // The history alone, as the window keeps it.
+    const std::size_t beforeHistory = HeapInUse();
+    auto kept = std::make_unique<HistoryOnly>(n);
+    DigitTrace::Run(n, *kept);
+    const std::size_t history = Above(HeapInUse(), beforeHistory);
+    kept.reset();
+
+    // The count behind the total, alive only while the run's first steps show.
+    const std::size_t beforeCounter = HeapInUse();
+    auto counter = std::make_unique<StepCount::QualifyingCounter>(n);
+    const std::size_t counting = Above(HeapInUse(), beforeCounter);
+    counter.reset();
+
+    TApplication application;
+    application.Initialize();
+    application.CreateForm(Form1);
+    Form1->TrackBar1->SetPosition(0);
+    Form1->Edit1->SetText(QString::number(n));
+    Form1->Button3->click();
+    const std::int64_t steps = Form1->Steps().LiveStep();
+    Form1->show();
+    QCoreApplication::processEvents();
+
+    const std::vector<double> repaint = Timed(backs, [] { Form1->repaint(); });
+    // A listing line draws its red look once, the first time it is red, as any shown run does; the
+    // run here was not shown, so a number's steps back and forth draw them before the heap is read.
+    Timed(50, [] { Form1->FormKey(KeyTable::Command::StepBack); });
+    Timed(50, [] { Form1->FormKey(KeyTable::Command::Step); });
+    const std::size_t live = HeapInUse();
+    const std::vector<double> back = Timed(backs, [] { Form1->FormKey(KeyTable::Command::StepBack); });
+    const std::int64_t reached = Form1->Steps().ShownStep();
+    const std::size_t view = Above(HeapInUse(), live);
+    const std::vector<double> forward = Timed(backs, [] { Form1->FormKey(KeyTable::Command::Step); });
+    const bool backAtLive = !Form1->Steps().ShowsEarlierStep();
+    const std::size_t total = history + view;
+
+    std::printf("going back through the run of 1 to %d: %lld steps, %d steps back from its end to step %lld\n", n,
+                static_cast<long long>(steps), backs, static_cast<long long>(reached));
+    std::printf("  history kept by the run (%zu numbers found)  %10zu bytes\n",
+                Form1->Steps().History().ListedNumbers().size(), history);
+    std::printf("  an earlier step shown, above the live window %10zu bytes\n", view);
+    std::printf("  together                                     %10zu bytes   (goal <= 1048576)  %s\n", total,
+                total <= 1048576 ? "met" : "NOT MET");
+    std::printf("  while the total is counted (a run's start)   %10zu bytes   (freed once counted)\n", counting);
+    std::printf("  repaint of the whole window   median %6.3f ms   99%% %6.3f ms   max %6.3f ms\n", Median(repaint),
+                Quantile(repaint, 0.99), Quantile(repaint, 1.0));
+    std::printf("  step back, painted            median %6.3f ms   99%% %6.3f ms   max %6.3f ms   (goal <= 5)  %s\n",
+                Median(back), Quantile(back, 0.99), Quantile(back, 1.0), Quantile(back, 1.0) <= 5 ? "met" : "NOT MET");
+    std::printf("  step forward, painted         median %6.3f ms   99%% %6.3f ms   max %6.3f ms   %s\n",
+                Median(forward), Quantile(forward, 0.99), Quantile(forward, 1.0),
+                backAtLive ? "(back at the live step)" : "(NOT back at the live step)");
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <array>
+
+class QWidget;
+
+// The window's keys, in one table: the shortcuts are made from it, the buttons' tooltips name
+// their keys from it, and the help box (F1) lists it. A key added here is listed in the help.
+namespace KeyTable {
+
+enum class Command {
+    RunOrPlay,  // idle: RUN; paused: PLAY
+    Step,       // idle: a run held after its first step, or the next earlier step shown;
+                // running: pause after this step; paused: one step
+    StepBack,   // idle or paused: the step before the one shown
+    Stop,       // running: STOP
+    Breakpoint, // running or paused: a breakpoint on the highlighted line, or none
+    Help,       // this table
+};
+
+struct Key {
+    Command command;
+    const char *sequence; // as QKeySequence reads it
+    const char *help;     // what it does, in Slovak
+};
+
+constexpr std::array<Key, 6> kKeys = {{
+    {Command::RunOrPlay, "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)"},
+    {Command::Step, "F8",
+     "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+     "vykoná ďalší krok"},
+    {Command::StepBack, "Shift+F8", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"},
+    {Command::Stop, "Ctrl+F2", "ukončí program (STOP)"},
+    {Command::Breakpoint, "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"},
+    {Command::Help, "F1", "zobrazí tento zoznam kláves"},
+}};
+
+// The key of a command, as the screen shows it.
+QString KeyName(Command command);
+
+// A small box, not modal, that lists the keys; Escape or OK closes it. One at a time: asked
+// again, the open box comes to the front.
+void ShowHelp(QWidget *window);
+
+} // namespace KeyTable
