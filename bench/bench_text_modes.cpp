@@ -134,9 +134,11 @@ std::string Captured(const std::function<void(int)> &write)
     return text;
 }
 
-void Throughput(const char *mode, CommandLine::Action action, void (*bare)(std::int32_t, int), std::int32_t n, int repetitions)
+void Throughput(const char *mode, CommandLine::Action action, void (*bare)(std::int32_t, int), std::int32_t n,
+                int repetitions)
 {
-    const bool same = Captured([&](int fd) { Program(action, 100000, fd); }) == Captured([&](int fd) { bare(100000, fd); });
+    const bool same
+        = Captured([&](int fd) { Program(action, 100000, fd); }) == Captured([&](int fd) { bare(100000, fd); });
     const int null = open("/dev/null", O_WRONLY);
     std::vector<double> bareSeconds;
     std::vector<double> programSeconds;
@@ -161,7 +163,8 @@ void Throughput(const char *mode, CommandLine::Action action, void (*bare)(std::
 long PeakResidentKiB(const char *mode, std::int32_t n)
 {
     const std::string count = std::to_string(n);
-    char *arguments[] = {const_cast<char *>(CIFRY_PROGRAM), const_cast<char *>(mode), const_cast<char *>(count.c_str()), nullptr};
+    char *arguments[]
+        = {const_cast<char *>(CIFRY_PROGRAM), const_cast<char *>(mode), const_cast<char *>(count.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

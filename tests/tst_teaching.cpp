@@ -130,6 +130,7 @@ class Driver
 public:
     explicit Driver(FormFixture &fixture, std::uint64_t limitMs = 50'000'000) : fixture_(fixture)
     {
+        fixture.StepEveryMillisecond();
         fixture.clock.OnSleep = [this, limitMs] {
             if (fixture_.clock.Slept() > limitMs) {
                 timedOut_ = true;
@@ -314,6 +315,7 @@ void TestTeaching::keys()
     enum { Setup, Settle, Press, Look, Release, Done } phase = state == "running" || state == "paused" ? Setup : Press;
     std::uint64_t mark = 0;
     QString seen;
+    fixture.StepEveryMillisecond();
     fixture.clock.OnSleep = [&] {
         const std::uint64_t now = fixture.clock.Slept();
         switch (phase) {

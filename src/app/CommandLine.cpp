@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include "SysUtils.h"
-#include "Zoom.h"
 #include "Unit1.h"
+#include "Zoom.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -38,7 +38,8 @@ std::vector<Option> Options()
         {"", "trace", "N",
          "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
          "without a window: the header row, then every row as the grid shows it at the run's end"},
-        {"", "results", "N", "write the numbers a run from 1 to N finds to standard output, one a line, without a window"},
+        {"", "results", "N",
+         "write the numbers a run from 1 to N finds to standard output, one a line, without a window"},
     };
 }
 
@@ -84,7 +85,8 @@ QString HelpText()
                     0, kHelpWidth);
     help += QStringLiteral("\nOptions:\n");
     for (const Option &option : Options()) {
-        QString term = option.shortName.isEmpty() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
+        QString term
+            = option.shortName.isEmpty() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
         term += QStringLiteral("--") + option.longName;
         if (!option.valueName.isEmpty())
             term += u' ' + option.valueName;
@@ -95,8 +97,9 @@ QString HelpText()
                     0, kHelpWidth);
 
     help += QStringLiteral("\nKeys in the window:\n");
-    help += Entry("Ctrl+plus, Ctrl+=", "zoom in, also with the keypad's plus; every control, its text and the "
-                                       "window grow together");
+    help += Entry("Ctrl+plus, Ctrl+=",
+                  "zoom in, also with the keypad's plus; every control, its text and the "
+                  "window grow together");
     help += Entry("Ctrl+minus", "zoom out");
     help += Entry("Ctrl+0", "back to 100 %, the stored size");
     help += Entry("Ctrl+S", "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused");
@@ -187,7 +190,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!zoom)
             return Refuse(error);
         if (!Zoom::IsStep(*zoom))
-            return Refuse(Refusal(QStringLiteral("--zoom: '%1' is not one of %2.").arg(parser.value("zoom"), Zoom::StepsText())));
+            return Refuse(
+                Refusal(QStringLiteral("--zoom: '%1' is not one of %2.").arg(parser.value("zoom"), Zoom::StepsText())));
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
@@ -197,15 +201,18 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
-        for (const QString &windowOption : {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
+        for (const QString &windowOption :
+             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
             if (parser.isSet(windowOption))
-                return Refuse(Refusal(QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));
+                return Refuse(Refusal(
+                    QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));
         }
         const std::optional<std::int32_t> count = NumberValue(parser, textMode, error);
         if (!count)
             return Refuse(error);
         line.count = *count;
-        line.action = textMode == QStringLiteral("trace") ? CommandLine::Action::WriteTrace : CommandLine::Action::WriteResults;
+        line.action
+            = textMode == QStringLiteral("trace") ? CommandLine::Action::WriteTrace : CommandLine::Action::WriteResults;
     }
     return line;
 }

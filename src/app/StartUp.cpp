@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
-#include "Zoom.h"
 #include "Unit1.h"
+#include "Zoom.h"
 
 #include <QMetaObject>
 #include <QSettings>
@@ -12,8 +12,7 @@ const QString kZoomKey = QStringLiteral("zoom");
 
 } // namespace
 
-ZoomMemory::ZoomMemory()
-    : settings_(std::make_unique<QSettings>(QStringLiteral("cifry"), QStringLiteral("cifry")))
+ZoomMemory::ZoomMemory() : settings_(std::make_unique<QSettings>(QStringLiteral("cifry"), QStringLiteral("cifry")))
 {
 }
 
@@ -49,6 +48,7 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
     form.OnZoom = [&form, &memory](TObject *) { memory.Save(form.Zoom()); };
     if (options.run) {
         TButton *run = form.Button3;
-        QMetaObject::invokeMethod(run, [run] { run->click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            run, [run] { run->click(); }, Qt::QueuedConnection);
     }
 }

@@ -1,8 +1,8 @@
+#include "Application.h"
 #include "CommandLine.h"
 #include "Display.h"
 #include "StartUp.h"
 #include "TextModes.h"
-#include "Application.h"
 #include "Unit1.h"
 
 #include <QApplication>

@@ -62,7 +62,9 @@ protected:
     }
 };
 
-VirtualClock::VirtualClock(std::uint32_t start) : start_(start) {}
+VirtualClock::VirtualClock(std::uint32_t start) : start_(start)
+{
+}
 
 VirtualClock::~VirtualClock() = default;
 

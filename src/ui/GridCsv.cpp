@@ -27,7 +27,8 @@ public:
     }
 
     // Stands for a failed write; the file's error string says why.
-    struct WriteError {};
+    struct WriteError {
+    };
 
 private:
     QSaveFile &file_;
@@ -35,7 +36,8 @@ private:
 
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
-    return Exception(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return Exception(
+        QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace

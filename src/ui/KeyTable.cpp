@@ -15,7 +15,10 @@ QString HelpText()
     QString rows;
     for (const Key &key : kKeys) {
         rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(KeyName(key.command).toHtmlEscaped(), QString::fromUtf8(key.help).toHtmlEscaped());
+                    .arg(QKeySequence(QString::fromLatin1(key.sequence))
+                             .toString(QKeySequence::NativeText)
+                             .toHtmlEscaped(),
+                         QString::fromUtf8(key.help).toHtmlEscaped());
     }
     return QStringLiteral("<table>%1</table><p>%2</p>").arg(rows, kClickHelp.toHtmlEscaped());
 }

@@ -19,6 +19,8 @@ enum class Command {
     Stop,       // running: STOP
     Breakpoint, // running or paused: a breakpoint on the highlighted line, or none
     Help,       // this table
+    Save,       // idle or paused: the grid as CSV
+    Zoom,       // the presentation zoom: the form's own keys, listed here for the help
 };
 
 struct Key {
@@ -27,7 +29,7 @@ struct Key {
     const char *help;     // what it does, in Slovak
 };
 
-constexpr std::array<Key, 6> kKeys = {{
+constexpr std::array<Key, 10> kKeys = {{
     {Command::RunOrPlay, "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)"},
     {Command::Step, "F8",
      "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
@@ -36,6 +38,10 @@ constexpr std::array<Key, 6> kKeys = {{
     {Command::Stop, "Ctrl+F2", "ukončí program (STOP)"},
     {Command::Breakpoint, "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"},
     {Command::Help, "F1", "zobrazí tento zoznam kláves"},
+    {Command::Save, "Ctrl+S", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"},
+    {Command::Zoom, "Ctrl++", "zväčší okno (až na 300 %)"},
+    {Command::Zoom, "Ctrl+-", "zmenší okno (najmenej na 100 %)"},
+    {Command::Zoom, "Ctrl+0", "vráti okno na 100 %"},
 }};
 
 // The key of a command, as the screen shows it.

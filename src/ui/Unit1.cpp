@@ -228,6 +228,8 @@ void TForm1::WireEvents()
 void TForm1::InstallTeachingKeys()
 {
     for (const KeyTable::Key &key : KeyTable::kKeys) {
+        if (key.command == KeyTable::Command::Zoom)
+            continue; // the form's own keys, with their alternatives (Ctrl+=, the keypad's)
         auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.sequence)), this);
         shortcut->setContext(Qt::WindowShortcut);
         const KeyTable::Command command = key.command;
@@ -266,9 +268,6 @@ void TForm1::NameForAssistiveTools()
 void TForm1::InstallClassroomKeys()
 {
     InstallZoomKeys();
-    new QShortcut(
-        QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Application->Dispatch([this] { SaveGridAs(); }); },
-        Qt::WindowShortcut);
 }
 
 void TForm1::SaveGridAs()
@@ -514,6 +513,11 @@ void TForm1::FormKey(KeyTable::Command command)
     case Command::Stop:
         if (IsRunning())
             Button5->click();
+        break;
+    case Command::Save:
+        SaveGridAs();
+        break;
+    case Command::Zoom:
         break;
     case Command::Breakpoint:
         if (IsRunning() || IsPaused()) {

@@ -18,6 +18,11 @@ FormFixture::~FormFixture()
     Form1 = nullptr;
 }
 
+void FormFixture::StepEveryMillisecond()
+{
+    clock.At(clock.Slept() + 1, [this] { StepEveryMillisecond(); });
+}
+
 void PostAction(std::function<void()> fn)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);

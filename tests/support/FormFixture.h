@@ -17,6 +17,10 @@ struct FormFixture {
 
     TForm1 &form() { return *Form1; }
 
+    // Lets time pass in steps of at most 1 ms from now on, so that OnSleep sees every millisecond
+    // of a wait, for tests that watch the window and act as a person would between two looks.
+    void StepEveryMillisecond();
+
     VirtualClock clock;
     ClockOverride clockOverride{clock};
     TApplication application;
