@@ -149,8 +149,8 @@ void TestPauseStopClose::pauseHoldsTheRun()
     QVERIFY(pausedButtons);
     QCOMPARE(deepest, 2); // the run, and one pause hold inside it
     QVERIFY(resumedAt > playAt);
-    // PLAY is taken at the hold's next poll; the hold's wait (up to 100 ms) runs out, the run's
-    // wait ends on its next check (1 ms), and the next step shows at the following poll (1 ms).
+    // PLAY is handled as it arrives (1 ms); the hold's wait (up to 100 ms) runs out, the run's
+    // held wait is over by then, and the next step shows at once.
     QVERIFY2(resumedAt - playAt <= 102, qPrintable(QString::number(resumedAt - playAt)));
     QCOMPARE(form.ListBox1->Count(), 14);
     QCOMPARE(RedLines(form), 1u << 10);

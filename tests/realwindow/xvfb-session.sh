@@ -18,11 +18,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# start_xvfb [GEOMETRY [XVFB_OPTION...]]
 start_xvfb() {
     local geometry=${1:-1366x768x24}
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp "${@:2}" 3>"$fdfile" >/dev/null 2>&1 &
     track $!
     for _ in $(seq 100); do
         [ -s "$fdfile" ] && break
