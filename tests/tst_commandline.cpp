@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "KeyTable.h"
 
 #include "Zoom.h"
 
@@ -171,9 +172,10 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
-                              "--trace N", "--results N", "Ctrl+plus, Ctrl+=", "Ctrl+minus", "Ctrl+0", "Ctrl+S",
-                              "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+                              "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
+    for (const KeyTable::Key &key : KeyTable::kKeys)
+        QVERIFY2(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(key.sequence))), key.sequence);
     QVERIFY(help.simplified().contains(Zoom::StepsText())); // wrapped across lines
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() <= 79, qPrintable(line));

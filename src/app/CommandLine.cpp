@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "KeyTable.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 #include "Zoom.h"
@@ -97,12 +98,8 @@ QString HelpText()
                     0, kHelpWidth);
 
     help += QStringLiteral("\nKeys in the window:\n");
-    help += Entry("Ctrl+plus, Ctrl+=",
-                  "zoom in, also with the keypad's plus; every control, its text and the "
-                  "window grow together");
-    help += Entry("Ctrl+minus", "zoom out");
-    help += Entry("Ctrl+0", "back to 100 %, the stored size");
-    help += Entry("Ctrl+S", "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused");
+    for (const KeyTable::Key &key : KeyTable::kKeys)
+        help += Entry(QString::fromLatin1(key.sequence), QString::fromUtf8(key.english));
 
     help += QStringLiteral("\nFiles:\n");
     help += Entry("~/.config/cifry/cifry.conf",

@@ -26,22 +26,29 @@ enum class Command {
 struct Key {
     Command command;
     const char *sequence; // as QKeySequence reads it
-    const char *help;     // what it does, in Slovak
+    const char *help;     // what it does, in Slovak, for the F1 box
+    const char *english;  // the same in English, for --help and the manual page
 };
 
 constexpr std::array<Key, 10> kKeys = {{
-    {Command::RunOrPlay, "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)"},
+    {Command::RunOrPlay, "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)", "RUN; while paused, PLAY"},
     {Command::Step, "F8",
      "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
-     "vykoná ďalší krok"},
-    {Command::StepBack, "Shift+F8", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"},
-    {Command::Stop, "Ctrl+F2", "ukončí program (STOP)"},
-    {Command::Breakpoint, "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"},
-    {Command::Help, "F1", "zobrazí tento zoznam kláves"},
-    {Command::Save, "Ctrl+S", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"},
-    {Command::Zoom, "Ctrl++", "zväčší okno (až na 300 %)"},
-    {Command::Zoom, "Ctrl+-", "zmenší okno (najmenej na 100 %)"},
-    {Command::Zoom, "Ctrl+0", "vráti okno na 100 %"},
+     "vykoná ďalší krok",
+     "step: start a run held after its first step; while running, hold after this step; while paused, "
+     "one more step"},
+    {Command::StepBack, "Shift+F8", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu",
+     "step back: show the step before (F8 goes forward again), while paused or after a run"},
+    {Command::Stop, "Ctrl+F2", "ukončí program (STOP)", "STOP"},
+    {Command::Breakpoint, "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku",
+     "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)"},
+    {Command::Help, "F1", "zobrazí tento zoznam kláves", "the list of keys"},
+    {Command::Save, "Ctrl+S", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)",
+     "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused"},
+    {Command::Zoom, "Ctrl++", "zväčší okno (až na 300 %)",
+     "zoom in (also Ctrl+= and the keypad's plus); every control, its text and the window grow together"},
+    {Command::Zoom, "Ctrl+-", "zmenší okno (najmenej na 100 %)", "zoom out"},
+    {Command::Zoom, "Ctrl+0", "vráti okno na 100 %", "back to 100 %, the stored size"},
 }};
 
 // The key of a command, as the screen shows it.
