@@ -47,19 +47,12 @@ static double Quantile(std::vector<double> values, double q)
 
 // What the window's history keeps of a run, fed with the same trace as the window: each wait and
 // each number found, nothing of the grid.
-class HistoryOnly : public TraceSink
+class HistoryOnly : public QuietSink
 {
 public:
     explicit HistoryOnly(std::int32_t last) : history(last) {}
-    void Highlight(Listing::Line) override {}
-    void Plain(Listing::Line) override {}
-    void AddGridRow() override {}
-    void FixHeaderRow() override {}
-    void SetCell(int, std::int64_t, std::int32_t) override {}
-    void ClearCell(int, std::int64_t) override {}
     void AppendResult(std::int32_t i) override { history.Listed(i); }
     void Wait() override { history.Stepped(); }
-    bool StopRequested() override { return false; }
 
     StepHistory history;
 };

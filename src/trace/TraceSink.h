@@ -43,3 +43,19 @@ public:
     virtual void Wait() = 0;
     virtual bool StopRequested() = 0;
 };
+
+// A sink that lets every step pass unseen: a sink that cares for only some of them derives from
+// it and overrides just those.
+class QuietSink : public TraceSink
+{
+public:
+    void Highlight(Listing::Line) override {}
+    void Plain(Listing::Line) override {}
+    void AddGridRow() override {}
+    void FixHeaderRow() override {}
+    void SetCell(int, std::int64_t, std::int32_t) override {}
+    void ClearCell(int, std::int64_t) override {}
+    void AppendResult(std::int32_t) override {}
+    void Wait() override {}
+    bool StopRequested() override { return false; }
+};

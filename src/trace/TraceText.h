@@ -66,24 +66,16 @@ private:
 };
 
 // The numbers a run finds, one a line, written as they are found.
-class ResultLineWriter final : public TraceSink
+class ResultLineWriter final : public QuietSink
 {
 public:
     explicit ResultLineWriter(ByteOutput &output) : text_(output) {}
 
-    void Highlight(Listing::Line) override {}
-    void Plain(Listing::Line) override {}
-    void AddGridRow() override {}
-    void FixHeaderRow() override {}
-    void SetCell(int, std::int64_t, std::int32_t) override {}
-    void ClearCell(int, std::int64_t) override {}
     void AppendResult(std::int32_t i) override
     {
         text_.Put(i);
         text_.Put('\n');
     }
-    void Wait() override {}
-    bool StopRequested() override { return false; }
 
     void Finish() { text_.Flush(); }
 

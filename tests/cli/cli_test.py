@@ -12,18 +12,13 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "realwindow"))
+from testing import Failure, check  # noqa: E402
+
 NO_DISPLAY_MESSAGE = ("cifry: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
                       "--trace and --results work without one\n")
 
 
-class Failure(Exception):
-    pass
-
-
-def check(what, condition):
-    if not condition:
-        raise Failure(what)
-    print("  ok:", what)
 
 
 def environment(**extra):

@@ -6,11 +6,15 @@ status line's name is its message.
 
   atspi_test.py    (cifry must be running on the same accessibility bus)
 """
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from testing import Failure, check, wait_for  # noqa: E402
 
 CURRENT_LINE = "práve sa vykonáva"
 BREAKPOINT = "bod prerušenia"
@@ -18,26 +22,7 @@ STATUS = "Stav programu"
 STOPPED = "Program bol predčasne ukončený..."
 
 
-class Failure(Exception):
-    pass
 
-
-def check(what, condition):
-    if not condition:
-        raise Failure(what)
-    print("  ok:", what)
-
-
-def wait_for(what, condition, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            if condition():
-                return
-        except Exception:  # the tree changes while it is read
-            pass
-        time.sleep(0.2)
-    raise Failure("timed out waiting for " + what)
 
 
 def application():

@@ -20,32 +20,15 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
+from testing import Failure, check, wait_for  # noqa: E402
 
-CAPTION = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"
-CLOSE_BOX_CAPTION = "Čísla deliteľné svojimi ciframi"
-STORED = (1110, 376)
-
-
-class Failure(Exception):
-    pass
+LAYOUT = xwin.load_layout()
+CAPTION = LAYOUT["caption"]
+CLOSE_BOX_CAPTION = LAYOUT["closingBoxCaption"]
+STORED = tuple(LAYOUT["client"][2:])
 
 
-def check(what, condition):
-    if not condition:
-        raise Failure(what)
-    print("  ok:", what)
 
-
-def wait_for(what, condition, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            if condition():
-                return
-        except Exception:  # the accessible tree changes while it is read
-            pass
-        time.sleep(0.1)
-    raise Failure("timed out waiting for " + what)
 
 
 def scaled(percent):

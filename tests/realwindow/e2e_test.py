@@ -17,6 +17,7 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
+from testing import Failure, check, wait_for  # noqa: E402
 
 LAYOUT = xwin.load_layout()
 CAPTION = LAYOUT["caption"]
@@ -37,9 +38,6 @@ LABEL1 = CONTROLS["Label1"]
 GRID = CONTROLS["StringGrid1"]
 LISTING = LAYOUT["listing"]  # each line relative to PANEL2
 
-
-class Failure(Exception):
-    pass
 
 
 class Snapshot:
@@ -151,19 +149,6 @@ class Person:
         time.sleep(0.1)
 
 
-def wait_for(what, condition, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise Failure("timed out waiting for " + what)
-
-
-def check(what, condition):
-    if not condition:
-        raise Failure(what)
-    print("  ok:", what)
 
 
 def scenario(name):
