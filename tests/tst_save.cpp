@@ -300,9 +300,15 @@ void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden()
         PressCtrlS(form);
     } else {
         form.TrackBar1->SetPosition(100);
-        if (when == "stopping")
-            fixture.clock.At(1000, [&] { PostClick(form.Button5); });
-        fixture.clock.At(1001, [&] { PostAction([&] { PressCtrlS(form); }); });
+        // Ctrl+S in the same round of messages as STOP, so it comes while the run is stopping.
+        fixture.clock.At(1000, [&] {
+            if (when == "stopping")
+                PostClick(form.Button5);
+            PostAction([&] {
+                QVERIFY(!form.Button3->Enabled());
+                PressCtrlS(form);
+            });
+        });
         form.Button3->click();
     }
     QCOMPARE(answerer.titles, QStringList());

@@ -14,6 +14,8 @@ FormFixture::FormFixture(std::uint32_t startTick) : clock(startTick)
 
 FormFixture::~FormFixture()
 {
+    // An action posted for this window that the run never took must not reach the next test's.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     clock.OnSleep = nullptr;
     Form1 = nullptr;
 }
