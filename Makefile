@@ -24,6 +24,8 @@ run: build
 # Every test runs: a missing tool fails its test here instead of skipping it (`ctest -LE realwindow`
 # leaves out the real-window tests on a machine without Xvfb).
 test: build
+	# The benchmarks are built too, so a change that breaks them fails here, not at the next `make bench`.
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	CIFRY_REQUIRE_ALL_TESTS=1 ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.

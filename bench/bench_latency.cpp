@@ -17,7 +17,7 @@ static std::uint32_t RedLines()
 {
     std::uint32_t mask = 0;
     for (int line = 1; line <= 10; ++line) {
-        if (Form1->ListingLine(line)->Color() == clRed)
+        if (Form1->ListingLine(Listing::Line(line))->Color() == clRed)
             mask |= 1u << line;
     }
     return mask;
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
 
     MoveWatch moves;
     for (int line = 1; line <= 10; ++line)
-        Form1->ListingLine(line)->installEventFilter(&moves);
+        Form1->ListingLine(Listing::Line(line))->installEventFilter(&moves);
 
     SteadyTime pausedAt;
     SteadyTime playedAt;
