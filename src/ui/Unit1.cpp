@@ -85,7 +85,7 @@ TForm1::TForm1()
     stepping_ = std::make_unique<Stepping>(*this);
     NameForAssistiveTools();
     WireEvents();
-    InstallClassroomKeys();
+    InstallZoomKeys(); // Ctrl+S comes from the key table with the teaching keys
     InstallTeachingKeys();
 }
 
@@ -265,16 +265,9 @@ void TForm1::NameForAssistiveTools()
     Label1->setAccessibleDescription(QStringLiteral("Stav programu"));
 }
 
-void TForm1::InstallClassroomKeys()
-{
-    InstallZoomKeys();
-}
-
 void TForm1::SaveGridAs()
 {
-    const bool idle = Button3->Enabled();
-    const bool paused = Timer1->Enabled();
-    if (!StringGrid1->Visible() || !(idle || paused))
+    if (!StringGrid1->Visible() || !(IsIdle() || IsPaused()))
         return;
     QFileDialog dialog(this, QStringLiteral("Uložiť priebeh výpočtu ako CSV"), QStringLiteral("priebeh.csv"),
                        QStringLiteral("CSV (*.csv)"));

@@ -109,8 +109,6 @@ private:
     void ShowIdle();
     void Pause();
     void EndPause();
-    // Keys for the classroom: the presentation zoom (Ctrl+S for SaveGridAs comes from the key table).
-    void InstallClassroomKeys();
     // Asks for a file and saves the grid there as CSV, as it is shown: once a run has shown it,
     // and while no run moves it (idle, or paused).
     void SaveGridAs();
