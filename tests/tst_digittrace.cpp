@@ -111,10 +111,13 @@ void TestDigitTrace::highlightsForOne()
 {
     TraceRecorder trace;
     DigitTrace::Run(1, trace);
+    std::vector<std::uint32_t> lit;
+    for (Listing::LineSet lines : trace.HighlightsAtWaits())
+        lit.push_back(lines.Bits());
     std::vector<std::uint32_t> expected;
     for (int line : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
         expected.push_back(1u << line);
-    QCOMPARE(trace.HighlightsAtWaits(), expected);
+    QCOMPARE(lit, expected);
 }
 
 void TestDigitTrace::firstRowOf_data()

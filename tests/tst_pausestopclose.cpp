@@ -27,7 +27,7 @@ static int NextLineThreeWait(int n, int after)
     DigitTrace::Run(n, trace);
     const auto &highlights = trace.HighlightsAtWaits();
     for (std::size_t k = std::size_t(after); k < highlights.size(); ++k) {
-        if (highlights[k] & (1u << 3))
+        if (highlights[k].Has(Listing::InnerTest))
             return int(k) + 1;
     }
     return 0;

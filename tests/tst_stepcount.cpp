@@ -84,7 +84,7 @@ static QString Describe(const StepHistory::State &state)
     }
     return QStringLiteral("first row %1, lines %2, listed %3, rows [%4]")
         .arg(state.firstRow)
-        .arg(state.highlighted)
+        .arg(state.highlighted.Bits())
         .arg(state.listed)
         .arg(rows.join(u'|'));
 }
@@ -188,7 +188,7 @@ void TestStepCount::stepsFollowTheTrace()
     std::vector<std::int64_t> firstSteps; // the waits with line 1 red, from 1
     const auto &highlights = trace.HighlightsAtWaits();
     for (std::size_t k = 0; k < highlights.size(); ++k) {
-        if (highlights[k] & (1u << Listing::OuterLoop))
+        if (highlights[k].Has(Listing::OuterLoop))
             firstSteps.push_back(std::int64_t(k) + 1);
     }
     QCOMPARE(firstSteps.size(), std::size_t(last));
@@ -319,7 +319,7 @@ void TestStepCount::historyOfAnEmptyRun()
     const StepHistory::State state = run.history.At(1);
     QCOMPARE(state.number, 0);
     QCOMPARE(state.RowCount(), std::int64_t(1));
-    QCOMPARE(state.highlighted, 1u << Listing::OuterEnd);
+    QVERIFY(state.highlighted == Listing::LineSet{Listing::OuterEnd});
 }
 
 QTEST_APPLESS_MAIN(TestStepCount)

@@ -2,9 +2,8 @@
 #include "support/ModalAnswerer.h"
 
 #include "DigitTrace.h"
-#include "KeyTable.h"
+#include "CommandTable.h"
 #include "StepCount.h"
-#include "Stepping.h"
 #include "TraceRecorder.h"
 
 #include <QAbstractItemModelTester>
@@ -49,8 +48,8 @@ static QString Describe(TForm1 &form)
     QMessageBox *help = HelpBox(form);
     return QStringLiteral("%1 at %2, showing %3, status '%4', lines %5, listed %6, marks %7%8")
         .arg(StateOf(form))
-        .arg(form.Steps().LiveStep())
-        .arg(form.Steps().ShownStep())
+        .arg(form.Run().LiveStep())
+        .arg(form.Run().ShownStep())
         .arg(form.Label1->Caption())
         .arg(RedLines(form))
         .arg(form.ListBox1->ShownCount())
@@ -74,7 +73,7 @@ static QString Recorded(int n, std::int64_t step)
     QStringList listed;
     for (std::int32_t i : trace.Results())
         listed << QString::number(i);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(trace.HighlightsAtWaits().back()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
+    return QStringLiteral("lines %1 | %2 | [%3]").arg(trace.HighlightsAtWaits().back().Bits()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
 }
 
 // The same, as the window shows it now.
@@ -108,7 +107,7 @@ static QString Live(TForm1 &form)
     QStringList listed;
     for (int k = 0; k < form.ListBox1->Count(); ++k)
         listed << form.ListBox1->Item(k);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(form.LiveLines()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
+    return QStringLiteral("lines %1 | %2 | [%3]").arg(form.LiveLines().Bits()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
 }
 
 static std::int64_t TotalOf(int n)
@@ -167,7 +166,7 @@ private:
 
 static bool HeldAt(TForm1 &form, std::int64_t step)
 {
-    return form.Timer1->Enabled() && form.Steps().LiveStep() == step;
+    return form.Timer1->Enabled() && form.Run().LiveStep() == step;
 }
 
 // From a run held at step `from`, F8 until it is held at step `to`.
@@ -320,7 +319,7 @@ void TestTeaching::keys()
         const std::uint64_t now = fixture.clock.Slept();
         switch (phase) {
         case Setup:
-            if (form.Steps().LiveStep() == 5) {
+            if (form.Run().LiveStep() == 5) {
                 if (state == "paused")
                     PostClick(form.Button2);
                 mark = now;
@@ -396,7 +395,7 @@ void TestTeaching::keysActWhereverTheFocusIs()
 
     Driver driver(fixture);
     QString held;
-    driver.When([&] { return HeldAt(form, 1) && form.Steps().Total(); }, [&] {
+    driver.When([&] { return HeldAt(form, 1) && form.Run().Total(); }, [&] {
         held = Describe(form);
         form.TrackBar1->SetPosition(0);
         PostKey(&form, Qt::Key_F9);
@@ -442,13 +441,13 @@ void TestTeaching::helpListsEveryKey()
     QCOMPARE(help->windowTitle(), QStringLiteral("Klávesy"));
     QCOMPARE(help->buttons().size(), 1);
     const QString text = help->text();
-    for (const KeyTable::Key &key : KeyTable::kKeys) {
-        QVERIFY2(text.contains(QString::fromLatin1(key.sequence)), key.sequence);
-        QVERIFY2(text.contains(QString::fromUtf8(key.help).toHtmlEscaped()), key.help);
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        QVERIFY2(text.contains(QString::fromLatin1(row.keys[0])), row.keys[0]);
+        QVERIFY2(text.contains(QString::fromUtf8(row.label).toHtmlEscaped()), row.label);
     }
     QVERIFY(text.contains(QStringLiteral("bod prerušenia")));
 
-    form.FormKey(KeyTable::Command::Help);
+    form.RunCommand(CommandTable::Command::Help);
     QCOMPARE(form.findChildren<QMessageBox *>().size(), 1);
 
     QPointer<QMessageBox> open = help;
@@ -457,7 +456,7 @@ void TestTeaching::helpListsEveryKey()
     // The window is active again, so its keys act without a click on it first.
     QTRY_COMPARE(QApplication::activeWindow(), &form);
 
-    form.FormKey(KeyTable::Command::Help);
+    form.RunCommand(CommandTable::Command::Help);
     QVERIFY(HelpBox(form)->isVisible());
     open = HelpBox(form);
     open->button(QMessageBox::Ok)->click();
@@ -476,7 +475,7 @@ void TestTeaching::stepFromIdleHoldsAfterTheFirstStep()
     QString unknownTotal;
     QString later;
     driver.When([&] { return HeldAt(form, 1); }, [&] { unknownTotal = form.Label1->Caption(); })
-        .When([&] { return form.Steps().Total().has_value(); }, [&] {
+        .When([&] { return form.Run().Total().has_value(); }, [&] {
             first = Shown(form);
             QVERIFY(form.Panel2->Visible() && form.StringGrid1->Visible() && form.ListBox1->Visible());
             QCOMPARE(form.Button2->Caption(), QStringLiteral("PLAY"));
@@ -526,7 +525,7 @@ void TestTeaching::stepWhilePausedTakesOneStep()
     std::uint64_t slowest = 0;
     for (int step = 1; step <= last; ++step) {
         expected << Recorded(12, step) + QStringLiteral(" ") + StepStatus(step, 12);
-        driver.When([&form, step] { return HeldAt(form, step) && form.Steps().Total(); }, [&, step] {
+        driver.When([&form, step] { return HeldAt(form, step) && form.Run().Total(); }, [&, step] {
             if (step > 1)
                 slowest = std::max(slowest, fixture.clock.Slept() - pressedAt);
             seen << Shown(form) + QStringLiteral(" ") + form.Label1->Caption();
@@ -572,7 +571,7 @@ void TestTeaching::stepWhileRunningHoldsAtTheEndOfTheStep()
     form.TrackBar1->SetPosition(position);
     Driver driver(fixture);
     QString held;
-    driver.When([&] { return form.Steps().LiveStep() == 20; }, [] {})
+    driver.When([&] { return form.Run().LiveStep() == 20; }, [] {})
         .After(std::uint64_t(pressAfterMs), [&] { PostKey(&form, Qt::Key_F8); })
         .After(2000, [&] { held = Describe(form) + QStringLiteral(" ") + Shown(form); })
         .When([] { return true; }, [&] {
@@ -601,7 +600,7 @@ void TestTeaching::stepCounterOfTheLargestRun()
     QString running;
     int pollsUntilCounted = 0;
     driver.When([&] { return HeldAt(form, 1); }, [&] { atOnce = form.Label1->Caption(); })
-        .When([&] { return ++pollsUntilCounted, form.Steps().Total().has_value(); }, [&] {
+        .When([&] { return ++pollsUntilCounted, form.Run().Total().has_value(); }, [&] {
             counted = form.Label1->Caption();
             PostKey(&form, Qt::Key_F9);
         })
@@ -625,7 +624,7 @@ void TestTeaching::goingBackShowsTheRecordedStep_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("live"); // the step the run is held at
-    QTest::addColumn<int>("back"); // Shift+F8 this often, then F8 as often
+    QTest::addColumn<int>("back"); // Shift+F8 this often, then F8 back to the live step
     QTest::newRow("within the first number") << 24 << 8 << 5;
     QTest::newRow("across a number's boundary") << 24 << 13 << 6;
     QTest::newRow("down to step 1, and no further") << 24 << 12 << 13;
@@ -662,8 +661,10 @@ void TestTeaching::goingBackShowsTheRecordedStep()
         driver.When([&] { return HeldAt(form, live); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
             .When([] { return true; }, look);
     }
-    for (int k = 1; k <= back; ++k) {
-        const int step = std::min(std::max(live - back, 1) + k, live);
+    // Forward as far as it went back: at the live step every F8 takes a real step.
+    const int forward = live - std::max(live - back, 1);
+    for (int k = 1; k <= forward; ++k) {
+        const int step = std::max(live - back, 1) + k;
         expected << Recorded(n, step) + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
         driver.When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); }).When([] { return true; }, look);
     }
@@ -726,11 +727,11 @@ void TestTeaching::afterTheRunsEnd()
     form.TrackBar1->SetPosition(0);
     Driver driver(fixture);
     if (stop)
-        driver.When([&] { return form.Steps().LiveStep() == 100; }, [&] { PostClick(form.Button5); });
+        driver.When([&] { return form.Run().LiveStep() == 100; }, [&] { PostClick(form.Button5); });
     form.Button3->click();
     QVERIFY(driver.Done());
     // STOP during 11's line 6: the run stops at 11's next line 3, which has no step.
-    const std::int64_t last = form.Steps().LiveStep();
+    const std::int64_t last = form.Run().LiveStep();
     if (stop)
         QVERIFY2(last >= 100 && last < 102, qPrintable(QString::number(last)));
     else
@@ -753,7 +754,7 @@ void TestTeaching::afterTheRunsEnd()
     QCOMPARE(RedLines(form), stop ? 1u << Listing::InnerTest : 1u << Listing::OuterEnd);
 
     QString held;
-    driver.When([&] { return HeldAt(form, 1) && form.Steps().Total(); }, [&] {
+    driver.When([&] { return HeldAt(form, 1) && form.Run().Total(); }, [&] {
         held = Describe(form);
         form.Button2->click();
     });
@@ -824,7 +825,7 @@ void TestTeaching::breakpoints()
     DigitTrace::Run(number, trace);
     QList<std::int64_t> expected;
     for (std::size_t k = 0; k < trace.HighlightsAtWaits().size(); ++k) {
-        if (holds && (trace.HighlightsAtWaits()[k] & (1u << line)))
+        if (holds && trace.HighlightsAtWaits()[k].Has(Listing::Line(line)))
             expected << std::int64_t(k) + 1;
     }
     QVERIFY(!holds || !expected.isEmpty());
@@ -835,8 +836,8 @@ void TestTeaching::breakpoints()
         QList<std::int64_t> heldAt;
         bool exact = true;
         fixture.clock.OnSleep = [&] {
-            if (form.Timer1->Enabled() && (heldAt.isEmpty() || heldAt.last() != form.Steps().LiveStep())) {
-                heldAt << form.Steps().LiveStep();
+            if (form.Timer1->Enabled() && (heldAt.isEmpty() || heldAt.last() != form.Run().LiveStep())) {
+                heldAt << form.Run().LiveStep();
                 exact &= Shown(form) == Recorded(number, heldAt.last())
                     && form.Label1->Caption() == StepStatus(heldAt.last(), number) && !form.Button5->Enabled();
                 PostKey(&form, Qt::Key_F9);
@@ -861,7 +862,7 @@ void TestTeaching::breakpointMarker()
     const QPoint dot(line9->Left() / 2, line9->Top() + line9->Height() / 2);
 
     for (TColor color : {clBtnFace, clRed}) {
-        form.ShowListing(color == clRed ? 1u << Listing::Result : 0);
+        form.ShowListing(color == clRed ? Listing::LineSet{Listing::Result} : Listing::LineSet{});
         const QImage without = form.Panel2->grab().toImage();
         form.ToggleBreakpoint(Listing::Result);
         const QImage with = form.Panel2->grab().toImage();
@@ -900,7 +901,7 @@ void TestTeaching::screenReadersHearBreakpointsAndStatus()
             form.TrackBar1->SetPosition(0);
             PostKey(&form, Qt::Key_F9);
         })
-        .When([&] { return form.Steps().LiveStep() == 30; }, [&] { PostClick(form.Button5); });
+        .When([&] { return form.Run().LiveStep() == 30; }, [&] { PostClick(form.Button5); });
     form.Button3->click();
 
     QVERIFY(driver.Done());
