@@ -1,3 +1,5 @@
+#include "support/FormFixture.h"
+
 #include "Clock.h"
 
 #include <QCoreApplication>
@@ -34,14 +36,6 @@ protected:
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
 };
-
-// Dispatches whatever is pending until nothing more is: a wait that starts after this one finds
-// no message left over from the test before it.
-static void Settle()
-{
-    for (int round = 0; round < 10; ++round)
-        QCoreApplication::processEvents();
-}
 
 class TestClock : public QObject
 {

@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/WindowText.h"
 
 #include "SysUtils.h"
 #include "Zoom.h"
@@ -41,14 +42,6 @@ std::map<QWidget *, Shown> ShownLayout(TForm1 &form)
     for (QWidget *control : ZoomableControls(form))
         shown[control] = {control->geometry(), control->font().pixelSize()};
     return shown;
-}
-
-// Makes the form the active window, as keys only reach the shortcuts of the active window.
-void Activate(TForm1 &form)
-{
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 // The keys as a user presses them, at the control that has the focus.
@@ -303,7 +296,7 @@ void TestZoom::keys()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     form.StringGrid1->SetVisible(true);
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     const std::map<QString, QWidget *> controls = {
         {"Edit1", form.Edit1}, {"TrackBar1", form.TrackBar1}, {"Button3", form.Button3}, {"StringGrid1", form.StringGrid1}};
     QWidget *target = controls.at(focus);
@@ -327,7 +320,7 @@ void TestZoom::onZoomTellsOfKeysOnly()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QList<int> told;
     form.OnZoom = [&](TObject *sender) {
         QCOMPARE(sender, static_cast<TObject *>(&form));
@@ -339,16 +332,6 @@ void TestZoom::onZoomTellsOfKeysOnly()
     Press(form.Edit1, "Ctrl+0"); // nothing changes, nothing is told
     Press(form.Edit1, "Ctrl+-");
     QCOMPARE(told, (QList<int>{175, 100}));
-}
-
-// The window as a run shows it at one wait, without sizes: red lines, grid, list.
-static QString RunState(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList cells;
-    for (int column = 0; column < 4; ++column)
-        cells << grid.Cells(column, grid.RowCount() - 1);
-    return QStringLiteral("%1/%2/%3/%4").arg(RedLines(form)).arg(grid.RowCount()).arg(cells.join(u',')).arg(form.ListBox1->Count());
 }
 
 // Zooming in and out during a run, by the keys, changes nothing of the run: the same steps in the
@@ -375,18 +358,18 @@ void TestZoom::zoomDuringARunLeavesItOnItsStep()
         FormFixture fixture;
         TForm1 &form = fixture.form();
         form.TrackBar1->SetPosition(250);
-        fixture.clock.OnSleep = [&] { Record(unzoomed, unzoomedStates, RunState(form), fixture.clock.Slept()); };
+        fixture.clock.OnSleep = [&] { Record(unzoomed, unzoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
         form.Button3->click();
     }
 
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     form.TrackBar1->SetPosition(250);
     QStringList zoomed;
     QStringList zoomedStates;
     QList<int> zoomAfterKey;
-    fixture.clock.OnSleep = [&] { Record(zoomed, zoomedStates, RunState(form), fixture.clock.Slept()); };
+    fixture.clock.OnSleep = [&] { Record(zoomed, zoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
     // In the middle of steps of 125 ms: a key handled at a step's very end would end it 1 ms later.
     for (std::uint64_t moment : {3062, 9062, 20062})
         fixture.clock.At(moment, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); zoomAfterKey << form.Zoom(); }); });
@@ -404,17 +387,17 @@ void TestZoom::zoomWhilePausedKeepsThePause()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QString held;
     bool stillHeld = true;
     fixture.clock.At(3000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(3200, [&] { held = RunState(form); });
+    fixture.clock.At(3200, [&] { held = WindowText::Shown(form).LastRowText(); });
     fixture.clock.At(4000, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); Press(form.Edit1, "Ctrl++"); }); });
     fixture.clock.At(9000, [&] { PostClick(form.Button2); });
     fixture.clock.OnSleep = [&] {
         const std::uint64_t now = fixture.clock.Slept();
         if (now > 3200 && now <= 9000)
-            stillHeld &= RunState(form) == held && form.Timer1->Enabled() && form.Button2->Caption() == QStringLiteral("PLAY");
+            stillHeld &= WindowText::Shown(form).LastRowText() == held && form.Timer1->Enabled() && form.Button2->Caption() == QStringLiteral("PLAY");
     };
     form.Button3->click();
 

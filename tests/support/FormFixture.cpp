@@ -51,6 +51,12 @@ void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
     });
 }
 
+void Settle()
+{
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+}
+
 bool ShowActive(TForm *form)
 {
     form->show();

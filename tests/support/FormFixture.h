@@ -38,6 +38,10 @@ void PostClose(TForm *form);
 // Posts a key press on the window, delivered when messages are next processed, as typed.
 void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Dispatches whatever is pending until nothing more is, so that a wait that starts after it finds
+// no message left over from what came before (creating or showing a window, an earlier test).
+void Settle();
+
 // Shows the form and makes it the active window, where its window-wide keys act.
 bool ShowActive(TForm *form);
 
