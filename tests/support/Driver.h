@@ -10,11 +10,12 @@
 // Acts from inside the run's waits as a user does between two looks at the screen: each action
 // waits until its condition holds, one action per poll, so what one posts is delivered before
 // the next condition is checked. Past the time limit it lets every hold go at full speed, so a
-// run that would hold for ever ends, and the test fails instead of hanging.
+// run that would hold for ever ends, and the test fails instead of hanging. The limit, a step a
+// millisecond, stays below the fixture's bound of steps, which would end the whole test program.
 class Driver
 {
 public:
-    explicit Driver(FormFixture &fixture, std::uint64_t limitMs = 50'000'000);
+    explicit Driver(FormFixture &fixture, std::uint64_t limitMs = 6'000'000);
 
     Driver &When(std::function<bool()> condition, std::function<void()> action);
     // Waits the given virtual time after the action before, then acts.

@@ -8,6 +8,8 @@
 
 FormFixture::FormFixture(std::uint32_t startTick) : clock(startTick)
 {
+    clock.limits.steps = kMostSteps;
+    clock.limits.slept = kMostMs;
     application.Initialize();
     application.CreateForm(Form1);
 }
