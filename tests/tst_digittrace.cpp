@@ -1,3 +1,5 @@
+#include "support/ByText.h"
+
 #include "DigitTrace.h"
 #include "TraceRecorder.h"
 
@@ -9,17 +11,6 @@
 
 using Row = TraceRecorder::Row;
 using Results = std::vector<std::int32_t>;
-
-// Qualifies by the digits of the decimal text, independent of the traced arithmetic.
-static bool QualifiesByText(std::int32_t i)
-{
-    for (char ch : std::to_string(i)) {
-        const int digit = ch - '0';
-        if (digit == 0 || i % digit != 0)
-            return false;
-    }
-    return true;
-}
 
 class TestDigitTrace : public QObject
 {

@@ -1,29 +1,8 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowText.h"
 
 #include <QTest>
-
-// What the window shows at one wait: the red listing lines, the grid's row count, the given grid
-// rows' cells and the list's items.
-static QString Snapshot(TForm1 &form, std::initializer_list<int> rows)
-{
-    QStringList lines;
-    for (int line = 1; line <= 10; ++line) {
-        if (form.ListingLine(Listing::Line(line))->Color() == clRed)
-            lines << QString::number(line);
-    }
-    QString text = QStringLiteral("L%1 r%2").arg(lines.join(u','), QString::number(form.StringGrid1->RowCount()));
-    for (int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < 4 && row < form.StringGrid1->RowCount(); ++column)
-            cells << form.StringGrid1->Cells(column, row);
-        text += QStringLiteral(" |") + (cells.isEmpty() ? QStringLiteral("-") : cells.join(u','));
-    }
-    QStringList items;
-    for (int k = 0; k < form.ListBox1->Count(); ++k)
-        items << form.ListBox1->Item(k);
-    return text + QStringLiteral(" [") + items.join(u',') + u']';
-}
 
 static void ExpectIdle(TForm1 &form)
 {
@@ -114,7 +93,7 @@ void TestRun::stepsForOne()
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("1"));
     QStringList seen;
-    fixture.clock.OnSleep = [&] { seen << Snapshot(form, {1}); };
+    fixture.clock.OnSleep = [&] { seen << WindowText::Shown(form).Text({1}); };
     form.Button3->click();
 
     const QStringList expected = {
@@ -135,7 +114,7 @@ void TestRun::stepsForTheNumberTen()
     QStringList seen;
     fixture.clock.OnSleep = [&] {
         if (form.StringGrid1->RowCount() > 10)
-            seen << Snapshot(form, {10, 11});
+            seen << WindowText::Shown(form).Text({10, 11});
     };
     form.Button3->click();
 
@@ -174,7 +153,7 @@ void TestRun::nothingToDo()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     QStringList seen;
-    fixture.clock.At(1, [&] { seen << Snapshot(form, {0}); });
+    fixture.clock.At(1, [&] { seen << WindowText::Shown(form).Text({0}); });
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(750));
     QCOMPARE(seen, QStringList{"L10 r1 |i,cifra,poccif,pocdel []"});
@@ -305,7 +284,7 @@ void TestRun::aRunAfterAnotherStartsClean()
     QStringList seen;
     fixture.clock.OnSleep = [&] {
         if (seen.isEmpty())
-            seen << Snapshot(form, {1}) << form.Label1->Caption();
+            seen << WindowText::Shown(form).Text({1}) << form.Label1->Caption();
     };
     form.Button3->click();
     QCOMPARE(seen, (QStringList{QStringLiteral("L1 r2 |1,,, []"), QString()}));

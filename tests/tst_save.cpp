@@ -1,5 +1,6 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/StringOutput.h"
 
 #include "SysUtils.h"
 #include "Csv.h"
@@ -22,13 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class StringOutput : public ByteOutput
-{
-public:
-    void Write(const char *data, std::size_t size) override { text.append(data, size); }
-    std::string text;
-};
 
 // What --trace N writes.
 QByteArray TraceCsv(int n)
@@ -151,13 +145,6 @@ private:
     rlimit saved_{};
 };
 
-void Activate(TForm1 &form)
-{
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
 void PressCtrlS(TForm1 &form)
 {
     QTest::keyClick(form.Edit1, Qt::Key_S, Qt::ControlModifier);
@@ -239,7 +226,7 @@ void TestSave::ctrlSWhenIdle()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 24);
-    Activate(form);
+    QVERIFY(ShowActive(&form));
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("trieda"));
@@ -256,7 +243,7 @@ void TestSave::ctrlSWhilePaused()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pauza.csv"));
@@ -293,7 +280,7 @@ void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden()
     QFETCH(QString, when);
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QTemporaryDir folder;
     FileDialogAnswerer answerer(folder.filePath(QStringLiteral("nic.csv")));
     if (when == "before") {
@@ -320,7 +307,7 @@ void TestSave::cancelledDialogWritesNothing()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 5);
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QTemporaryDir folder;
     QVERIFY(QDir::setCurrent(folder.path()));
     FileDialogAnswerer answerer{QString()};
@@ -337,7 +324,7 @@ void TestSave::unwritableFolder()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 24);
-    Activate(form);
+    QVERIFY(ShowActive(&form));
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("priebeh.csv"));

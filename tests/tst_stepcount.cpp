@@ -1,3 +1,6 @@
+#include "support/ByText.h"
+#include "support/RowText.h"
+
 #include "DigitTrace.h"
 #include "StepCount.h"
 #include "StepHistory.h"
@@ -10,17 +13,6 @@
 
 using Row = TraceRecorder::Row;
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-
-// Qualifies by the digits of the decimal text, independent of the code under test.
-static bool QualifiesByText(std::int64_t i)
-{
-    for (char ch : std::to_string(i)) {
-        const int digit = ch - '0';
-        if (digit == 0 || i % digit != 0)
-            return false;
-    }
-    return true;
-}
 
 // Listed numbers in first .. last, one by one.
 static std::int64_t CountByText(std::int64_t first, std::int64_t last)
@@ -76,12 +68,8 @@ private:
 static QString Describe(const StepHistory::State &state)
 {
     QStringList rows;
-    for (const Row &row : state.rows) {
-        QStringList cells;
-        for (const auto &cell : row)
-            cells << (cell ? QString::number(*cell) : QString());
-        rows << cells.join(u',');
-    }
+    for (const Row &row : state.rows)
+        rows << RowText(row);
     return QStringLiteral("first row %1, lines %2, listed %3, rows [%4]")
         .arg(state.firstRow)
         .arg(state.highlighted.Bits())

@@ -1,5 +1,7 @@
+#include "support/Driver.h"
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowText.h"
 
 #include "DigitTrace.h"
 #include "CommandTable.h"
@@ -12,7 +14,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <deque>
 #include <limits>
 
 static const QString kStopped = QStringLiteral("Program bol predčasne ukončený...");
@@ -57,59 +58,6 @@ static QString Describe(TForm1 &form)
         .arg(help && help->isVisible() ? QStringLiteral(", help") : QString());
 }
 
-// The window as a run of 1 to n showed it just before its wait `step`, from a recording of the
-// traced algorithm alone: the red lines, every grid row with the header, and the list.
-static QString Recorded(int n, std::int64_t step)
-{
-    TraceRecorder trace(1, std::size_t(step));
-    DigitTrace::Run(n, trace);
-    QStringList rows{QStringLiteral("i,cifra,poccif,pocdel")};
-    for (const TraceRecorder::Row &row : trace.Rows()) {
-        QStringList cells;
-        for (const auto &cell : row)
-            cells << (cell ? QString::number(*cell) : QString());
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (std::int32_t i : trace.Results())
-        listed << QString::number(i);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(trace.HighlightsAtWaits().back().Bits()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
-}
-
-// The same, as the window shows it now.
-static QString Shown(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList rows;
-    for (int row = 0; row < grid.ShownRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < 4; ++column)
-            cells << grid.ShownCells(column, row);
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (int k = 0; k < form.ListBox1->ShownCount(); ++k)
-        listed << form.ListBox1->Item(k);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(RedLines(form)).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
-}
-
-// The same, as the run has it, whatever step is shown.
-static QString Live(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList rows;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < 4; ++column)
-            cells << grid.Cells(column, row);
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (int k = 0; k < form.ListBox1->Count(); ++k)
-        listed << form.ListBox1->Item(k);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(form.LiveLines().Bits()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
-}
-
 static std::int64_t TotalOf(int n)
 {
     return StepCount::TotalSteps(n, StepCount::CountQualifying(n));
@@ -118,62 +66,6 @@ static std::int64_t TotalOf(int n)
 static QString StepStatus(std::int64_t step, int n, bool back = false)
 {
     return QStringLiteral("Krok %1 z %2%3").arg(step).arg(TotalOf(n)).arg(back ? QStringLiteral(" (späť)") : QString());
-}
-
-// Acts from inside the run's waits as a user does between two looks at the screen: each action
-// waits until its condition holds, one action per poll, so what one posts is delivered before
-// the next condition is checked. Past the time limit it lets every hold go at full speed, so a
-// run that would hold for ever ends, and the test fails instead of hanging.
-class Driver
-{
-public:
-    explicit Driver(FormFixture &fixture, std::uint64_t limitMs = 50'000'000) : fixture_(fixture)
-    {
-        fixture.StepEveryMillisecond();
-        fixture.clock.OnSleep = [this, limitMs] {
-            if (fixture_.clock.Slept() > limitMs) {
-                timedOut_ = true;
-                fixture_.form().TrackBar1->SetPosition(0);
-                fixture_.form().Timer1->SetEnabled(false);
-            } else if (!actions_.empty() && actions_.front().first()) {
-                const std::function<void()> action = std::move(actions_.front().second);
-                actions_.pop_front();
-                action();
-            }
-        };
-    }
-
-    Driver &When(std::function<bool()> condition, std::function<void()> action)
-    {
-        actions_.emplace_back(std::move(condition), std::move(action));
-        return *this;
-    }
-    // Waits the given virtual time after the action before, then acts.
-    Driver &After(std::uint64_t ms, std::function<void()> action)
-    {
-        auto since = std::make_shared<std::uint64_t>(0);
-        When([this, since] { return (*since = fixture_.clock.Slept()), true; }, [] {});
-        return When([this, since, ms] { return fixture_.clock.Slept() >= *since + ms; }, std::move(action));
-    }
-
-    bool Done() const { return actions_.empty() && !timedOut_; }
-
-private:
-    FormFixture &fixture_;
-    std::deque<std::pair<std::function<bool()>, std::function<void()>>> actions_;
-    bool timedOut_ = false;
-};
-
-static bool HeldAt(TForm1 &form, std::int64_t step)
-{
-    return form.Timer1->Enabled() && form.Run().LiveStep() == step;
-}
-
-// From a run held at step `from`, F8 until it is held at step `to`.
-static void StepTo(Driver &driver, TForm1 &form, std::int64_t from, std::int64_t to)
-{
-    for (std::int64_t step = from; step < to; ++step)
-        driver.When([&form, step] { return HeldAt(form, step); }, [&form] { PostKey(&form, Qt::Key_F8); });
 }
 
 class TestTeaching : public QObject
@@ -476,7 +368,7 @@ void TestTeaching::stepFromIdleHoldsAfterTheFirstStep()
     QString later;
     driver.When([&] { return HeldAt(form, 1); }, [&] { unknownTotal = form.Label1->Caption(); })
         .When([&] { return form.Run().Total().has_value(); }, [&] {
-            first = Shown(form);
+            first = WindowText::Shown(form).Text();
             QVERIFY(form.Panel2->Visible() && form.StringGrid1->Visible() && form.ListBox1->Visible());
             QCOMPARE(form.Button2->Caption(), QStringLiteral("PLAY"));
             QVERIFY(form.Button2->Enabled());
@@ -493,8 +385,8 @@ void TestTeaching::stepFromIdleHoldsAfterTheFirstStep()
 
     QVERIFY(driver.Done());
     QCOMPARE(unknownTotal, QStringLiteral("Krok 1"));
-    QCOMPARE(first, Recorded(24, 1));
-    QCOMPARE(first, QStringLiteral("lines 2 | i,cifra,poccif,pocdel / 1,,, | []"));
+    QCOMPARE(first, WindowText::Recorded(24, 1).Text());
+    QCOMPARE(first, QStringLiteral("L1 r2 |i,cifra,poccif,pocdel |1,,, []"));
     QCOMPARE(later, QStringLiteral("paused at 1, showing 1, status 'Krok 1 z 282', lines 2, listed 0, marks 0"));
     QCOMPARE(form.ListBox1->Count(), 14);
     QCOMPARE(form.Label1->Caption(), QString());
@@ -524,11 +416,11 @@ void TestTeaching::stepWhilePausedTakesOneStep()
     std::uint64_t pressedAt = 0;
     std::uint64_t slowest = 0;
     for (int step = 1; step <= last; ++step) {
-        expected << Recorded(12, step) + QStringLiteral(" ") + StepStatus(step, 12);
+        expected << WindowText::Recorded(12, step).Text() + QStringLiteral(" ") + StepStatus(step, 12);
         driver.When([&form, step] { return HeldAt(form, step) && form.Run().Total(); }, [&, step] {
             if (step > 1)
                 slowest = std::max(slowest, fixture.clock.Slept() - pressedAt);
-            seen << Shown(form) + QStringLiteral(" ") + form.Label1->Caption();
+            seen << WindowText::Shown(form).Text() + QStringLiteral(" ") + form.Label1->Caption();
         });
         if (step < last) {
             driver.After(200, [&] {
@@ -573,7 +465,7 @@ void TestTeaching::stepWhileRunningHoldsAtTheEndOfTheStep()
     QString held;
     driver.When([&] { return form.Run().LiveStep() == 20; }, [] {})
         .After(std::uint64_t(pressAfterMs), [&] { PostKey(&form, Qt::Key_F8); })
-        .After(2000, [&] { held = Describe(form) + QStringLiteral(" ") + Shown(form); })
+        .After(2000, [&] { held = Describe(form) + QStringLiteral(" ") + WindowText::Shown(form).Text(); })
         .When([] { return true; }, [&] {
             form.TrackBar1->SetPosition(0);
             form.Button2->click();
@@ -581,7 +473,7 @@ void TestTeaching::stepWhileRunningHoldsAtTheEndOfTheStep()
     form.Button3->click();
 
     QVERIFY(driver.Done());
-    QCOMPARE(held, QStringLiteral("paused at 20, showing 20, status 'Krok 20 z 282', lines 4, listed 2, marks 0 ") + Recorded(24, 20));
+    QCOMPARE(held, QStringLiteral("paused at 20, showing 20, status 'Krok 20 z 282', lines 4, listed 2, marks 0 ") + WindowText::Recorded(24, 20).Text());
     QCOMPARE(form.ListBox1->Count(), 14);
 }
 
@@ -652,12 +544,12 @@ void TestTeaching::goingBackShowsTheRecordedStep()
     QStringList seen;
     QStringList expected;
     const auto look = [&] {
-        seen << Shown(form) + QStringLiteral(" ") + form.Label1->Caption() + QStringLiteral(" ") + Live(form);
+        seen << WindowText::Shown(form).Text() + QStringLiteral(" ") + form.Label1->Caption() + QStringLiteral(" ") + WindowText::Live(form).Text();
     };
-    const QString liveState = Recorded(n, live);
+    const QString liveState = WindowText::Recorded(n, live).Text();
     for (int k = 1; k <= back; ++k) {
         const int step = std::max(live - k, 1);
-        expected << Recorded(n, step) + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
+        expected << WindowText::Recorded(n, step).Text() + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
         driver.When([&] { return HeldAt(form, live); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
             .When([] { return true; }, look);
     }
@@ -665,11 +557,11 @@ void TestTeaching::goingBackShowsTheRecordedStep()
     const int forward = live - std::max(live - back, 1);
     for (int k = 1; k <= forward; ++k) {
         const int step = std::max(live - back, 1) + k;
-        expected << Recorded(n, step) + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
+        expected << WindowText::Recorded(n, step).Text() + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
         driver.When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); }).When([] { return true; }, look);
     }
     // At the live step: a real step.
-    expected << Recorded(n, live + 1) + QStringLiteral(" ") + StepStatus(live + 1, n) + QStringLiteral(" ") + Recorded(n, live + 1);
+    expected << WindowText::Recorded(n, live + 1).Text() + QStringLiteral(" ") + StepStatus(live + 1, n) + QStringLiteral(" ") + WindowText::Recorded(n, live + 1).Text();
     driver.When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); })
         .When([&] { return HeldAt(form, live + 1); }, look)
         .When([] { return true; }, [&] {
@@ -680,7 +572,7 @@ void TestTeaching::goingBackShowsTheRecordedStep()
 
     QVERIFY(driver.Done());
     QCOMPARE(seen, expected);
-    QCOMPARE(Live(form), Recorded(n, TotalOf(n)));
+    QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(n, TotalOf(n)).Text());
 }
 
 // PLAY (F9) while an earlier step is shown returns to the live step first, then the run goes on
@@ -697,15 +589,15 @@ void TestTeaching::playFromAnEarlierStep()
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F9); })
         .When([] { return true; }, [&] {
-            atPlay = Describe(form) + QStringLiteral(" ") + Shown(form);
+            atPlay = Describe(form) + QStringLiteral(" ") + WindowText::Shown(form).Text();
             form.TrackBar1->SetPosition(0);
         });
     QTest::keyClick(&form, Qt::Key_F8);
 
     QVERIFY(driver.Done());
-    QCOMPARE(atPlay, QStringLiteral("running at 12, showing 12, status '', lines 8, listed 1, marks 0 ") + Recorded(24, 12));
-    QCOMPARE(Shown(form), Recorded(24, 282));
-    QCOMPARE(Live(form), Recorded(24, 282));
+    QCOMPARE(atPlay, QStringLiteral("running at 12, showing 12, status '', lines 8, listed 1, marks 0 ") + WindowText::Recorded(24, 12).Text());
+    QCOMPARE(WindowText::Shown(form).Text(), WindowText::Recorded(24, 282).Text());
+    QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
     QCOMPARE(form.Label1->Caption(), QString());
 }
 
@@ -737,19 +629,19 @@ void TestTeaching::afterTheRunsEnd()
     else
         QCOMPARE(last, std::int64_t(282));
     const QString end = Describe(form);
-    const QString endShown = Shown(form);
+    const QString endShown = WindowText::Shown(form).Text();
 
     // A stop has no step of its own: the first step back is the last step the run took.
     const std::int64_t firstBack = stop ? last : last - 1;
     for (std::int64_t step = firstBack; step > firstBack - 4; --step) {
         QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
-        QCOMPARE(Shown(form), Recorded(24, step));
+        QCOMPARE(WindowText::Shown(form).Text(), WindowText::Recorded(24, step).Text());
         QCOMPARE(form.Label1->Caption(), QStringLiteral("Krok %1 z %2 (späť)").arg(step).arg(last));
     }
     for (int k = 0; k < 4; ++k)
         QTest::keyClick(&form, Qt::Key_F8);
     QCOMPARE(Describe(form), end);
-    QCOMPARE(Shown(form), endShown);
+    QCOMPARE(WindowText::Shown(form).Text(), endShown);
     QCOMPARE(form.Label1->Caption(), stop ? kStopped : QString());
     QCOMPARE(RedLines(form), stop ? 1u << Listing::InnerTest : 1u << Listing::OuterEnd);
 
@@ -772,7 +664,7 @@ void TestTeaching::closingWhileAnEarlierStepIsShown()
     QVERIFY(ShowActive(&form));
     ModalAnswerer answerer;
     QString behindTheBox;
-    answerer.WhileShown = [&] { behindTheBox = Shown(form); };
+    answerer.WhileShown = [&] { behindTheBox = WindowText::Shown(form).Text(); };
     Driver driver(fixture);
     StepTo(driver, form, 1, 12);
     driver.When([&] { return HeldAt(form, 12); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
@@ -781,7 +673,7 @@ void TestTeaching::closingWhileAnEarlierStepIsShown()
 
     QVERIFY(driver.Done());
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
-    QCOMPARE(behindTheBox, Recorded(24, 12));
+    QCOMPARE(behindTheBox, WindowText::Recorded(24, 12).Text());
     QCOMPARE(form.Label1->Caption(), kStopped);
     QVERIFY(Application->Terminated());
 }
@@ -838,7 +730,7 @@ void TestTeaching::breakpoints()
         fixture.clock.OnSleep = [&] {
             if (form.Timer1->Enabled() && (heldAt.isEmpty() || heldAt.last() != form.Run().LiveStep())) {
                 heldAt << form.Run().LiveStep();
-                exact &= Shown(form) == Recorded(number, heldAt.last())
+                exact &= WindowText::Shown(form).Text() == WindowText::Recorded(number, heldAt.last()).Text()
                     && form.Label1->Caption() == StepStatus(heldAt.last(), number) && !form.Button5->Enabled();
                 PostKey(&form, Qt::Key_F9);
             }
@@ -846,7 +738,7 @@ void TestTeaching::breakpoints()
         form.Button3->click();
         QCOMPARE(heldAt, expected);
         QVERIFY(exact);
-        QCOMPARE(Live(form), Recorded(number, TotalOf(number)));
+        QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(number, TotalOf(number)).Text());
     }
 }
 
