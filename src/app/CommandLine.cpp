@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("cifry");
+const QString kProgram = QString::fromLatin1(kProgramName);
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 25; // where the descriptions start
 

@@ -76,7 +76,7 @@ std::optional<QByteArray> ZoomValue(const QByteArray &text)
 
 ZoomMemory::ZoomMemory()
     : fileName_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                + QStringLiteral("/cifry/cifry.conf"))
+                + QStringLiteral("/%1/%1.conf").arg(QLatin1String(kProgramName)))
 {
 }
 
@@ -184,8 +184,8 @@ void ZoomMemory::Save(int percent)
 void ZoomMemory::Ignore(const QString &reason) const
 {
     ignored_ = true;
-    std::fprintf(stderr, "cifry: %s: %s; the settings are ignored\n", qPrintable(QDir::toNativeSeparators(fileName_)),
-                 qPrintable(reason));
+    std::fprintf(stderr, "%s: %s: %s; the settings are ignored\n", kProgramName,
+                 qPrintable(QDir::toNativeSeparators(fileName_)), qPrintable(reason));
 }
 
 void IgnoreFileSizeSignal()

@@ -34,7 +34,7 @@ private:
 
 int Failed(const std::system_error &error, std::FILE *errors)
 {
-    std::fprintf(errors, "cifry: standard output: %s\n", error.code().message().c_str());
+    std::fprintf(errors, "%s: standard output: %s\n", kProgramName, error.code().message().c_str());
     return ExitFailure;
 }
 

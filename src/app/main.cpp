@@ -36,9 +36,10 @@ int main(int argc, char *argv[])
     SystemDisplay display;
     const std::optional<QByteArray> platform = PlatformForWindow(display.Probes());
     if (!platform) {
-        std::fputs("cifry: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
-                   "--trace and --results work without one\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                     "--trace and --results work without one\n",
+                     kProgramName);
         return ExitFailure;
     }
     if (!platform->isEmpty())
