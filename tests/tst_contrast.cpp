@@ -103,9 +103,10 @@ void TestContrast::teachingColours_data()
     QTest::newRow("the arrow on the panel") << kArrow << panel << 3.0;
     QTest::newRow("a breakpoint dot on the panel") << kBreakpoint << panel << 3.0;
     QTest::newRow("a breakpoint dot beside the arrow") << kBreakpoint << kArrow << 2.0;
-    QTest::newRow("a value on its background") << kValueText << kValueBackground << 4.5;
+    QTest::newRow("a value on the panel") << kValueText << panel << 4.5;
     QTest::newRow("a changed value on its background") << kValueText << kChangedBackground << 4.5;
-    QTest::newRow("a changed value's background against the others") << kChangedBackground << kValueBackground << 1.4;
+    // Lighter or darker, not only another hue.
+    QTest::newRow("a changed value's background against the panel") << kChangedBackground << panel << 1.5;
 }
 
 // The teaching view's colours, for every viewer.

@@ -65,7 +65,8 @@ QString Stopping()
 
 QString AtBreakpoint(Listing::Line line, const QString &narration)
 {
-    return QCoreApplication::translate("Narrator", "Bod prerušenia, riadok %1 – %2").arg(int(line)).arg(narration);
+    return QCoreApplication::translate("Narrator", "Bod prerušenia, riadok %1 – %2")
+        .arg(QString::number(int(line)), narration);
 }
 
 } // namespace Narrator

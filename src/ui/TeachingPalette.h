@@ -17,9 +17,9 @@ constexpr Contrast::Rgb kCurrentText = {255, 255, 255};
 // in shape and lightness, and both dark on the panel.
 constexpr Contrast::Rgb kArrow = {0, 0, 0};
 constexpr Contrast::Rgb kBreakpoint = {0, 64, 192};
-// The variables panel: values on white, the one the step changed bold on a darker amber.
-constexpr Contrast::Rgb kValueBackground = {255, 255, 255};
-constexpr Contrast::Rgb kChangedBackground = {255, 200, 60};
+// The variables panel: values on the panel, the ones the step assigned bold on amber, darker than
+// the panel for every viewer; the grid marks the row of the step shown in the same amber.
+constexpr Contrast::Rgb kChangedBackground = {240, 160, 0};
 constexpr Contrast::Rgb kValueText = {0, 0, 0};
 
 inline QColor ToQColor(Contrast::Rgb colour)
