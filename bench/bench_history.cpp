@@ -10,7 +10,6 @@
 #include "DigitTrace.h"
 #include "StepCount.h"
 #include "StepHistory.h"
-#include "Stepping.h"
 
 #include <QApplication>
 
@@ -89,27 +88,27 @@ int main(int argc, char *argv[])
     Form1->TrackBar1->SetPosition(0);
     Form1->Edit1->SetText(QString::number(n));
     Form1->Button3->click();
-    const std::int64_t steps = Form1->Steps().LiveStep();
+    const std::int64_t steps = Form1->Run().LiveStep();
     Form1->show();
     QCoreApplication::processEvents();
 
     const std::vector<double> repaint = Timed(backs, [] { Form1->repaint(); });
     // A listing line draws its red look once, the first time it is red, as any shown run does; the
     // run here was not shown, so a number's steps back and forth draw them before the heap is read.
-    Timed(50, [] { Form1->FormKey(KeyTable::Command::StepBack); });
-    Timed(50, [] { Form1->FormKey(KeyTable::Command::Step); });
+    Timed(50, [] { Form1->RunCommand(CommandTable::Command::StepBack); });
+    Timed(50, [] { Form1->RunCommand(CommandTable::Command::Step); });
     const std::size_t live = HeapInUse();
-    const std::vector<double> back = Timed(backs, [] { Form1->FormKey(KeyTable::Command::StepBack); });
-    const std::int64_t reached = Form1->Steps().ShownStep();
+    const std::vector<double> back = Timed(backs, [] { Form1->RunCommand(CommandTable::Command::StepBack); });
+    const std::int64_t reached = Form1->Run().ShownStep();
     const std::size_t view = Above(HeapInUse(), live);
-    const std::vector<double> forward = Timed(backs, [] { Form1->FormKey(KeyTable::Command::Step); });
-    const bool backAtLive = !Form1->Steps().ShowsEarlierStep();
+    const std::vector<double> forward = Timed(backs, [] { Form1->RunCommand(CommandTable::Command::Step); });
+    const bool backAtLive = !Form1->Run().ShowsEarlierStep();
     const std::size_t total = history + view;
 
     std::printf("going back through the run of 1 to %d: %lld steps, %d steps back from its end to step %lld\n", n,
                 static_cast<long long>(steps), backs, static_cast<long long>(reached));
     std::printf("  history kept by the run (%zu numbers found)  %10zu bytes\n",
-                Form1->Steps().History().ListedNumbers().size(), history);
+                Form1->Run().History().ListedNumbers().size(), history);
     std::printf("  an earlier step shown, above the live window %10zu bytes\n", view);
     std::printf("  together                                     %10zu bytes   (goal <= 1048576)  %s\n", total,
                 total <= 1048576 ? "met" : "NOT MET");

@@ -1,13 +1,21 @@
+#include "support/FormFixture.h"
+
 #include "Clock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
+
+#include <sys/resource.h>
 
 // A widget that notes its paints.
 class PaintProbe : public QWidget
@@ -35,14 +43,6 @@ protected:
     }
 };
 
-// Dispatches whatever is pending until nothing more is: a wait that starts after this one finds
-// no message left over from the test before it.
-static void Settle()
-{
-    for (int round = 0; round < 10; ++round)
-        QCoreApplication::processEvents();
-}
-
 class TestClock : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,14 @@ private slots:
     void scheduledActions_data();
     void scheduledActions();
     void aSleepRunsActionsAtTheirMoments();
+
+    // A test that would hang fails at once.
+    void callsThatLetNoTimePassAreReported_data();
+    void callsThatLetNoTimePassAreReported();
+    void aRunPastItsBoundsIsReportedOnce_data();
+    void aRunPastItsBoundsIsReportedOnce();
+    void aTestThatWouldHangEndsWithTheReason_data();
+    void aTestThatWouldHangEndsWithTheReason();
 
     void systemClockWakesForAMessageFromAnotherThread();
     void systemClockBlocksUntilItsMoment();
@@ -265,6 +273,137 @@ void TestClock::aSleepRunsActionsAtTheirMoments()
     QCOMPARE(steps, 1);
 }
 
+void TestClock::callsThatLetNoTimePassAreReported_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("reports"); // in 3000 loops, with a bound of 1000 calls
+    QTest::newRow("a wait that has already ended") << "wait" << 2;
+    QTest::newRow("a sleep of 0 ms") << "sleep 0" << 2;
+    QTest::newRow("a read of the counter") << "read" << 2;
+    QTest::newRow("a read and a sleep of 1 ms") << "read, sleep 1" << 0;
+    QTest::newRow("a wait with a message pending") << "wait, message" << 0;
+}
+
+// Calls that let no time pass, one after another, could only go on for ever: past the bound the
+// clock reports them, again each time the bound is passed, and time that passes starts the count
+// afresh.
+void TestClock::callsThatLetNoTimePassAreReported()
+{
+    QFETCH(QString, call);
+    QFETCH(int, reports);
+    VirtualClock clock;
+    clock.limits.callsWithoutTime = 1000;
+    QList<int> reportedAt;
+    QStringList reasons;
+    int loop = 0;
+    clock.OnStuck = [&](const std::string &reason) {
+        reportedAt << loop;
+        reasons << QString::fromStdString(reason);
+    };
+    EventProbe receiver;
+    const std::uint32_t start = clock.TickCount();
+    for (loop = 1; loop <= 3000; ++loop) {
+        if (call == "wait") {
+            clock.AwaitMessage(start);
+        } else if (call == "sleep 0") {
+            clock.Sleep(0);
+        } else if (call == "read") {
+            clock.TickCount();
+        } else if (call == "read, sleep 1") {
+            clock.TickCount();
+            clock.Sleep(1);
+        } else {
+            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+            clock.AwaitMessage(start);
+        }
+    }
+    QCOMPARE(reportedAt.size(), reports);
+    if (reports == 0)
+        return;
+    QCOMPARE(reportedAt, (QList<int>{1000, 2001})); // the first loop's read of start is a call too
+    QCOMPARE(clock.Slept(), std::uint64_t(0));
+    QCOMPARE(reasons.front(), QStringLiteral("1001 calls of the clock in a row let no time pass, at 0 ms: a loop waits "
+                                             "for something that no step of time brings"));
+}
+
+void TestClock::aRunPastItsBoundsIsReportedOnce_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("slept");
+    QTest::addColumn<int>("reportedAtStep"); // of sleeps of 10 ms, or 0 for none
+    QTest::addColumn<QString>("reason");
+    const QString never = QStringLiteral(": a wait or a hold that never ends");
+    QTest::newRow("no bounds") << 0 << 0 << 0 << "";
+    QTest::newRow("past the steps") << 500 << 0 << 501 << "more than 500 steps of time, at 5010 ms" + never;
+    QTest::newRow("past the time") << 0 << 2000 << 201 << "more than 2000 ms of time, at step 201" + never;
+    QTest::newRow("the steps first") << 500 << 20000 << 501 << "more than 500 steps of time, at 5010 ms" + never;
+    QTest::newRow("the time first") << 500 << 2000 << 201 << "more than 2000 ms of time, at step 201" + never;
+    QTest::newRow("at the bounds is not past them") << 1000 << 10000 << 0 << "";
+}
+
+// A run that goes on past its bound of steps or of time is reported once, in the step that
+// passes it, before OnSleep sees that step.
+void TestClock::aRunPastItsBoundsIsReportedOnce()
+{
+    QFETCH(int, steps);
+    QFETCH(int, slept);
+    QFETCH(int, reportedAtStep);
+    QFETCH(QString, reason);
+    VirtualClock clock;
+    clock.limits.steps = std::uint64_t(steps);
+    clock.limits.slept = std::uint64_t(slept);
+    QList<std::uint64_t> reportedAt;
+    QStringList reasons;
+    int seen = 0;
+    int seenAtReport = -1;
+    clock.OnSleep = [&] { ++seen; };
+    clock.OnStuck = [&](const std::string &why) {
+        reportedAt << clock.SleepCalls();
+        reasons << QString::fromStdString(why);
+        seenAtReport = seen;
+    };
+    for (int k = 0; k < 1000; ++k)
+        clock.Sleep(10);
+    if (reportedAtStep == 0) {
+        QCOMPARE(reportedAt.size(), 0);
+        return;
+    }
+    QCOMPARE(reportedAt, QList<std::uint64_t>{std::uint64_t(reportedAtStep)});
+    QCOMPARE(seenAtReport, reportedAtStep - 1);
+    QCOMPARE(reasons, QStringList{reason});
+}
+
+void TestClock::aTestThatWouldHangEndsWithTheReason_data()
+{
+    QTest::addColumn<QString>("hang");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a handler waits for what never comes")
+        << "await" << "calls of the clock in a row let no time pass";
+    QTest::newRow("a handler spins on the counter") << "spin" << "calls of the clock in a row let no time pass";
+    QTest::newRow("a loop of Delay(0) with no end") << "delay 0" << "a wait or a hold that never ends";
+    QTest::newRow("a pause nothing lets go") << "pause" << "a wait or a hold that never ends";
+}
+
+// What would hang a test until CTest's time-out, run in a child of this test on a fixture's
+// clock, ends it at once with the reason: a fatal message, and a crash CTest reports.
+void TestClock::aTestThatWouldHangEndsWithTheReason()
+{
+    QFETCH(QString, hang);
+    QFETCH(QString, reason);
+    QProcess child;
+    child.setChildProcessModifier([] {
+        const rlimit noCore{0, 0}; // the crash is expected; no core file for it
+        setrlimit(RLIMIT_CORE, &noCore);
+    });
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hang"), hang});
+    // Real time is the point here, with a bound far below CTest's time-out: the child ends
+    // within moments, and only one that hangs meets the bound.
+    QVERIFY(child.waitForFinished(120'000));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(errors.contains(QStringLiteral("VirtualClock: ")) && errors.contains(reason), qPrintable(errors));
+}
+
 // Real time: a message from elsewhere ends the wait long before its moment. The bounds are wide,
 // so only a wait that does not wake for messages fails.
 void TestClock::systemClockWakesForAMessageFromAnotherThread()
@@ -297,5 +436,44 @@ void TestClock::systemClockBlocksUntilItsMoment()
     QVERIFY2(wakeUps <= 20, qPrintable(QString::number(wakeUps)));
 }
 
-QTEST_MAIN(TestClock)
+// What would hang a test, on a fixture's clock, for aTestThatWouldHangEndsWithTheReason: a run of
+// 24 that a handler at 2 s keeps from going on, or that a pause holds for ever.
+static void Hang(const QString &hang)
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    if (hang == QStringLiteral("pause")) {
+        fixture.clock.At(2000, [&] { PostClick(form.Button2); });
+    } else {
+        fixture.clock.At(2000, [&] {
+            PostAction([&] {
+                if (hang == QStringLiteral("await")) {
+                    for (;;)
+                        Application->HandleMessages(GetTickCount());
+                } else if (hang == QStringLiteral("spin")) {
+                    const std::uint32_t start = GetTickCount();
+                    while (GetTickCount() - start < 1000)
+                        ;
+                } else {
+                    for (;;)
+                        form.Delay(0);
+                }
+            });
+        });
+    }
+    form.Button3->click();
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 3 && std::strcmp(argv[1], "--hang") == 0) {
+        Hang(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    TestClock test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_clock.moc"

@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "KeyTable.h"
+#include "CommandTable.h"
 
 #include "Zoom.h"
 
@@ -197,8 +197,13 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
                               "--teaching-view", "--classic-view", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
-    for (const KeyTable::Key &key : KeyTable::kKeys)
-        QVERIFY2(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(key.sequence))), key.sequence);
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        for (const char *key : row.keys) {
+            if (key)
+                QVERIFY2(help.simplified().contains(QLatin1String(key)), key);
+        }
+        QVERIFY2(help.contains(QStringLiteral("\n  %1").arg(QLatin1String(row.keys[0]))), row.keys[0]);
+    }
     QVERIFY(help.simplified().contains(Zoom::StepsText())); // wrapped across lines
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() <= 79, qPrintable(line));

@@ -38,14 +38,6 @@ struct RealTimeFormFixture {
     TApplication application;
 };
 
-// Dispatches what creating or showing the window left pending, so the wait under test starts
-// with no message waiting.
-static void Settle()
-{
-    for (int round = 0; round < 10; ++round)
-        Application->ProcessMessages();
-}
-
 class TestDelay : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,5 @@
+#include "support/ByText.h"
+
 #include "DigitTrace.h"
 #include "TraceRecorder.h"
 
@@ -9,17 +11,6 @@
 
 using Row = TraceRecorder::Row;
 using Results = std::vector<std::int32_t>;
-
-// Qualifies by the digits of the decimal text, independent of the traced arithmetic.
-static bool QualifiesByText(std::int32_t i)
-{
-    for (char ch : std::to_string(i)) {
-        const int digit = ch - '0';
-        if (digit == 0 || i % digit != 0)
-            return false;
-    }
-    return true;
-}
 
 class TestDigitTrace : public QObject
 {
@@ -111,10 +102,13 @@ void TestDigitTrace::highlightsForOne()
 {
     TraceRecorder trace;
     DigitTrace::Run(1, trace);
+    std::vector<std::uint32_t> lit;
+    for (Listing::LineSet lines : trace.HighlightsAtWaits())
+        lit.push_back(lines.Bits());
     std::vector<std::uint32_t> expected;
     for (int line : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
         expected.push_back(1u << line);
-    QCOMPARE(trace.HighlightsAtWaits(), expected);
+    QCOMPARE(lit, expected);
 }
 
 void TestDigitTrace::firstRowOf_data()

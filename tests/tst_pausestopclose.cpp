@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/WindowText.h"
 #include "support/ModalAnswerer.h"
 
 #include "DigitTrace.h"
@@ -9,17 +10,6 @@
 
 static const QString kStopped = QStringLiteral("Program bol predčasne ukončený...");
 
-// The state a user can watch: red lines, grid rows and the last row's cells, list items.
-static QString Screen(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    const int last = grid.RowCount() - 1;
-    QStringList cells;
-    for (int column = 0; column < 4; ++column)
-        cells << grid.Cells(column, last);
-    return QStringLiteral("%1/%2/%3/%4").arg(RedLines(form)).arg(grid.RowCount()).arg(cells.join(u',')).arg(form.ListBox1->Count());
-}
-
 // The 1-based index of the first wait after wait `after` at which line 3 is red, or 0 if none.
 static int NextLineThreeWait(int n, int after)
 {
@@ -27,7 +17,7 @@ static int NextLineThreeWait(int n, int after)
     DigitTrace::Run(n, trace);
     const auto &highlights = trace.HighlightsAtWaits();
     for (std::size_t k = std::size_t(after); k < highlights.size(); ++k) {
-        if (highlights[k] & (1u << 3))
+        if (highlights[k].Has(Listing::InnerTest))
             return int(k) + 1;
     }
     return 0;
@@ -133,13 +123,13 @@ void TestPauseStopClose::pauseHoldsTheRun()
         const std::uint64_t now = fixture.clock.Slept();
         if (now > pauseAt + 101 && now <= playAt) {
             if (heldScreen.isEmpty())
-                heldScreen = Screen(form);
-            movedWhileHeld |= Screen(form) != heldScreen;
+                heldScreen = WindowText::Shown(form).LastRowText();
+            movedWhileHeld |= WindowText::Shown(form).LastRowText() != heldScreen;
             pausedButtons &= form.Button2->Caption() == QStringLiteral("PLAY") && !form.Button5->Enabled()
                 && form.Timer1->Enabled();
             deepest = std::max(deepest, Application->DispatchDepth());
         }
-        if (now > playAt && !resumedAt && Screen(form) != heldScreen)
+        if (now > playAt && !resumedAt && WindowText::Shown(form).LastRowText() != heldScreen)
             resumedAt = now;
     };
     form.Button3->click();

@@ -1,29 +1,10 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowText.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
-
-// What the window shows at one wait: the red listing lines, the grid's row count, the given grid
-// rows' cells and the list's items.
-static QString Snapshot(TForm1 &form, std::initializer_list<int> rows)
-{
-    QStringList lines;
-    for (int line = 1; line <= 10; ++line) {
-        if (form.ListingLine(Listing::Line(line))->Color() == clRed)
-            lines << QString::number(line);
-    }
-    QString text = QStringLiteral("L%1 r%2").arg(lines.join(u','), QString::number(form.StringGrid1->RowCount()));
-    for (int row : rows) {
-        QStringList cells;
-        for (int column = 0; column < 4 && row < form.StringGrid1->RowCount(); ++column)
-            cells << form.StringGrid1->Cells(column, row);
-        text += QStringLiteral(" |") + (cells.isEmpty() ? QStringLiteral("-") : cells.join(u','));
-    }
-    QStringList items;
-    for (int k = 0; k < form.ListBox1->Count(); ++k)
-        items << form.ListBox1->Item(k);
-    return text + QStringLiteral(" [") + items.join(u',') + u']';
-}
 
 static void ExpectIdle(TForm1 &form)
 {
@@ -114,7 +95,7 @@ void TestRun::stepsForOne()
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("1"));
     QStringList seen;
-    fixture.clock.OnSleep = [&] { seen << Snapshot(form, {1}); };
+    fixture.clock.OnSleep = [&] { seen << WindowText::Shown(form).Text({1}); };
     form.Button3->click();
 
     const QStringList expected = {
@@ -135,7 +116,7 @@ void TestRun::stepsForTheNumberTen()
     QStringList seen;
     fixture.clock.OnSleep = [&] {
         if (form.StringGrid1->RowCount() > 10)
-            seen << Snapshot(form, {10, 11});
+            seen << WindowText::Shown(form).Text({10, 11});
     };
     form.Button3->click();
 
@@ -174,7 +155,7 @@ void TestRun::nothingToDo()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     QStringList seen;
-    fixture.clock.At(1, [&] { seen << Snapshot(form, {0}); });
+    fixture.clock.At(1, [&] { seen << WindowText::Shown(form).Text({0}); });
     form.Button3->click();
     QCOMPARE(fixture.clock.Slept(), std::uint64_t(750));
     QCOMPARE(seen, QStringList{"L10 r1 |i,cifra,poccif,pocdel []"});
@@ -222,9 +203,11 @@ void TestRun::aNumberThatDoesNotConvert_data()
     QTest::newRow("trailing blank") << "24 " << "24 ";
     QTest::newRow("past the range") << "2147483648" << "2147483648";
     QTest::newRow("tags, as typed") << "<b>24</b>" << "<b>24</b>";
-    // Isolated, so the message keeps its order; the mark stays, invisible, inside the isolate.
-    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << QStringLiteral("\u2068\u200F24\u2069");
-    QTest::newRow("tab shown as its symbol") << QStringLiteral("2\t4") << QStringLiteral("\u20682\u24094\u2069");
+    // Invisible marks and controls as escapes one can read.
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << "<U+200F>24";
+    QTest::newRow("tab and escape") << QStringLiteral("2\t4\x1b") << "2\\x094\\x1b";
+    QTest::newRow("40000 characters, shortened in the middle")
+        << QStringLiteral("1 ").repeated(20000) << QStringLiteral("1 ").repeated(20) + QStringLiteral("\u2026 ") + QStringLiteral("1 ").repeated(19);
 }
 
 // The error box, then an idle window in which a corrected number runs.
@@ -236,9 +219,19 @@ void TestRun::aNumberThatDoesNotConvert()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     ModalAnswerer answerer;
+    QSize boxSize;
+    QSize screenSize;
+    answerer.WhileShown = [&] {
+        const QWidget *box = QApplication::activeModalWidget();
+        boxSize = box->frameGeometry().size();
+        screenSize = box->screen()->availableGeometry().size();
+    };
     form.Button3->click();
 
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+    // The box fits the screen, whatever the text.
+    QVERIFY2(boxSize.width() <= screenSize.width() && boxSize.height() <= screenSize.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(boxSize.width()).arg(boxSize.height())));
     QCOMPARE(answerer.Boxes().front(), ModalAnswerer::ErrorBox(QStringLiteral("'%1' is not a valid integer value.").arg(quoted)));
     QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(0));
     ExpectIdle(form);
@@ -305,7 +298,7 @@ void TestRun::aRunAfterAnotherStartsClean()
     QStringList seen;
     fixture.clock.OnSleep = [&] {
         if (seen.isEmpty())
-            seen << Snapshot(form, {1}) << form.Label1->Caption();
+            seen << WindowText::Shown(form).Text({1}) << form.Label1->Caption();
     };
     form.Button3->click();
     QCOMPARE(seen, (QStringList{QStringLiteral("L1 r2 |1,,, []"), QString()}));

@@ -1,3 +1,6 @@
+#include "support/ByText.h"
+#include "support/RowText.h"
+
 #include "DigitTrace.h"
 #include "StepCount.h"
 #include "StepHistory.h"
@@ -10,17 +13,6 @@
 
 using Row = TraceRecorder::Row;
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-
-// Qualifies by the digits of the decimal text, independent of the code under test.
-static bool QualifiesByText(std::int64_t i)
-{
-    for (char ch : std::to_string(i)) {
-        const int digit = ch - '0';
-        if (digit == 0 || i % digit != 0)
-            return false;
-    }
-    return true;
-}
 
 // Listed numbers in first .. last, one by one.
 static std::int64_t CountByText(std::int64_t first, std::int64_t last)
@@ -76,15 +68,11 @@ private:
 static QString Describe(const StepHistory::State &state)
 {
     QStringList rows;
-    for (const Row &row : state.rows) {
-        QStringList cells;
-        for (const auto &cell : row)
-            cells << (cell ? QString::number(*cell) : QString());
-        rows << cells.join(u',');
-    }
+    for (const Row &row : state.rows)
+        rows << RowText(row);
     return QStringLiteral("first row %1, lines %2, listed %3, rows [%4]")
         .arg(state.firstRow)
-        .arg(state.highlighted)
+        .arg(state.highlighted.Bits())
         .arg(state.listed)
         .arg(rows.join(u'|'));
 }
@@ -188,7 +176,7 @@ void TestStepCount::stepsFollowTheTrace()
     std::vector<std::int64_t> firstSteps; // the waits with line 1 red, from 1
     const auto &highlights = trace.HighlightsAtWaits();
     for (std::size_t k = 0; k < highlights.size(); ++k) {
-        if (highlights[k] & (1u << Listing::OuterLoop))
+        if (highlights[k].Has(Listing::OuterLoop))
             firstSteps.push_back(std::int64_t(k) + 1);
     }
     QCOMPARE(firstSteps.size(), std::size_t(last));
@@ -319,7 +307,7 @@ void TestStepCount::historyOfAnEmptyRun()
     const StepHistory::State state = run.history.At(1);
     QCOMPARE(state.number, 0);
     QCOMPARE(state.RowCount(), std::int64_t(1));
-    QCOMPARE(state.highlighted, 1u << Listing::OuterEnd);
+    QVERIFY(state.highlighted == Listing::LineSet{Listing::OuterEnd});
 }
 
 QTEST_APPLESS_MAIN(TestStepCount)

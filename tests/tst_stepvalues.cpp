@@ -115,7 +115,7 @@ StepValues Expected(std::int32_t first, std::int32_t i, int s, const Variables &
     step.after = v;
     // A digit that does not count leaves line 6 red.
     const bool quietDivisorLine = step.line == Listing::CountDivisor && step.outcome != Outcome::Divides;
-    step.lit = 1u << (quietDivisorLine ? Listing::CountDigit : step.line);
+    step.lit = {quietDivisorLine ? Listing::CountDigit : step.line};
     return step;
 }
 
@@ -125,7 +125,7 @@ StepValues ExpectedEnd(std::int32_t first, std::int32_t last, const Variables &b
     step.before = step.after = before;
     step.line = Listing::OuterEnd;
     step.outcome = first > last ? Outcome::NoNumbers : Listed(last) ? Outcome::Finished : Outcome::FinishedNotListed;
-    step.lit = 1u << Listing::OuterEnd;
+    step.lit = {Listing::OuterEnd};
     return step;
 }
 
@@ -148,7 +148,7 @@ static QString Describe(const StepValues &step)
         .arg(step.line)
         .arg(int(step.outcome))
         .arg(step.changed)
-        .arg(step.lit)
+        .arg(step.lit.Bits())
         .arg(Describe(step.before), Describe(step.after));
 }
 
@@ -240,12 +240,12 @@ void TestStepValues::valuesFollowTheDigits()
     QString failure;
     watch.onWait = [&] {
         ++waits;
-        const std::uint32_t lit = recorder.HighlightsAtWaits().back();
+        const Listing::LineSet lit = recorder.HighlightsAtWaits().back();
         StepValues expected;
-        if (lit & (1u << Listing::OuterEnd)) {
+        if (lit.Has(Listing::OuterEnd)) {
             expected = Model::ExpectedEnd(first, last, before);
         } else {
-            if (lit & (1u << Listing::OuterLoop)) {
+            if (lit.Has(Listing::OuterLoop)) {
                 i = i == 0 ? first : i + 1;
                 s = 0;
             } else {
@@ -261,7 +261,7 @@ void TestStepValues::valuesFollowTheDigits()
                           .arg(i)
                           .arg(s)
                           .arg(Describe(seen), Describe(expected))
-                          .arg(lit);
+                          .arg(lit.Bits());
         }
         before = expected.after;
     };

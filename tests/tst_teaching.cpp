@@ -1,10 +1,11 @@
+#include "support/Driver.h"
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowText.h"
 
 #include "DigitTrace.h"
-#include "KeyTable.h"
+#include "CommandTable.h"
 #include "StepCount.h"
-#include "Stepping.h"
 #include "TraceRecorder.h"
 
 #include <QAbstractItemModelTester>
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <deque>
 #include <limits>
 
 static const QString kStopped = QStringLiteral("Program bol predčasne ukončený...");
@@ -49,66 +49,13 @@ static QString Describe(TForm1 &form)
     QMessageBox *help = HelpBox(form);
     return QStringLiteral("%1 at %2, showing %3, status '%4', lines %5, listed %6, marks %7%8")
         .arg(StateOf(form))
-        .arg(form.Steps().LiveStep())
-        .arg(form.Steps().ShownStep())
+        .arg(form.Run().LiveStep())
+        .arg(form.Run().ShownStep())
         .arg(form.Label1->Caption())
         .arg(RedLines(form))
         .arg(form.ListBox1->ShownCount())
         .arg(Marks(form))
         .arg(help && help->isVisible() ? QStringLiteral(", help") : QString());
-}
-
-// The window as a run of 1 to n showed it just before its wait `step`, from a recording of the
-// traced algorithm alone: the red lines, every grid row with the header, and the list.
-static QString Recorded(int n, std::int64_t step)
-{
-    TraceRecorder trace(1, std::size_t(step));
-    DigitTrace::Run(n, trace);
-    QStringList rows{QStringLiteral("i,cifra,poccif,pocdel")};
-    for (const TraceRecorder::Row &row : trace.Rows()) {
-        QStringList cells;
-        for (const auto &cell : row)
-            cells << (cell ? QString::number(*cell) : QString());
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (std::int32_t i : trace.Results())
-        listed << QString::number(i);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(trace.HighlightsAtWaits().back()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
-}
-
-// The same, as the window shows it now.
-static QString Shown(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList rows;
-    for (int row = 0; row < grid.ShownRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < 4; ++column)
-            cells << grid.ShownCells(column, row);
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (int k = 0; k < form.ListBox1->ShownCount(); ++k)
-        listed << form.ListBox1->Item(k);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(RedLines(form)).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
-}
-
-// The same, as the run has it, whatever step is shown.
-static QString Live(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList rows;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < 4; ++column)
-            cells << grid.Cells(column, row);
-        rows << cells.join(u',');
-    }
-    QStringList listed;
-    for (int k = 0; k < form.ListBox1->Count(); ++k)
-        listed << form.ListBox1->Item(k);
-    return QStringLiteral("lines %1 | %2 | [%3]").arg(form.LiveLines()).arg(rows.join(QStringLiteral(" / ")), listed.join(u','));
 }
 
 static std::int64_t TotalOf(int n)
@@ -119,62 +66,6 @@ static std::int64_t TotalOf(int n)
 static QString StepStatus(std::int64_t step, int n, bool back = false)
 {
     return QStringLiteral("Krok %1 z %2%3").arg(step).arg(TotalOf(n)).arg(back ? QStringLiteral(" (späť)") : QString());
-}
-
-// Acts from inside the run's waits as a user does between two looks at the screen: each action
-// waits until its condition holds, one action per poll, so what one posts is delivered before
-// the next condition is checked. Past the time limit it lets every hold go at full speed, so a
-// run that would hold for ever ends, and the test fails instead of hanging.
-class Driver
-{
-public:
-    explicit Driver(FormFixture &fixture, std::uint64_t limitMs = 50'000'000) : fixture_(fixture)
-    {
-        fixture.StepEveryMillisecond();
-        fixture.clock.OnSleep = [this, limitMs] {
-            if (fixture_.clock.Slept() > limitMs) {
-                timedOut_ = true;
-                fixture_.form().TrackBar1->SetPosition(0);
-                fixture_.form().Timer1->SetEnabled(false);
-            } else if (!actions_.empty() && actions_.front().first()) {
-                const std::function<void()> action = std::move(actions_.front().second);
-                actions_.pop_front();
-                action();
-            }
-        };
-    }
-
-    Driver &When(std::function<bool()> condition, std::function<void()> action)
-    {
-        actions_.emplace_back(std::move(condition), std::move(action));
-        return *this;
-    }
-    // Waits the given virtual time after the action before, then acts.
-    Driver &After(std::uint64_t ms, std::function<void()> action)
-    {
-        auto since = std::make_shared<std::uint64_t>(0);
-        When([this, since] { return (*since = fixture_.clock.Slept()), true; }, [] {});
-        return When([this, since, ms] { return fixture_.clock.Slept() >= *since + ms; }, std::move(action));
-    }
-
-    bool Done() const { return actions_.empty() && !timedOut_; }
-
-private:
-    FormFixture &fixture_;
-    std::deque<std::pair<std::function<bool()>, std::function<void()>>> actions_;
-    bool timedOut_ = false;
-};
-
-static bool HeldAt(TForm1 &form, std::int64_t step)
-{
-    return form.Timer1->Enabled() && form.Steps().LiveStep() == step;
-}
-
-// From a run held at step `from`, F8 until it is held at step `to`.
-static void StepTo(Driver &driver, TForm1 &form, std::int64_t from, std::int64_t to)
-{
-    for (std::int64_t step = from; step < to; ++step)
-        driver.When([&form, step] { return HeldAt(form, step); }, [&form] { PostKey(&form, Qt::Key_F8); });
 }
 
 class TestTeaching : public QObject
@@ -320,7 +211,7 @@ void TestTeaching::keys()
         const std::uint64_t now = fixture.clock.Slept();
         switch (phase) {
         case Setup:
-            if (form.Steps().LiveStep() == 5) {
+            if (form.Run().LiveStep() == 5) {
                 if (state == "paused")
                     PostClick(form.Button2);
                 mark = now;
@@ -396,7 +287,7 @@ void TestTeaching::keysActWhereverTheFocusIs()
 
     Driver driver(fixture);
     QString held;
-    driver.When([&] { return HeldAt(form, 1) && form.Steps().Total(); }, [&] {
+    driver.When([&] { return HeldAt(form, 1) && form.Run().Total(); }, [&] {
         held = Describe(form);
         form.TrackBar1->SetPosition(0);
         PostKey(&form, Qt::Key_F9);
@@ -442,13 +333,13 @@ void TestTeaching::helpListsEveryKey()
     QCOMPARE(help->windowTitle(), QStringLiteral("Klávesy"));
     QCOMPARE(help->buttons().size(), 1);
     const QString text = help->text();
-    for (const KeyTable::Key &key : KeyTable::kKeys) {
-        QVERIFY2(text.contains(QString::fromLatin1(key.sequence)), key.sequence);
-        QVERIFY2(text.contains(QString::fromUtf8(key.help).toHtmlEscaped()), key.help);
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        QVERIFY2(text.contains(QString::fromLatin1(row.keys[0])), row.keys[0]);
+        QVERIFY2(text.contains(QString::fromUtf8(row.label).toHtmlEscaped()), row.label);
     }
     QVERIFY(text.contains(QStringLiteral("bod prerušenia")));
 
-    form.FormKey(KeyTable::Command::Help);
+    form.RunCommand(CommandTable::Command::Help);
     QCOMPARE(form.findChildren<QMessageBox *>().size(), 1);
 
     QPointer<QMessageBox> open = help;
@@ -457,7 +348,7 @@ void TestTeaching::helpListsEveryKey()
     // The window is active again, so its keys act without a click on it first.
     QTRY_COMPARE(QApplication::activeWindow(), &form);
 
-    form.FormKey(KeyTable::Command::Help);
+    form.RunCommand(CommandTable::Command::Help);
     QVERIFY(HelpBox(form)->isVisible());
     open = HelpBox(form);
     open->button(QMessageBox::Ok)->click();
@@ -476,8 +367,8 @@ void TestTeaching::stepFromIdleHoldsAfterTheFirstStep()
     QString unknownTotal;
     QString later;
     driver.When([&] { return HeldAt(form, 1); }, [&] { unknownTotal = form.Label1->Caption(); })
-        .When([&] { return form.Steps().Total().has_value(); }, [&] {
-            first = Shown(form);
+        .When([&] { return form.Run().Total().has_value(); }, [&] {
+            first = WindowText::Shown(form).Text();
             QVERIFY(form.Panel2->Visible() && form.StringGrid1->Visible() && form.ListBox1->Visible());
             QCOMPARE(form.Button2->Caption(), QStringLiteral("PLAY"));
             QVERIFY(form.Button2->Enabled());
@@ -494,8 +385,8 @@ void TestTeaching::stepFromIdleHoldsAfterTheFirstStep()
 
     QVERIFY(driver.Done());
     QCOMPARE(unknownTotal, QStringLiteral("Krok 1"));
-    QCOMPARE(first, Recorded(24, 1));
-    QCOMPARE(first, QStringLiteral("lines 2 | i,cifra,poccif,pocdel / 1,,, | []"));
+    QCOMPARE(first, WindowText::Recorded(24, 1).Text());
+    QCOMPARE(first, QStringLiteral("L1 r2 |i,cifra,poccif,pocdel |1,,, []"));
     QCOMPARE(later, QStringLiteral("paused at 1, showing 1, status 'Krok 1 z 282', lines 2, listed 0, marks 0"));
     QCOMPARE(form.ListBox1->Count(), 14);
     QCOMPARE(form.Label1->Caption(), QString());
@@ -525,11 +416,11 @@ void TestTeaching::stepWhilePausedTakesOneStep()
     std::uint64_t pressedAt = 0;
     std::uint64_t slowest = 0;
     for (int step = 1; step <= last; ++step) {
-        expected << Recorded(12, step) + QStringLiteral(" ") + StepStatus(step, 12);
-        driver.When([&form, step] { return HeldAt(form, step) && form.Steps().Total(); }, [&, step] {
+        expected << WindowText::Recorded(12, step).Text() + QStringLiteral(" ") + StepStatus(step, 12);
+        driver.When([&form, step] { return HeldAt(form, step) && form.Run().Total(); }, [&, step] {
             if (step > 1)
                 slowest = std::max(slowest, fixture.clock.Slept() - pressedAt);
-            seen << Shown(form) + QStringLiteral(" ") + form.Label1->Caption();
+            seen << WindowText::Shown(form).Text() + QStringLiteral(" ") + form.Label1->Caption();
         });
         if (step < last) {
             driver.After(200, [&] {
@@ -572,9 +463,9 @@ void TestTeaching::stepWhileRunningHoldsAtTheEndOfTheStep()
     form.TrackBar1->SetPosition(position);
     Driver driver(fixture);
     QString held;
-    driver.When([&] { return form.Steps().LiveStep() == 20; }, [] {})
+    driver.When([&] { return form.Run().LiveStep() == 20; }, [] {})
         .After(std::uint64_t(pressAfterMs), [&] { PostKey(&form, Qt::Key_F8); })
-        .After(2000, [&] { held = Describe(form) + QStringLiteral(" ") + Shown(form); })
+        .After(2000, [&] { held = Describe(form) + QStringLiteral(" ") + WindowText::Shown(form).Text(); })
         .When([] { return true; }, [&] {
             form.TrackBar1->SetPosition(0);
             form.Button2->click();
@@ -582,7 +473,7 @@ void TestTeaching::stepWhileRunningHoldsAtTheEndOfTheStep()
     form.Button3->click();
 
     QVERIFY(driver.Done());
-    QCOMPARE(held, QStringLiteral("paused at 20, showing 20, status 'Krok 20 z 282', lines 4, listed 2, marks 0 ") + Recorded(24, 20));
+    QCOMPARE(held, QStringLiteral("paused at 20, showing 20, status 'Krok 20 z 282', lines 4, listed 2, marks 0 ") + WindowText::Recorded(24, 20).Text());
     QCOMPARE(form.ListBox1->Count(), 14);
 }
 
@@ -601,7 +492,7 @@ void TestTeaching::stepCounterOfTheLargestRun()
     QString running;
     int pollsUntilCounted = 0;
     driver.When([&] { return HeldAt(form, 1); }, [&] { atOnce = form.Label1->Caption(); })
-        .When([&] { return ++pollsUntilCounted, form.Steps().Total().has_value(); }, [&] {
+        .When([&] { return ++pollsUntilCounted, form.Run().Total().has_value(); }, [&] {
             counted = form.Label1->Caption();
             PostKey(&form, Qt::Key_F9);
         })
@@ -625,7 +516,7 @@ void TestTeaching::goingBackShowsTheRecordedStep_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("live"); // the step the run is held at
-    QTest::addColumn<int>("back"); // Shift+F8 this often, then F8 as often
+    QTest::addColumn<int>("back"); // Shift+F8 this often, then F8 back to the live step
     QTest::newRow("within the first number") << 24 << 8 << 5;
     QTest::newRow("across a number's boundary") << 24 << 13 << 6;
     QTest::newRow("down to step 1, and no further") << 24 << 12 << 13;
@@ -653,22 +544,24 @@ void TestTeaching::goingBackShowsTheRecordedStep()
     QStringList seen;
     QStringList expected;
     const auto look = [&] {
-        seen << Shown(form) + QStringLiteral(" ") + form.Label1->Caption() + QStringLiteral(" ") + Live(form);
+        seen << WindowText::Shown(form).Text() + QStringLiteral(" ") + form.Label1->Caption() + QStringLiteral(" ") + WindowText::Live(form).Text();
     };
-    const QString liveState = Recorded(n, live);
+    const QString liveState = WindowText::Recorded(n, live).Text();
     for (int k = 1; k <= back; ++k) {
         const int step = std::max(live - k, 1);
-        expected << Recorded(n, step) + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
+        expected << WindowText::Recorded(n, step).Text() + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
         driver.When([&] { return HeldAt(form, live); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
             .When([] { return true; }, look);
     }
-    for (int k = 1; k <= back; ++k) {
-        const int step = std::min(std::max(live - back, 1) + k, live);
-        expected << Recorded(n, step) + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
+    // Forward as far as it went back: at the live step every F8 takes a real step.
+    const int forward = live - std::max(live - back, 1);
+    for (int k = 1; k <= forward; ++k) {
+        const int step = std::max(live - back, 1) + k;
+        expected << WindowText::Recorded(n, step).Text() + QStringLiteral(" ") + StepStatus(step, n, step < live) + QStringLiteral(" ") + liveState;
         driver.When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); }).When([] { return true; }, look);
     }
     // At the live step: a real step.
-    expected << Recorded(n, live + 1) + QStringLiteral(" ") + StepStatus(live + 1, n) + QStringLiteral(" ") + Recorded(n, live + 1);
+    expected << WindowText::Recorded(n, live + 1).Text() + QStringLiteral(" ") + StepStatus(live + 1, n) + QStringLiteral(" ") + WindowText::Recorded(n, live + 1).Text();
     driver.When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); })
         .When([&] { return HeldAt(form, live + 1); }, look)
         .When([] { return true; }, [&] {
@@ -679,7 +572,7 @@ void TestTeaching::goingBackShowsTheRecordedStep()
 
     QVERIFY(driver.Done());
     QCOMPARE(seen, expected);
-    QCOMPARE(Live(form), Recorded(n, TotalOf(n)));
+    QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(n, TotalOf(n)).Text());
 }
 
 // PLAY (F9) while an earlier step is shown returns to the live step first, then the run goes on
@@ -696,15 +589,15 @@ void TestTeaching::playFromAnEarlierStep()
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F9); })
         .When([] { return true; }, [&] {
-            atPlay = Describe(form) + QStringLiteral(" ") + Shown(form);
+            atPlay = Describe(form) + QStringLiteral(" ") + WindowText::Shown(form).Text();
             form.TrackBar1->SetPosition(0);
         });
     QTest::keyClick(&form, Qt::Key_F8);
 
     QVERIFY(driver.Done());
-    QCOMPARE(atPlay, QStringLiteral("running at 12, showing 12, status '', lines 8, listed 1, marks 0 ") + Recorded(24, 12));
-    QCOMPARE(Shown(form), Recorded(24, 282));
-    QCOMPARE(Live(form), Recorded(24, 282));
+    QCOMPARE(atPlay, QStringLiteral("running at 12, showing 12, status '', lines 8, listed 1, marks 0 ") + WindowText::Recorded(24, 12).Text());
+    QCOMPARE(WindowText::Shown(form).Text(), WindowText::Recorded(24, 282).Text());
+    QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
     QCOMPARE(form.Label1->Caption(), QString());
 }
 
@@ -726,34 +619,34 @@ void TestTeaching::afterTheRunsEnd()
     form.TrackBar1->SetPosition(0);
     Driver driver(fixture);
     if (stop)
-        driver.When([&] { return form.Steps().LiveStep() == 100; }, [&] { PostClick(form.Button5); });
+        driver.When([&] { return form.Run().LiveStep() == 100; }, [&] { PostClick(form.Button5); });
     form.Button3->click();
     QVERIFY(driver.Done());
     // STOP during 11's line 6: the run stops at 11's next line 3, which has no step.
-    const std::int64_t last = form.Steps().LiveStep();
+    const std::int64_t last = form.Run().LiveStep();
     if (stop)
         QVERIFY2(last >= 100 && last < 102, qPrintable(QString::number(last)));
     else
         QCOMPARE(last, std::int64_t(282));
     const QString end = Describe(form);
-    const QString endShown = Shown(form);
+    const QString endShown = WindowText::Shown(form).Text();
 
     // A stop has no step of its own: the first step back is the last step the run took.
     const std::int64_t firstBack = stop ? last : last - 1;
     for (std::int64_t step = firstBack; step > firstBack - 4; --step) {
         QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
-        QCOMPARE(Shown(form), Recorded(24, step));
+        QCOMPARE(WindowText::Shown(form).Text(), WindowText::Recorded(24, step).Text());
         QCOMPARE(form.Label1->Caption(), QStringLiteral("Krok %1 z %2 (späť)").arg(step).arg(last));
     }
     for (int k = 0; k < 4; ++k)
         QTest::keyClick(&form, Qt::Key_F8);
     QCOMPARE(Describe(form), end);
-    QCOMPARE(Shown(form), endShown);
+    QCOMPARE(WindowText::Shown(form).Text(), endShown);
     QCOMPARE(form.Label1->Caption(), stop ? kStopped : QString());
     QCOMPARE(RedLines(form), stop ? 1u << Listing::InnerTest : 1u << Listing::OuterEnd);
 
     QString held;
-    driver.When([&] { return HeldAt(form, 1) && form.Steps().Total(); }, [&] {
+    driver.When([&] { return HeldAt(form, 1) && form.Run().Total(); }, [&] {
         held = Describe(form);
         form.Button2->click();
     });
@@ -771,7 +664,7 @@ void TestTeaching::closingWhileAnEarlierStepIsShown()
     QVERIFY(ShowActive(&form));
     ModalAnswerer answerer;
     QString behindTheBox;
-    answerer.WhileShown = [&] { behindTheBox = Shown(form); };
+    answerer.WhileShown = [&] { behindTheBox = WindowText::Shown(form).Text(); };
     Driver driver(fixture);
     StepTo(driver, form, 1, 12);
     driver.When([&] { return HeldAt(form, 12); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
@@ -780,7 +673,7 @@ void TestTeaching::closingWhileAnEarlierStepIsShown()
 
     QVERIFY(driver.Done());
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
-    QCOMPARE(behindTheBox, Recorded(24, 12));
+    QCOMPARE(behindTheBox, WindowText::Recorded(24, 12).Text());
     QCOMPARE(form.Label1->Caption(), kStopped);
     QVERIFY(Application->Terminated());
 }
@@ -824,7 +717,7 @@ void TestTeaching::breakpoints()
     DigitTrace::Run(number, trace);
     QList<std::int64_t> expected;
     for (std::size_t k = 0; k < trace.HighlightsAtWaits().size(); ++k) {
-        if (holds && (trace.HighlightsAtWaits()[k] & (1u << line)))
+        if (holds && trace.HighlightsAtWaits()[k].Has(Listing::Line(line)))
             expected << std::int64_t(k) + 1;
     }
     QVERIFY(!holds || !expected.isEmpty());
@@ -835,9 +728,9 @@ void TestTeaching::breakpoints()
         QList<std::int64_t> heldAt;
         bool exact = true;
         fixture.clock.OnSleep = [&] {
-            if (form.Timer1->Enabled() && (heldAt.isEmpty() || heldAt.last() != form.Steps().LiveStep())) {
-                heldAt << form.Steps().LiveStep();
-                exact &= Shown(form) == Recorded(number, heldAt.last())
+            if (form.Timer1->Enabled() && (heldAt.isEmpty() || heldAt.last() != form.Run().LiveStep())) {
+                heldAt << form.Run().LiveStep();
+                exact &= WindowText::Shown(form).Text() == WindowText::Recorded(number, heldAt.last()).Text()
                     && form.Label1->Caption() == StepStatus(heldAt.last(), number) && !form.Button5->Enabled();
                 PostKey(&form, Qt::Key_F9);
             }
@@ -845,7 +738,7 @@ void TestTeaching::breakpoints()
         form.Button3->click();
         QCOMPARE(heldAt, expected);
         QVERIFY(exact);
-        QCOMPARE(Live(form), Recorded(number, TotalOf(number)));
+        QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(number, TotalOf(number)).Text());
     }
 }
 
@@ -861,7 +754,7 @@ void TestTeaching::breakpointMarker()
     const QPoint dot(line9->Left() / 2, line9->Top() + line9->Height() / 2);
 
     for (TColor color : {clBtnFace, clRed}) {
-        form.ShowListing(color == clRed ? 1u << Listing::Result : 0);
+        form.ShowListing(color == clRed ? Listing::LineSet{Listing::Result} : Listing::LineSet{});
         const QImage without = form.Panel2->grab().toImage();
         form.ToggleBreakpoint(Listing::Result);
         const QImage with = form.Panel2->grab().toImage();
@@ -900,7 +793,7 @@ void TestTeaching::screenReadersHearBreakpointsAndStatus()
             form.TrackBar1->SetPosition(0);
             PostKey(&form, Qt::Key_F9);
         })
-        .When([&] { return form.Steps().LiveStep() == 30; }, [&] { PostClick(form.Button5); });
+        .When([&] { return form.Run().LiveStep() == 30; }, [&] { PostClick(form.Button5); });
     form.Button3->click();
 
     QVERIFY(driver.Done());

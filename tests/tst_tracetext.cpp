@@ -1,3 +1,6 @@
+#include "support/ByText.h"
+#include "support/StringOutput.h"
+
 #include "Csv.h"
 #include "DigitTrace.h"
 #include "TraceRecorder.h"
@@ -10,19 +13,6 @@
 #include <string>
 
 namespace {
-
-// Keeps everything written, and how it arrived.
-class StringOutput : public ByteOutput
-{
-public:
-    void Write(const char *data, std::size_t size) override
-    {
-        text.append(data, size);
-        ++writes;
-    }
-    std::string text;
-    int writes = 0;
-};
 
 class FailingOutput : public ByteOutput
 {
@@ -44,17 +34,6 @@ std::string CsvOfRecorder(const TraceRecorder &trace)
         csv += "\r\n";
     }
     return csv;
-}
-
-// Qualifies by the digits of the decimal text, independent of the traced arithmetic.
-bool QualifiesByText(std::int32_t i)
-{
-    for (char ch : std::to_string(i)) {
-        const int digit = ch - '0';
-        if (digit == 0 || i % digit != 0)
-            return false;
-    }
-    return true;
 }
 
 std::string ResultLinesOfRecorder(const TraceRecorder &trace)

@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/WindowText.h"
 
 #include "SysUtils.h"
 #include "Zoom.h"
@@ -41,14 +42,6 @@ std::map<QWidget *, Shown> ShownLayout(TForm1 &form)
     for (QWidget *control : ZoomableControls(form))
         shown[control] = {control->geometry(), control->font().pixelSize()};
     return shown;
-}
-
-// Makes the form the active window, as keys only reach the shortcuts of the active window.
-void Activate(TForm1 &form)
-{
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 // The keys as a user presses them, at the control that has the focus.
@@ -95,6 +88,8 @@ private slots:
     void steps();
     void everyControlScales_data();
     void everyControlScales();
+    void theLayoutAtLargeZooms_data();
+    void theLayoutAtLargeZooms();
     void backToTheStoredLayoutAfterAnyPath();
     void cellsAndItemsScale();
     void listingTextFitsAtEveryZoom();
@@ -185,6 +180,118 @@ void TestZoom::everyControlScales()
     QCOMPARE(form.StringGrid1->Left(), 808);
     QCOMPARE(form.StringGrid1->Width(), 289);
     QCOMPARE(form.Label2->StoredFont().pixelSize(), 16);
+}
+
+// The stored layout at 150, 200 and 300 %, written out by hand (edges scaled, halves rounded up):
+// where every control and the window are shown, and their fonts' pixel sizes.
+void TestZoom::theLayoutAtLargeZooms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QRect>("geometry"); // the window's: its client size
+    QTest::addColumn<int>("fontPixels");
+
+    // 150 %
+    QTest::newRow("Form1 at 150 %") << "Form1" << 150 << QRect(0, 0, 1665, 564) << 17;
+    QTest::newRow("ListBox1 at 150 %") << "ListBox1" << 150 << QRect(384, 12, 98, 482) << 17;
+    QTest::newRow("Panel1 at 150 %") << "Panel1" << 150 << QRect(12, 12, 374, 338) << 17;
+    QTest::newRow("Edit1 at 150 %") << "Edit1" << 150 << QRect(168, 24, 182, 32) << 17;
+    QTest::newRow("Label2 at 150 %") << "Label2" << 150 << QRect(12, 24, 146, 30) << 24;
+    QTest::newRow("Panel2 at 150 %") << "Panel2" << 150 << QRect(480, 12, 722, 410) << 17;
+    QTest::newRow("StringGrid1 at 150 %") << "StringGrid1" << 150 << QRect(1212, 24, 434, 506) << 17;
+    QTest::newRow("Button2 at 150 %") << "Button2" << 150 << QRect(156, 72, 113, 38) << 20;
+    QTest::newRow("Panel3 at 150 %") << "Panel3" << 150 << QRect(24, 204, 290, 110) << 17;
+    QTest::newRow("Label18 at 150 %") << "Label18" << 150 << QRect(12, 18, 254, 20) << 17;
+    QTest::newRow("Label17 at 150 %") << "Label17" << 150 << QRect(228, 48, 50, 38) << 17;
+    QTest::newRow("TrackBar1 at 150 %") << "TrackBar1" << 150 << QRect(5, 48, 225, 50) << 17;
+    QTest::newRow("Button3 at 150 %") << "Button3" << 150 << QRect(24, 96, 113, 74) << 20;
+    QTest::newRow("Button5 at 150 %") << "Button5" << 150 << QRect(153, 132, 113, 38) << 20;
+    QTest::newRow("Label1 at 150 %") << "Label1" << 150 << QRect(492, 432, 590, 50) << 24;
+    QTest::newRow("Label3 at 150 %") << "Label3" << 150 << QRect(12, 24, 407, 30) << 24;
+    QTest::newRow("Label4 at 150 %") << "Label4" << 150 << QRect(12, 60, 440, 30) << 24;
+    QTest::newRow("Label5 at 150 %") << "Label5" << 150 << QRect(12, 96, 630, 30) << 24;
+    QTest::newRow("Label6 at 150 %") << "Label6" << 150 << QRect(12, 132, 636, 30) << 24;
+    QTest::newRow("Label7 at 150 %") << "Label7" << 150 << QRect(12, 168, 620, 30) << 24;
+    QTest::newRow("Label8 at 150 %") << "Label8" << 150 << QRect(12, 204, 624, 30) << 24;
+    QTest::newRow("Label9 at 150 %") << "Label9" << 150 << QRect(12, 240, 696, 30) << 24;
+    QTest::newRow("Label10 at 150 %") << "Label10" << 150 << QRect(12, 276, 624, 30) << 24;
+    QTest::newRow("Label11 at 150 %") << "Label11" << 150 << QRect(12, 312, 617, 30) << 24;
+    QTest::newRow("Label12 at 150 %") << "Label12" << 150 << QRect(12, 348, 642, 30) << 24;
+    // 200 %
+    QTest::newRow("Form1 at 200 %") << "Form1" << 200 << QRect(0, 0, 2220, 752) << 22;
+    QTest::newRow("ListBox1 at 200 %") << "ListBox1" << 200 << QRect(512, 16, 130, 642) << 22;
+    QTest::newRow("Panel1 at 200 %") << "Panel1" << 200 << QRect(16, 16, 498, 450) << 22;
+    QTest::newRow("Edit1 at 200 %") << "Edit1" << 200 << QRect(224, 32, 242, 42) << 22;
+    QTest::newRow("Label2 at 200 %") << "Label2" << 200 << QRect(16, 32, 194, 40) << 32;
+    QTest::newRow("Panel2 at 200 %") << "Panel2" << 200 << QRect(640, 16, 962, 546) << 22;
+    QTest::newRow("StringGrid1 at 200 %") << "StringGrid1" << 200 << QRect(1616, 32, 578, 674) << 22;
+    QTest::newRow("Button2 at 200 %") << "Button2" << 200 << QRect(208, 96, 150, 50) << 26;
+    QTest::newRow("Panel3 at 200 %") << "Panel3" << 200 << QRect(32, 272, 386, 146) << 22;
+    QTest::newRow("Label18 at 200 %") << "Label18" << 200 << QRect(16, 24, 338, 26) << 22;
+    QTest::newRow("Label17 at 200 %") << "Label17" << 200 << QRect(304, 64, 66, 50) << 22;
+    QTest::newRow("TrackBar1 at 200 %") << "TrackBar1" << 200 << QRect(6, 64, 300, 66) << 22;
+    QTest::newRow("Button3 at 200 %") << "Button3" << 200 << QRect(32, 128, 150, 98) << 26;
+    QTest::newRow("Button5 at 200 %") << "Button5" << 200 << QRect(204, 176, 150, 50) << 26;
+    QTest::newRow("Label1 at 200 %") << "Label1" << 200 << QRect(656, 576, 786, 66) << 32;
+    QTest::newRow("Label3 at 200 %") << "Label3" << 200 << QRect(16, 32, 542, 40) << 32;
+    QTest::newRow("Label4 at 200 %") << "Label4" << 200 << QRect(16, 80, 586, 40) << 32;
+    QTest::newRow("Label5 at 200 %") << "Label5" << 200 << QRect(16, 128, 840, 40) << 32;
+    QTest::newRow("Label6 at 200 %") << "Label6" << 200 << QRect(16, 176, 848, 40) << 32;
+    QTest::newRow("Label7 at 200 %") << "Label7" << 200 << QRect(16, 224, 826, 40) << 32;
+    QTest::newRow("Label8 at 200 %") << "Label8" << 200 << QRect(16, 272, 832, 40) << 32;
+    QTest::newRow("Label9 at 200 %") << "Label9" << 200 << QRect(16, 320, 928, 40) << 32;
+    QTest::newRow("Label10 at 200 %") << "Label10" << 200 << QRect(16, 368, 832, 40) << 32;
+    QTest::newRow("Label11 at 200 %") << "Label11" << 200 << QRect(16, 416, 822, 40) << 32;
+    QTest::newRow("Label12 at 200 %") << "Label12" << 200 << QRect(16, 464, 856, 40) << 32;
+    // 300 %
+    QTest::newRow("Form1 at 300 %") << "Form1" << 300 << QRect(0, 0, 3330, 1128) << 33;
+    QTest::newRow("ListBox1 at 300 %") << "ListBox1" << 300 << QRect(768, 24, 195, 963) << 33;
+    QTest::newRow("Panel1 at 300 %") << "Panel1" << 300 << QRect(24, 24, 747, 675) << 33;
+    QTest::newRow("Edit1 at 300 %") << "Edit1" << 300 << QRect(336, 48, 363, 63) << 33;
+    QTest::newRow("Label2 at 300 %") << "Label2" << 300 << QRect(24, 48, 291, 60) << 48;
+    QTest::newRow("Panel2 at 300 %") << "Panel2" << 300 << QRect(960, 24, 1443, 819) << 33;
+    QTest::newRow("StringGrid1 at 300 %") << "StringGrid1" << 300 << QRect(2424, 48, 867, 1011) << 33;
+    QTest::newRow("Button2 at 300 %") << "Button2" << 300 << QRect(312, 144, 225, 75) << 39;
+    QTest::newRow("Panel3 at 300 %") << "Panel3" << 300 << QRect(48, 408, 579, 219) << 33;
+    QTest::newRow("Label18 at 300 %") << "Label18" << 300 << QRect(24, 36, 507, 39) << 33;
+    QTest::newRow("Label17 at 300 %") << "Label17" << 300 << QRect(456, 96, 99, 75) << 33;
+    QTest::newRow("TrackBar1 at 300 %") << "TrackBar1" << 300 << QRect(9, 96, 450, 99) << 33;
+    QTest::newRow("Button3 at 300 %") << "Button3" << 300 << QRect(48, 192, 225, 147) << 39;
+    QTest::newRow("Button5 at 300 %") << "Button5" << 300 << QRect(306, 264, 225, 75) << 39;
+    QTest::newRow("Label1 at 300 %") << "Label1" << 300 << QRect(984, 864, 1179, 99) << 48;
+    QTest::newRow("Label3 at 300 %") << "Label3" << 300 << QRect(24, 48, 813, 60) << 48;
+    QTest::newRow("Label4 at 300 %") << "Label4" << 300 << QRect(24, 120, 879, 60) << 48;
+    QTest::newRow("Label5 at 300 %") << "Label5" << 300 << QRect(24, 192, 1260, 60) << 48;
+    QTest::newRow("Label6 at 300 %") << "Label6" << 300 << QRect(24, 264, 1272, 60) << 48;
+    QTest::newRow("Label7 at 300 %") << "Label7" << 300 << QRect(24, 336, 1239, 60) << 48;
+    QTest::newRow("Label8 at 300 %") << "Label8" << 300 << QRect(24, 408, 1248, 60) << 48;
+    QTest::newRow("Label9 at 300 %") << "Label9" << 300 << QRect(24, 480, 1392, 60) << 48;
+    QTest::newRow("Label10 at 300 %") << "Label10" << 300 << QRect(24, 552, 1248, 60) << 48;
+    QTest::newRow("Label11 at 300 %") << "Label11" << 300 << QRect(24, 624, 1233, 60) << 48;
+    QTest::newRow("Label12 at 300 %") << "Label12" << 300 << QRect(24, 696, 1284, 60) << 48;
+}
+
+void TestZoom::theLayoutAtLargeZooms()
+{
+    QFETCH(QString, name);
+    QFETCH(int, percent);
+    QFETCH(QRect, geometry);
+    QFETCH(int, fontPixels);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(percent);
+    QWidget *control = name == QStringLiteral("Form1") ? &form : form.findChild<QWidget *>(name);
+    QVERIFY(control);
+    if (control == &form) {
+        QCOMPARE(form.size(), geometry.size());
+    } else if (control == form.Label18) {
+        // Sized to its caption in the zoomed font.
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(control->font().pixelSize(), fontPixels);
 }
 
 void TestZoom::backToTheStoredLayoutAfterAnyPath()
@@ -303,18 +410,22 @@ void TestZoom::keys()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     form.StringGrid1->SetVisible(true);
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     const std::map<QString, QWidget *> controls = {
         {"Edit1", form.Edit1}, {"TrackBar1", form.TrackBar1}, {"Button3", form.Button3}, {"StringGrid1", form.StringGrid1}};
     QWidget *target = controls.at(focus);
     target->setFocus();
     const QString edited = form.Edit1->Text();
     const int speed = form.TrackBar1->Position();
+    // 1110 x 376 at each step, written out.
+    const std::map<int, QSize> windowSizes = {{100, {1110, 376}}, {125, {1388, 470}}, {150, {1665, 564}},
+                                              {175, {1943, 658}}, {200, {2220, 752}}, {250, {2775, 940}},
+                                              {300, {3330, 1128}}};
 
     for (int k = 0; k < keys.size(); ++k) {
         Press(target, keys[k]);
         QCOMPARE(form.Zoom(), zooms[k]);
-        QCOMPARE(form.size(), Zoom::Scale(QSize(1110, 376), zooms[k]));
+        QCOMPARE(form.size(), windowSizes.at(zooms[k]));
     }
     // The keys do nothing else to the control that has the focus.
     QCOMPARE(form.Edit1->Text(), edited);
@@ -327,7 +438,7 @@ void TestZoom::onZoomTellsOfKeysOnly()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QList<int> told;
     form.OnZoom = [&](TObject *sender) {
         QCOMPARE(sender, static_cast<TObject *>(&form));
@@ -339,16 +450,6 @@ void TestZoom::onZoomTellsOfKeysOnly()
     Press(form.Edit1, "Ctrl+0"); // nothing changes, nothing is told
     Press(form.Edit1, "Ctrl+-");
     QCOMPARE(told, (QList<int>{175, 100}));
-}
-
-// The window as a run shows it at one wait, without sizes: red lines, grid, list.
-static QString RunState(TForm1 &form)
-{
-    const TStringGrid &grid = *form.StringGrid1;
-    QStringList cells;
-    for (int column = 0; column < 4; ++column)
-        cells << grid.Cells(column, grid.RowCount() - 1);
-    return QStringLiteral("%1/%2/%3/%4").arg(RedLines(form)).arg(grid.RowCount()).arg(cells.join(u',')).arg(form.ListBox1->Count());
 }
 
 // Zooming in and out during a run, by the keys, changes nothing of the run: the same steps in the
@@ -375,18 +476,18 @@ void TestZoom::zoomDuringARunLeavesItOnItsStep()
         FormFixture fixture;
         TForm1 &form = fixture.form();
         form.TrackBar1->SetPosition(250);
-        fixture.clock.OnSleep = [&] { Record(unzoomed, unzoomedStates, RunState(form), fixture.clock.Slept()); };
+        fixture.clock.OnSleep = [&] { Record(unzoomed, unzoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
         form.Button3->click();
     }
 
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     form.TrackBar1->SetPosition(250);
     QStringList zoomed;
     QStringList zoomedStates;
     QList<int> zoomAfterKey;
-    fixture.clock.OnSleep = [&] { Record(zoomed, zoomedStates, RunState(form), fixture.clock.Slept()); };
+    fixture.clock.OnSleep = [&] { Record(zoomed, zoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
     // In the middle of steps of 125 ms: a key handled at a step's very end would end it 1 ms later.
     for (std::uint64_t moment : {3062, 9062, 20062})
         fixture.clock.At(moment, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); zoomAfterKey << form.Zoom(); }); });
@@ -397,24 +498,24 @@ void TestZoom::zoomDuringARunLeavesItOnItsStep()
     QCOMPARE(zoomed.size(), unzoomed.size());
     QCOMPARE(zoomed, unzoomed);
     QCOMPARE(form.ListBox1->Count(), 14);
-    QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), 150));
+    QCOMPARE(form.StringGrid1->geometry(), QRect(1212, 24, 434, 506)); // 808, 16, 289, 337 at 150 %
 }
 
 void TestZoom::zoomWhilePausedKeepsThePause()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    Activate(form);
+    QVERIFY(ShowActive(&form));
     QString held;
     bool stillHeld = true;
     fixture.clock.At(3000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(3200, [&] { held = RunState(form); });
+    fixture.clock.At(3200, [&] { held = WindowText::Shown(form).LastRowText(); });
     fixture.clock.At(4000, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); Press(form.Edit1, "Ctrl++"); }); });
     fixture.clock.At(9000, [&] { PostClick(form.Button2); });
     fixture.clock.OnSleep = [&] {
         const std::uint64_t now = fixture.clock.Slept();
         if (now > 3200 && now <= 9000)
-            stillHeld &= RunState(form) == held && form.Timer1->Enabled() && form.Button2->Caption() == QStringLiteral("PLAY");
+            stillHeld &= WindowText::Shown(form).LastRowText() == held && form.Timer1->Enabled() && form.Button2->Caption() == QStringLiteral("PLAY");
     };
     form.Button3->click();
 

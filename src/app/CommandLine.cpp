@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
-#include "KeyTable.h"
+#include "CommandTable.h"
+#include "StoredLayout.h"
 #include "SysUtils.h"
-#include "Unit1.h"
 #include "Zoom.h"
 
 #include <QCommandLineOption>
@@ -32,8 +32,8 @@ std::vector<Option> Options()
         {"n", "number", "TEXT", "start with TEXT in the number field"},
         {"s", "speed", "MS",
          QStringLiteral("start with the speed slider at MS milliseconds, %1 to %2")
-             .arg(TForm1::FastestSpeed)
-             .arg(TForm1::SlowestSpeed)},
+             .arg(StoredLayout::kFastestSpeed)
+             .arg(StoredLayout::kSlowestSpeed)},
         {"", "zoom", "PERCENT", "start at PERCENT of the window's stored size: " + Zoom::StepsText()},
         {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
         {"", "teaching-view", "",
@@ -103,14 +103,17 @@ QString HelpText()
                     0, kHelpWidth);
 
     help += QStringLiteral("\nKeys in the window:\n");
-    for (const KeyTable::Key &key : KeyTable::kKeys)
-        help += Entry(QString::fromLatin1(key.sequence), QString::fromUtf8(key.english));
+    for (const CommandTable::Row &row : CommandTable::kRows)
+        help += Entry(CommandTable::KeyList(row), QString::fromUtf8(row.english));
+    help += Wrapped("The zoom steps are " + Zoom::StepsText() + " %.", 0, kHelpWidth);
 
     help += QStringLiteral("\nFiles:\n");
     help += Entry("~/.config/cifry/cifry.conf",
                   "the zoom chosen last with the keys, used at the next start unless --zoom is given, "
                   "and whether F6 left the teaching view on, used unless --teaching-view or --classic-view "
-                  "is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored");
+                  "is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a "
+                  "regular file there, or a file that cannot be read or written, is ignored with one line on "
+                  "standard error");
 
     help += QStringLiteral("\nExit status:\n");
     help += Entry(QString::number(ExitSuccess), "the window was closed, or the text was written");
@@ -181,11 +184,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const std::optional<std::int32_t> speed = NumberValue(parser, "speed", error);
         if (!speed)
             return Refuse(error);
-        if (*speed < TForm1::FastestSpeed || *speed > TForm1::SlowestSpeed)
+        if (*speed < StoredLayout::kFastestSpeed || *speed > StoredLayout::kSlowestSpeed)
             return Refuse(Refusal(QStringLiteral("--speed: '%1' is out of range: the speed is %2 to %3 milliseconds.")
                                       .arg(parser.value("speed"))
-                                      .arg(TForm1::FastestSpeed)
-                                      .arg(TForm1::SlowestSpeed)));
+                                      .arg(StoredLayout::kFastestSpeed)
+                                      .arg(StoredLayout::kSlowestSpeed)));
         line.speed = *speed;
     }
     if (parser.isSet("zoom")) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -68,16 +69,24 @@ VirtualClock::VirtualClock(std::uint32_t start) : start_(start)
 
 VirtualClock::~VirtualClock() = default;
 
+std::uint32_t VirtualClock::TickCount()
+{
+    Called();
+    return start_ + static_cast<std::uint32_t>(slept_);
+}
+
 void VirtualClock::Sleep(std::uint32_t ms)
 {
+    Called();
     StepTo(slept_ + ms);
 }
 
 void VirtualClock::AwaitMessage(std::optional<std::uint32_t> until)
 {
+    Called();
     std::optional<std::uint64_t> end;
     if (until) {
-        const auto remaining = static_cast<std::int32_t>(*until - TickCount());
+        const auto remaining = static_cast<std::int32_t>(*until - (start_ + static_cast<std::uint32_t>(slept_)));
         end = slept_ + static_cast<std::uint64_t>(std::max(remaining, 0));
     }
     for (;;) {
@@ -103,6 +112,23 @@ void VirtualClock::At(std::uint64_t moment, std::function<void()> action)
     actions_.emplace(moment, std::move(action));
 }
 
+void VirtualClock::Called()
+{
+    if (++callsWithoutTime_ <= limits.callsWithoutTime)
+        return;
+    callsWithoutTime_ = 0;
+    Report(std::to_string(limits.callsWithoutTime + 1) + " calls of the clock in a row let no time pass, at "
+           + std::to_string(slept_) + " ms: a loop waits for something that no step of time brings");
+}
+
+void VirtualClock::Report(const std::string &reason)
+{
+    if (OnStuck)
+        OnStuck(reason);
+    else
+        qFatal("VirtualClock: %s", reason.c_str());
+}
+
 bool VirtualClock::DispatchPending()
 {
     QCoreApplication *application = QCoreApplication::instance();
@@ -119,6 +145,8 @@ bool VirtualClock::DispatchPending()
 
 void VirtualClock::StepTo(std::uint64_t moment)
 {
+    if (moment > slept_)
+        callsWithoutTime_ = 0;
     while (!actions_.empty() && actions_.begin()->first <= moment) {
         auto action = actions_.extract(actions_.begin());
         slept_ = action.key();
@@ -126,6 +154,15 @@ void VirtualClock::StepTo(std::uint64_t moment)
     }
     slept_ = moment;
     ++sleepCalls_;
+    if (!runReported_ && limits.steps && sleepCalls_ > limits.steps) {
+        runReported_ = true;
+        Report("more than " + std::to_string(limits.steps) + " steps of time, at " + std::to_string(slept_)
+               + " ms: a wait or a hold that never ends");
+    } else if (!runReported_ && limits.slept && slept_ > limits.slept) {
+        runReported_ = true;
+        Report("more than " + std::to_string(limits.slept) + " ms of time, at step " + std::to_string(sleepCalls_)
+               + ": a wait or a hold that never ends");
+    }
     if (OnSleep)
         OnSleep();
 }

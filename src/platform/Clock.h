@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 // The millisecond tick counter, the sleep and the wait for a message that the paced wait and the
 // timers rely on. Everything asks the current clock, so a test can swap in a virtual one and run
@@ -39,13 +40,26 @@ public:
 //   before it, and as soon as an action leaves a message it dispatches that in a 1 ms step and
 //   ends there.
 // After each step OnSleep is called, so a test can look at the window, or act, between two steps.
+//
+// A test that would hang fails at once instead: the clock reports calls that let no time pass,
+// too many in a row (a loop waiting for what no step of time can bring), and a run past its
+// bounds of steps or of time (a hold that nothing lets go). The report goes to OnStuck; without
+// one it ends the process with the reason.
 class VirtualClock final : public Clock
 {
 public:
+    struct Limits {
+        // Calls of the clock in a row without time passing; a program that works makes a few.
+        std::uint64_t callsWithoutTime = 100'000;
+        // Steps of time and virtual milliseconds in all; 0 for no bound.
+        std::uint64_t steps = 0;
+        std::uint64_t slept = 0;
+    };
+
     explicit VirtualClock(std::uint32_t start = 0);
     ~VirtualClock() override;
 
-    std::uint32_t TickCount() override { return start_ + static_cast<std::uint32_t>(slept_); }
+    std::uint32_t TickCount() override;
     void Sleep(std::uint32_t ms) override;
     void AwaitMessage(std::optional<std::uint32_t> until) override;
 
@@ -60,16 +74,25 @@ public:
 
     std::function<void()> OnSleep;
 
+    Limits limits;
+    // Told once a bound is passed, with the reason; the calls without time are counted afresh.
+    std::function<void(const std::string &reason)> OnStuck;
+
 private:
     class DeliveryCounter;
 
+    // Counts a call of the clock, and reports when too many in a row let no time pass.
+    void Called();
     bool DispatchPending();
     // One step: runs the actions scheduled up to moment, each at its own moment, then OnSleep.
     void StepTo(std::uint64_t moment);
+    void Report(const std::string &reason);
 
     std::uint32_t start_;
     std::uint64_t slept_ = 0;
     std::uint64_t sleepCalls_ = 0;
+    std::uint64_t callsWithoutTime_ = 0;
+    bool runReported_ = false;
     std::multimap<std::uint64_t, std::function<void()>> actions_;
     std::unique_ptr<DeliveryCounter> deliveries_;
 };

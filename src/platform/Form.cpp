@@ -5,8 +5,6 @@
 #include "SysUtils.h"
 
 #include <QCloseEvent>
-#include <QKeySequence>
-#include <QShortcut>
 
 TForm::TForm() : QWidget(nullptr), clientSize_(size()), font_(font())
 {
@@ -42,38 +40,13 @@ void TForm::SetZoom(int percent)
     }
 }
 
-namespace {
-
-QKeySequence Ctrl(Qt::Key key, Qt::KeyboardModifiers also = {})
-{
-    return QKeySequence(QKeyCombination(Qt::ControlModifier | also, key));
-}
-
-} // namespace
-
-void TForm::InstallZoomKeys()
-{
-    const auto install = [this](const QList<QKeySequence> &keys, std::function<int()> percent) {
-        auto *shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, percent] { ZoomByKey(percent()); });
-    };
-    install({Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal), Ctrl(Qt::Key_Plus, Qt::KeypadModifier)},
-            [this] { return Zoom::Larger(zoom_); });
-    install({Ctrl(Qt::Key_Minus), Ctrl(Qt::Key_Minus, Qt::KeypadModifier)}, [this] { return Zoom::Smaller(zoom_); });
-    install({Ctrl(Qt::Key_0), Ctrl(Qt::Key_0, Qt::KeypadModifier)}, [] { return Zoom::Stored; });
-}
-
 void TForm::ZoomByKey(int percent)
 {
-    Application->Dispatch([this, percent] {
-        if (percent == zoom_)
-            return;
-        SetZoom(percent);
-        if (OnZoom)
-            OnZoom(this);
-    });
+    if (percent == zoom_)
+        return;
+    SetZoom(percent);
+    if (OnZoom)
+        OnZoom(this);
 }
 
 void TForm::DoCreate()

@@ -33,9 +33,8 @@ public:
     // the window's client size follows. Raises an Exception for any other value.
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
-    // Ctrl+plus (also Ctrl+= and the keypad's plus) and Ctrl+minus step the zoom up and down,
-    // Ctrl+0 returns to 100 %; whichever control has the focus.
-    void InstallZoomKeys();
+    // The zoom as the user chose it (the zoom keys): OnZoom follows a change.
+    void ZoomByKey(int percent);
 
     void ApplyZoom(int percent) override { SetZoom(percent); }
     int ZoomPercent() const override { return zoom_; }
@@ -57,8 +56,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void ZoomByKey(int percent);
-
     QSize clientSize_;
     QFont font_;
     int zoom_ = Zoom::Stored;

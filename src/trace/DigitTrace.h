@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace DigitTrace {
@@ -15,6 +16,9 @@ enum Column { ColumnI = 0, ColumnCifra = 1, ColumnPoccif = 2, ColumnPocdel = 3 }
 
 // The grid's header row, by column: the names of the listing's variables.
 inline constexpr std::array<std::string_view, 4> ColumnTitles = {"i", "cifra", "poccif", "pocdel"};
+
+// A row of the trace grid by column; an absent value is an empty cell.
+using GridRow = std::array<std::optional<std::int32_t>, 4>;
 
 // The grid row that holds i's first digit: 1 + the number of digits of all numbers from 1 to i - 1.
 std::int64_t FirstRowOf(std::int32_t i);

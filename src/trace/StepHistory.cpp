@@ -40,7 +40,7 @@ StepHistory::State StepHistory::At(std::int64_t step) const
     State state;
     if (low > last_) {
         state.firstRow = 1 + StepCount::DigitsUpTo(last_);
-        state.highlighted = 1u << Listing::OuterEnd;
+        state.highlighted = {Listing::OuterEnd};
         state.listed = listed_.size();
         DigitTrace::Run(std::max(last_, 0), last_, values);
         state.values = values.Last();

@@ -18,7 +18,7 @@ public:
         std::int32_t number = 0;              // the number the step belongs to; 0 for line 10's step
         std::int64_t firstRow = 1;            // the grid row of number's first digit (after the last row for line 10)
         std::vector<TraceRecorder::Row> rows; // number's rows so far, from firstRow on
-        std::uint32_t highlighted = 0;        // bit k set: listing line k is red
+        Listing::LineSet highlighted;         // the red listing lines
         std::size_t listed = 0;               // how many numbers the result list shows
         StepValues values;                    // the program's variables at that step
 

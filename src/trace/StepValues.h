@@ -51,7 +51,7 @@ struct StepValues {
     std::uint32_t changed = 0; // Bit(Variable) of each variable the step assigned
     Listing::Line line = Listing::OuterLoop;
     Outcome outcome = Outcome::Assigned;
-    std::uint32_t lit = 0; // bit k set: listing line k is red
+    Listing::LineSet lit; // the listing lines red meanwhile
 
     bool Changed(Variable variable) const { return (changed & Bit(variable)) != 0; }
     friend bool operator==(const StepValues &a, const StepValues &b)

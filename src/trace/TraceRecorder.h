@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TraceSink.h"
+#include "DigitTrace.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ class TraceRecorder : public TraceSink
 {
 public:
     // A grid row; an absent value is an empty cell.
-    using Row = std::array<std::optional<std::int32_t>, 4>;
+    using Row = DigitTrace::GridRow;
 
     // firstRow: the grid row of the first number that will be traced; lastWait: the wait after
     // which it keeps still.
@@ -28,12 +28,12 @@ public:
     void Highlight(Listing::Line line) override
     {
         if (!Still())
-            highlighted_ |= 1u << line;
+            highlighted_.Add(line);
     }
     void Plain(Listing::Line line) override
     {
         if (!Still())
-            highlighted_ &= ~(1u << line);
+            highlighted_.Remove(line);
     }
     void AddGridRow() override
     {
@@ -66,8 +66,8 @@ public:
     const std::vector<std::int32_t> &Results() const { return results_; }
     const std::vector<Row> &Rows() const { return rows_; }
     std::size_t Waits() const { return highlightsAtWaits_.size(); }
-    // Bit k set: listing line k was highlighted during that wait.
-    const std::vector<std::uint32_t> &HighlightsAtWaits() const { return highlightsAtWaits_; }
+    // The listing lines highlighted during each wait.
+    const std::vector<Listing::LineSet> &HighlightsAtWaits() const { return highlightsAtWaits_; }
 
 private:
     Row &At(std::int64_t row) { return rows_.at(std::size_t(row - firstRow_)); }
@@ -75,8 +75,8 @@ private:
 
     std::int64_t firstRow_;
     std::size_t lastWait_;
-    std::uint32_t highlighted_ = 0;
+    Listing::LineSet highlighted_;
     std::vector<std::int32_t> results_;
     std::vector<Row> rows_;
-    std::vector<std::uint32_t> highlightsAtWaits_;
+    std::vector<Listing::LineSet> highlightsAtWaits_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace Listing {
 
@@ -18,6 +19,37 @@ enum Line : int {
     OuterEnd = 10,    // end;
 };
 constexpr int kLines = 10;
+
+// A set of listing lines: the lines lit at a step, the lines that carry a breakpoint.
+class LineSet
+{
+public:
+    constexpr LineSet() = default;
+    constexpr LineSet(std::initializer_list<Line> lines)
+    {
+        for (Line line : lines)
+            Add(line);
+    }
+    static constexpr LineSet FromBits(std::uint32_t bits) { return LineSet(bits); }
+
+    constexpr bool Has(Line line) const { return (bits_ & Bit(line)) != 0; }
+    constexpr void Add(Line line) { bits_ |= Bit(line); }
+    constexpr void Remove(Line line) { bits_ &= ~Bit(line); }
+    constexpr void Toggle(Line line) { bits_ ^= Bit(line); }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr bool Intersects(LineSet other) const { return (bits_ & other.bits_) != 0; }
+    // Bit k set: line k is in the set.
+    constexpr std::uint32_t Bits() const { return bits_; }
+
+    friend constexpr bool operator==(LineSet a, LineSet b) { return a.bits_ == b.bits_; }
+    friend constexpr bool operator!=(LineSet a, LineSet b) { return a.bits_ != b.bits_; }
+
+private:
+    constexpr explicit LineSet(std::uint32_t bits) : bits_(bits) {}
+    static constexpr std::uint32_t Bit(Line line) { return 1u << line; }
+
+    std::uint32_t bits_ = 0;
+};
 
 } // namespace Listing
 

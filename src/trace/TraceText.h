@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Csv.h"
-#include "TraceSink.h"
+#include "DigitTrace.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,7 @@ public:
     void Finish();
 
 private:
-    using Row = std::array<std::optional<std::int32_t>, 4>;
+    using Row = DigitTrace::GridRow;
 
     // Throws std::out_of_range for any row but the newest: the ones before are written already.
     std::optional<std::int32_t> &Cell(int column, std::int64_t row)

@@ -6,7 +6,7 @@ void ValueTracker::Highlight(Listing::Line line)
 {
     if (Still())
         return;
-    lit_ |= 1u << line;
+    lit_.Add(line);
     // Whether the number before was listed shows only in the line the run took last.
     const bool started = waits_ > 0;
     const bool listed = started && last_.line == Listing::Result;

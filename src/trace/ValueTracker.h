@@ -16,7 +16,7 @@ public:
     void Plain(Listing::Line line) override
     {
         if (!Still())
-            lit_ &= ~(1u << line);
+            lit_.Remove(line);
     }
     void AddGridRow() override {}
     void FixHeaderRow() override {}
@@ -43,7 +43,7 @@ private:
     Variables current_;
     StepValues step_; // the step under way: its line, outcome and assignments so far
     StepValues last_;
-    std::uint32_t lit_ = 0;
+    Listing::LineSet lit_;
     bool divides_ = false;
     std::size_t waits_ = 0;
     std::size_t holdAfter_ = std::numeric_limits<std::size_t>::max();

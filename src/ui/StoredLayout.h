@@ -86,4 +86,10 @@ constexpr int kListingHeight = 20;
 
 constexpr int kListItemHeight = 13;
 
+// The speed slider once the window is created, in the milliseconds it shows; a step lasts half.
+constexpr int kFastestSpeed = 0;
+constexpr int kSlowestSpeed = 3000;
+constexpr int kStartSpeed = 1500;
+constexpr int kSpeedTickSpacing = 250;
+
 } // namespace StoredLayout

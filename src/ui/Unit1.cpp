@@ -4,10 +4,10 @@
 #include "Clock.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
-#include "Stepping.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QPainter>
 #include <QShortcut>
@@ -54,11 +54,11 @@ public:
     void AppendResult(std::int32_t i) override
     {
         form_.ListBox1->Add(IntToStr(i));
-        form_.Steps().Listed(i);
+        form_.state_.Listed(i);
     }
 
     void Wait() override { form_.RunWait(); }
-    bool StopRequested() override { return form_.StopRequested; }
+    bool StopRequested() override { return form_.state_.StopRequested(); }
 
 private:
     static int GridRow(std::int64_t row)
@@ -72,6 +72,10 @@ private:
 };
 
 TForm1::TForm1()
+    : total_([this](std::int64_t total) {
+          state_.SetTotal(total);
+          ShowStatus();
+      })
 {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QString::fromUtf8(StoredLayout::kCaption));
@@ -82,11 +86,10 @@ TForm1::TForm1()
     PlaceControls();
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
-    stepping_ = std::make_unique<Stepping>(*this);
     NameForAssistiveTools();
     WireEvents();
-    InstallZoomKeys(); // Ctrl+S comes from the key table with the teaching keys
-    InstallTeachingKeys();
+    CreateCommands();
+    Render();
 }
 
 TForm1::~TForm1() = default;
@@ -132,7 +135,9 @@ void TForm1::CreateControls()
     Panel3 = new TPanel(Panel1);
 
     Label18 = new TLabel(Panel3);
-    Label18->SetCaption(QStringLiteral("Rýchlosť v milisekundách (0 - 3000)"));
+    Label18->SetCaption(QStringLiteral("Rýchlosť v milisekundách (%1 - %2)")
+                            .arg(StoredLayout::kFastestSpeed)
+                            .arg(StoredLayout::kSlowestSpeed));
 
     Label17 = new TLabel(Panel3);
     Label17->SetCentered(true);
@@ -223,26 +228,40 @@ void TForm1::WireEvents()
     Panel2->OnPaint = [this](TObject *Sender, QPainter &Canvas) { Panel2Paint(Sender, Canvas); };
 }
 
-// One shortcut per key of the table, window-wide whichever control has the focus; function keys
-// only, which neither the number field nor the slider takes. RUN, PAUSE/PLAY and STOP name theirs.
-void TForm1::InstallTeachingKeys()
+// One action per command, window-wide whichever control has the focus: the keys are function keys
+// and Ctrl combinations, which neither the number field nor the slider takes. Every action goes
+// through the guarded entry, so an error in a command is shown like any other.
+void TForm1::CreateCommands()
 {
-    for (const KeyTable::Key &key : KeyTable::kKeys) {
-        if (key.command == KeyTable::Command::Zoom)
-            continue; // the form's own keys, with their alternatives (Ctrl+=, the keypad's)
-        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.sequence)), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const KeyTable::Command command = key.command;
-        QObject::connect(shortcut, &QShortcut::activated, this,
-                         [this, command] { Application->Dispatch([this, command] { FormKey(command); }); });
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        auto *action = new QAction(QString::fromUtf8(row.label), this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcuts(CommandTable::Keys(row));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(row.checkable);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), CommandTable::KeyName(row.command)));
+        const CommandTable::Command command = row.command;
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, command] { Application->Dispatch([this, command] { RunCommand(command); }); });
+        addAction(action);
+        commands_.push_back(action);
     }
-    using KeyTable::Command;
-    using KeyTable::KeyName;
+    using CommandTable::Command;
+    using CommandTable::KeyName;
     Button3->setToolTip(
         QStringLiteral("Spustiť: %1; po krokoch: %2").arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
     Button2->setToolTip(
         QStringLiteral("Pozastaviť: %1; pokračovať: %2").arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
     Button5->setToolTip(QStringLiteral("Ukončiť: %1").arg(KeyName(Command::Stop)));
+}
+
+QAction *TForm1::CommandAction(CommandTable::Command command) const
+{
+    for (std::size_t k = 0; k < CommandTable::kRows.size(); ++k) {
+        if (CommandTable::kRows[k].command == command)
+            return commands_[k];
+    }
+    return nullptr;
 }
 
 // Names for screen readers where a control's own text does not say what it is.
@@ -267,8 +286,6 @@ void TForm1::NameForAssistiveTools()
 
 void TForm1::SaveGridAs()
 {
-    if (!StringGrid1->Visible() || !(IsIdle() || IsPaused()))
-        return;
     QFileDialog dialog(this, QStringLiteral("Uložiť priebeh výpočtu ako CSV"), QStringLiteral("priebeh.csv"),
                        QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -281,16 +298,16 @@ void TForm1::SaveGridAs()
 void TForm1::ColorLine(Listing::Line line, TColor color)
 {
     if (color == clRed)
-        liveLines_ |= 1u << line;
+        liveLines_.Add(line);
     else
-        liveLines_ &= ~(1u << line);
+        liveLines_.Remove(line);
     PaintLine(line, color);
 }
 
-void TForm1::ShowListing(std::uint32_t lines)
+void TForm1::ShowListing(Listing::LineSet lines)
 {
     for (int line = 1; line <= Listing::kLines; ++line)
-        PaintLine(Listing::Line(line), lines & (1u << line) ? clRed : clBtnFace);
+        PaintLine(Listing::Line(line), lines.Has(Listing::Line(line)) ? clRed : clBtnFace);
 }
 
 void TForm1::PaintLine(Listing::Line line, TColor color)
@@ -329,12 +346,25 @@ void TForm1::Delay(std::int32_t ms)
     while (GetTickCount() - start < length);
 }
 
+void TForm1::PacedWait(std::int32_t ms)
+{
+    if (ms <= 0) {
+        Delay(ms);
+        return;
+    }
+    const std::uint32_t start = GetTickCount();
+    const std::uint32_t length = static_cast<std::uint32_t>(ms);
+    do
+        Application->HandleMessages(start + length);
+    while (GetTickCount() - start < length && !state_.StepInFlight());
+}
+
 void TForm1::FormCreate(TObject *)
 {
-    TrackBar1->SetMin(FastestSpeed);
-    TrackBar1->SetMax(SlowestSpeed);
-    TrackBar1->SetFrequency(250);
-    TrackBar1->SetPosition(1500);
+    TrackBar1->SetMin(StoredLayout::kFastestSpeed);
+    TrackBar1->SetMax(StoredLayout::kSlowestSpeed);
+    TrackBar1->SetFrequency(StoredLayout::kSpeedTickSpacing);
+    TrackBar1->SetPosition(StoredLayout::kStartSpeed);
     Label17->SetCaption(IntToStr(TrackBar1->Position()));
 }
 
@@ -345,13 +375,12 @@ void TForm1::TrackBar1Change(TObject *)
 
 void TForm1::Button2Click(TObject *)
 {
-    if (Timer1->Enabled()) {
-        stepping_->ShowLive();
-        EndPause();
-        Button5->SetEnabled(true);
-    } else {
-        Pause();
-    }
+    if (state_.IsPaused())
+        state_.Play(); // from the live step
+    else
+        state_.Pause();
+    ShowShownStep();
+    Render();
 }
 
 // Holds the run while paused: the run's current wait cannot return until this does. The timer
@@ -363,65 +392,129 @@ void TForm1::Timer1Timer(TObject *)
 
 void TForm1::HoldWhilePaused()
 {
-    while (Timer1->Enabled() && !stepping_->StepGranted())
+    while (Timer1->Enabled() && !state_.TakeGrantedStep())
         Delay(kPauseSlice);
-}
-
-void TForm1::Pause()
-{
-    Timer1->SetEnabled(true);
-    Button2->SetCaption(QStringLiteral("PLAY"));
-    Button5->SetEnabled(false);
-    stepping_->ShowStatus();
-}
-
-void TForm1::EndPause()
-{
-    Timer1->SetEnabled(false);
-    Button2->SetCaption(QStringLiteral("PAUSE"));
-    stepping_->PauseEnds();
 }
 
 void TForm1::RunWait()
 {
-    stepping_->Stepped();
-    bool hold = false;
-    if (IsPaused())
-        hold = stepping_->TakeGrantedStep() || breakpoints_.AnyIn(liveLines_);
-    else if (IsRunning())
-        hold = stepping_->TakeHoldAtFirstStep() || breakpoints_.AnyIn(liveLines_);
-    if (hold) {
+    const RunState::StepEnd end = state_.StepEnds(liveLines_, breakpoints_.Lines());
+    if (state_.IsPaused() || state_.ShowsEarlierStep())
+        ShowStatus();
+    if (end == RunState::StepEnd::Hold) {
         // Whatever the slider says: the step is shown, and the run stands still at once.
-        Pause();
+        Render();
+        for (int back = state_.TakeBacksAfterStep(); back > 0; --back)
+            StepBackCommand();
         HoldWhilePaused();
     } else {
         // The step length is read from the slider afresh at every wait.
-        Delay(StepLength());
-        if (stepping_->TakeHoldAtStepEnd() && IsPaused())
+        PacedWait(StepLength());
+        if (state_.HoldAfterPacedWait())
             HoldWhilePaused();
     }
-    stepping_->ShowLive();
+    if (state_.ShowsEarlierStep()) {
+        state_.ShowStep(0);
+        ShowShownStep();
+    }
 }
 
-// A PAUSE clicked in the run's last step, before the timer's first tick, must not outlive the
-// run: a tick in the idle window would start a hold that nothing can end.
-void TForm1::ShowIdle()
+void TForm1::Render()
 {
-    EndPause();
-    Button2->SetEnabled(false);
-    Button5->SetEnabled(false);
-    Button3->SetEnabled(true);
+    using Phase = RunState::Phase;
+    const Phase phase = state_.GetPhase();
+    // Enabling an enabled timer does not restart it, so a hold in progress keeps its tick.
+    Timer1->SetEnabled(phase == Phase::Paused);
+    Button3->SetEnabled(phase == Phase::Idle);
+    switch (phase) {
+    case Phase::Idle:
+        Button2->SetEnabled(false);
+        Button5->SetEnabled(false);
+        Button2->SetCaption(QStringLiteral("PAUSE"));
+        break;
+    case Phase::Running:
+        Button2->SetEnabled(true);
+        Button2->SetCaption(QStringLiteral("PAUSE"));
+        Button5->SetEnabled(true);
+        break;
+    case Phase::Paused:
+        Button2->SetEnabled(true);
+        Button2->SetCaption(QStringLiteral("PLAY"));
+        Button5->SetEnabled(false);
+        break;
+    case Phase::Stopping:
+        Button2->SetEnabled(false);
+        Button5->SetEnabled(true);
+        break;
+    case Phase::Closing:
+        break; // the buttons stay as they were when the window was closed
+    }
+    ShowStatus();
+    for (std::size_t k = 0; k < commands_.size(); ++k)
+        commands_[k]->setEnabled((this->*CommandTable::kRows[k].enabled)());
+}
+
+QString TForm1::StatusText() const
+{
+    const auto step = [this](std::int64_t k) {
+        if (const std::optional<std::int64_t> total = state_.Total())
+            return QStringLiteral("Krok %1 z %2").arg(k).arg(*total);
+        return QStringLiteral("Krok %1").arg(k);
+    };
+    if (state_.ShowsEarlierStep())
+        return step(state_.ShownStep()) + QStringLiteral(" (späť)");
+    if (state_.IsPaused())
+        return step(state_.LiveStep());
+    if (state_.LastRunStopped())
+        return kStoppedMessage;
+    return QString();
+}
+
+void TForm1::ShowStatus()
+{
+    const QString text = StatusText();
+    if (Label1->Caption() != text)
+        Label1->SetCaption(text);
+}
+
+void TForm1::ShowShownStep()
+{
+    const std::int64_t shown = state_.ShowsEarlierStep() ? state_.ShownStep() : 0;
+    if (shown != renderedStep_) {
+        if (shown > 0) {
+            ShowStep(shown);
+        } else {
+            StringGrid1->ShowLive();
+            ListBox1->ShowAll();
+            ShowListing(liveLines_);
+        }
+        renderedStep_ = shown;
+    }
+    ShowStatus();
+}
+
+void TForm1::ShowStep(std::int64_t step)
+{
+    const StepHistory::State state = state_.History().At(step);
+    std::vector<QStringList> rows;
+    rows.reserve(state.rows.size());
+    for (const TraceRecorder::Row &row : state.rows) {
+        QStringList cells;
+        for (const auto &cell : row)
+            cells << (cell ? QString::number(*cell) : QString());
+        rows.push_back(cells);
+    }
+    ShowListing(state.highlighted);
+    StringGrid1->ShowView(int(state.RowCount()), int(state.firstRow), std::move(rows));
+    ListBox1->ShowFirst(int(state.listed));
 }
 
 void TForm1::Button3Click(TObject *)
 {
-    const bool held = stepping_->TakeStartHeld();
-    stepping_->Forget();
-    StopRequested = false;
-    EndPause();
-    Button3->SetEnabled(false);
-    Button2->SetEnabled(true);
-    Button5->SetEnabled(true);
+    state_.RunPrepares();
+    ShowShownStep();
+    total_.Cancel();
+    Render();
     Panel2->SetVisible(true);
     ListBox1->Clear();
     Label1->SetCaption(QString());
@@ -442,90 +535,149 @@ void TForm1::Button3Click(TObject *)
         count = StrToInt(Edit1->Text());
     } catch (const EConvertError &) {
         // No run follows: leave the window idle, so the number can be corrected and run again.
-        ShowIdle();
+        state_.RunRefused();
+        Render();
         throw;
     }
 
-    stepping_->RunStarts(count, held);
+    state_.RunStarts(count);
+    total_.Start(count);
     RunView view(*this);
     const DigitTrace::End end = DigitTrace::Run(count, view);
-    ShowIdle();
-    stepping_->RunEnded(end == DigitTrace::End::Stopped);
-    if (end == DigitTrace::End::Stopped)
-        Label1->SetCaption(kStoppedMessage);
+    total_.Cancel();
+    state_.RunEnds(end == DigitTrace::End::Stopped);
+    ShowShownStep();
+    Render();
 }
 
 void TForm1::Button5Click(TObject *)
 {
-    StopRequested = true;
-    Button2->SetEnabled(false);
+    state_.Stop();
+    Render();
 }
 
 void TForm1::FormClose(TObject *, TCloseAction &)
 {
-    // Only a running or paused run has PAUSE/PLAY enabled; it must end before the program can.
-    if (!Button2->Enabled())
+    // Only a running or paused run must end before the program can.
+    if (!state_.Close())
         return;
-    stepping_->ShowLive();
-    StopRequested = true;
+    ShowShownStep();
     TrackBar1->SetPosition(0);
-    Timer1->SetEnabled(false);
+    Render(); // the pause timer off, which ends a hold
     Application->MessageBox(QStringLiteral("Program bol predčasne ukončený a bude zatvorený!"),
                             QString::fromUtf8(StoredLayout::kClosingBoxCaption));
 }
 
-void TForm1::FormKey(KeyTable::Command command)
+void TForm1::RunCommand(CommandTable::Command command)
 {
-    using KeyTable::Command;
-    switch (command) {
-    case Command::RunOrPlay:
-        if (IsIdle())
-            Button3->click();
-        else if (IsPaused())
-            Button2->click();
-        break;
-    case Command::Step:
-        if (IsIdle() && stepping_->ShowsEarlierStep()) {
-            stepping_->Forward();
-        } else if (IsIdle()) {
-            stepping_->StartHeld();
-            Button3->click();
-        } else if (IsRunning()) {
-            stepping_->HoldAtStepEnd();
-            Button2->click();
-        } else if (IsPaused() && stepping_->ShowsEarlierStep()) {
-            stepping_->Forward();
-        } else if (IsPaused()) {
-            stepping_->GrantStep();
-        }
-        break;
-    case Command::StepBack:
-        if (IsIdle() || IsPaused())
-            stepping_->Back();
-        break;
-    case Command::Stop:
-        if (IsRunning())
-            Button5->click();
-        break;
-    case Command::Save:
-        SaveGridAs();
-        break;
-    case Command::Zoom:
-        break;
-    case Command::Breakpoint:
-        if (IsRunning() || IsPaused()) {
-            for (int line = 1; line <= Listing::kLines; ++line) {
-                if (ListingLine(Listing::Line(line))->Color() == clRed) {
-                    ToggleBreakpoint(Listing::Line(line));
-                    break;
-                }
-            }
-        }
-        break;
-    case Command::Help:
-        KeyTable::ShowHelp(this);
-        break;
+    const CommandTable::Row &row = CommandTable::RowOf(command);
+    if ((this->*row.enabled)())
+        (this->*row.handler)();
+}
+
+bool TForm1::CanRunOrPlay() const
+{
+    return state_.IsIdle() || state_.IsPaused();
+}
+
+bool TForm1::CanStep() const
+{
+    return state_.IsIdle() || state_.IsRunning() || state_.IsPaused();
+}
+
+bool TForm1::CanStepBack() const
+{
+    return state_.IsIdle() || state_.IsPaused();
+}
+
+bool TForm1::CanStop() const
+{
+    return state_.IsRunning();
+}
+
+bool TForm1::CanToggleBreakpoint() const
+{
+    return state_.IsRunning() || state_.IsPaused();
+}
+
+bool TForm1::CanSave() const
+{
+    return StringGrid1->Visible() && (state_.IsIdle() || state_.IsPaused());
+}
+
+void TForm1::RunOrPlayCommand()
+{
+    if (state_.IsIdle())
+        Button3->click();
+    else if (state_.IsPaused())
+        Button2->click();
+}
+
+void TForm1::StepCommand()
+{
+    if (std::optional<std::int64_t> after = state_.StepAfter()) {
+        // An earlier step is shown: the next one, up to the live one.
+        state_.ShowStep(*after);
+        ShowShownStep();
+    } else if (state_.IsIdle()) {
+        state_.StartHeld();
+        Button3->click();
+    } else if (state_.IsRunning()) {
+        state_.HoldAtStepEnd();
+        Render();
+    } else if (state_.IsPaused()) {
+        state_.GrantStep();
     }
+}
+
+void TForm1::StepBackCommand()
+{
+    if (!state_.StepBackRequested())
+        return;
+    if (const std::optional<std::int64_t> before = state_.StepBefore()) {
+        state_.ShowStep(*before);
+        ShowShownStep();
+    }
+}
+
+void TForm1::StopCommand()
+{
+    Button5->click();
+}
+
+void TForm1::BreakpointCommand()
+{
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        if (ListingLine(Listing::Line(line))->Color() == clRed) {
+            ToggleBreakpoint(Listing::Line(line));
+            break;
+        }
+    }
+}
+
+void TForm1::HelpCommand()
+{
+    CommandTable::ShowHelp(this);
+}
+
+void TForm1::SaveCommand()
+{
+    SaveGridAs();
+}
+
+void TForm1::ZoomInCommand()
+{
+    ZoomByKey(Zoom::Larger(Zoom()));
+}
+
+void TForm1::ZoomOutCommand()
+{
+    ZoomByKey(Zoom::Smaller(Zoom()));
+}
+
+void TForm1::ZoomResetCommand()
+{
+    ZoomByKey(Zoom::Stored);
 }
 
 void TForm1::ToggleBreakpoint(Listing::Line line)
@@ -535,12 +687,13 @@ void TForm1::ToggleBreakpoint(Listing::Line line)
     Panel2->update();
 }
 
-// A press on a listing line, or in the margin beside it, toggles its breakpoint.
+// A press on a listing line, or in the margin beside it, toggles its breakpoint. The press comes
+// in the panel's pixels as shown, so it is matched against the lines as shown, at any zoom.
 void TForm1::Panel2MouseDown(TObject *, int, int Y)
 {
     for (int line = 1; line <= Listing::kLines; ++line) {
-        const TLabel *label = ListingLine(Listing::Line(line));
-        if (Y >= label->Top() && Y < label->Top() + label->Height()) {
+        const QRect shown = ListingLine(Listing::Line(line))->geometry();
+        if (Y >= shown.top() && Y <= shown.bottom()) {
             ToggleBreakpoint(Listing::Line(line));
             return;
         }

@@ -2,21 +2,23 @@
 
 #include "Breakpoints.h"
 #include "Button.h"
+#include "CommandTable.h"
 #include "Edit.h"
 #include "Form.h"
-#include "KeyTable.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "Panel.h"
+#include "RunState.h"
+#include "StepTotal.h"
 #include "StringGrid.h"
 #include "Timer.h"
 #include "TraceSink.h"
 #include "TrackBar.h"
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
-class Stepping;
+class QAction;
 
 // The program's one window: the input of n, RUN, PAUSE/PLAY and STOP, the speed slider, the
 // ten-line listing, the trace grid, the result list and the status line.
@@ -49,10 +51,6 @@ public:
     TButton *Button5;         // STOP
     TLabel *Label1;           // the status line
 
-    // The speed slider's range once the window is created, in the milliseconds it shows.
-    static constexpr int FastestSpeed = 0;
-    static constexpr int SlowestSpeed = 3000;
-
     TForm1();
     ~TForm1() override;
 
@@ -68,10 +66,31 @@ public:
     void Button3Click(TObject *Sender);
     void Button5Click(TObject *Sender);
     void FormClose(TObject *Sender, TCloseAction &Action);
-    // Teaching controls: the keys, and breakpoints set by a click on a listing line.
-    void FormKey(KeyTable::Command command);
+    // A click on a listing line (or in the margin beside it) toggles its breakpoint.
     void Panel2MouseDown(TObject *Sender, int X, int Y);
     void Panel2Paint(TObject *Sender, QPainter &Canvas);
+
+    // The window's commands, one row each in CommandTable: a key, the help box and the tests run
+    // them here; each acts only in the states its row names.
+    void RunCommand(CommandTable::Command command);
+    QAction *CommandAction(CommandTable::Command command) const;
+    void RunOrPlayCommand();
+    void StepCommand();
+    void StepBackCommand();
+    void StopCommand();
+    void BreakpointCommand();
+    void HelpCommand();
+    void SaveCommand();
+    void ZoomInCommand();
+    void ZoomOutCommand();
+    void ZoomResetCommand();
+    bool CanRunOrPlay() const;
+    bool CanStep() const;
+    bool CanStepBack() const;
+    bool CanStop() const;
+    bool CanToggleBreakpoint() const;
+    bool CanSave() const;
+    bool Always() const { return true; }
 
     TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
     // How long one step of the animation stays on screen, in ms, read from the slider.
@@ -80,14 +99,14 @@ public:
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;
 
-    // The run's steps: counted, held after, and shown again.
-    Stepping &Steps() { return *stepping_; }
+    // The run: its phase, its steps and the step shown.
+    const RunState &Run() const { return state_; }
     const Breakpoints &BreakpointLines() const { return breakpoints_; }
     void ToggleBreakpoint(Listing::Line line);
-    // The listing lines that the run has red now (bit k: line k), whatever step is shown.
-    std::uint32_t LiveLines() const { return liveLines_; }
+    // The listing lines that the run has red now, whatever step is shown.
+    Listing::LineSet LiveLines() const { return liveLines_; }
     // Shows these lines red and the others plain, without changing what the run has red.
-    void ShowListing(std::uint32_t lines);
+    void ShowListing(Listing::LineSet lines);
 
 private:
     class RunView;
@@ -97,7 +116,7 @@ private:
     void PlaceControls();
     void WireEvents();
     void NameForAssistiveTools();
-    void InstallTeachingKeys();
+    void CreateCommands();
 
     // Highlights (clRed) or plains (clBtnFace) a listing line, as the run has it.
     void ColorLine(Listing::Line line, TColor color);
@@ -105,10 +124,16 @@ private:
     // Tells assistive tools which line is being carried out and which lines have a breakpoint,
     // since neither the red bar nor the dot says anything to a screen reader.
     void DescribeLine(Listing::Line line);
-    // Idle: RUN enabled, PAUSE/PLAY and STOP disabled, and no pause left that could hold anything.
-    void ShowIdle();
-    void Pause();
-    void EndPause();
+
+    // Shows the run's phase: the buttons, the pause timer, the status line, the commands' states.
+    void Render();
+    void ShowStatus();
+    QString StatusText() const;
+    // Shows the step the run state says is shown: an earlier one as a view over the live
+    // listing, grid and list, which stay as the run left them; or the live one.
+    void ShowShownStep();
+    void ShowStep(std::int64_t step);
+
     // Asks for a file and saves the grid there as CSV, as it is shown: once a run has shown it,
     // and while no run moves it (idle, or paused).
     void SaveGridAs();
@@ -117,17 +142,16 @@ private:
     void RunWait();
     // Holds the run while paused, until PLAY or F8 lets it go on.
     void HoldWhilePaused();
-
-    // The states in which the keys act.
-    bool IsIdle() const { return Button3->Enabled(); }
-    bool IsRunning() const { return Button2->Enabled() && !Timer1->Enabled() && !StopRequested; }
-    bool IsPaused() const { return Timer1->Enabled(); }
+    // Delay, cut short when a step granted by F8 need not wait out the slider.
+    void PacedWait(std::int32_t ms);
 
     TLabel *listing_[Listing::kLines];
-    bool StopRequested = false;
-    std::uint32_t liveLines_ = 0;
+    Listing::LineSet liveLines_;
     Breakpoints breakpoints_;
-    std::unique_ptr<Stepping> stepping_;
+    RunState state_;
+    StepTotal total_;
+    std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
+    std::vector<QAction *> commands_;
 };
 
 extern TForm1 *Form1;

@@ -8,6 +8,8 @@
 
 FormFixture::FormFixture(std::uint32_t startTick) : clock(startTick)
 {
+    clock.limits.steps = kMostSteps;
+    clock.limits.slept = kMostMs;
     application.Initialize();
     application.CreateForm(Form1);
 }
@@ -49,6 +51,12 @@ void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
             target = window;
         QTest::keyClick(target, Qt::Key(key), modifiers);
     });
+}
+
+void Settle()
+{
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
 }
 
 bool ShowActive(TForm *form)

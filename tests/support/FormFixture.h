@@ -17,6 +17,12 @@ struct FormFixture {
 
     TForm1 &form() { return *Form1; }
 
+    // Far past the longest run of any test (an hour of holds, looked at every millisecond, takes
+    // 3.6 million steps; the longest wait, four hours): a run past them would never end, and the
+    // clock ends the test with the reason. A test that means to run longer raises them.
+    static constexpr std::uint64_t kMostSteps = 8'000'000;
+    static constexpr std::uint64_t kMostMs = 100'000'000;
+
     // Lets time pass in steps of at most 1 ms from now on, so that OnSleep sees every millisecond
     // of a wait, for tests that watch the window and act as a person would between two looks.
     void StepEveryMillisecond();
@@ -37,6 +43,10 @@ void PostClose(TForm *form);
 
 // Posts a key press on the window, delivered when messages are next processed, as typed.
 void PostKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Dispatches whatever is pending until nothing more is, so that a wait that starts after it finds
+// no message left over from what came before (creating or showing a window, an earlier test).
+void Settle();
 
 // Shows the form and makes it the active window, where its window-wide keys act.
 bool ShowActive(TForm *form);

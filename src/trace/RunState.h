@@ -1,0 +1,109 @@
+#pragma once
+
+#include "StepHistory.h"
+#include "TraceSink.h"
+
+#include <cstdint>
+#include <optional>
+
+// The state of the window's run, in one place: idle, running, paused, stopping or closing; the
+// requests that make the run hold after a step (F8, a breakpoint) and the steps granted while
+// paused; and which step is shown (the live one, or an earlier one). The window renders it and
+// forwards its buttons and keys here; every rule of when the run holds is decided here.
+class RunState
+{
+public:
+    enum class Phase { Idle, Running, Paused, Stopping, Closing };
+
+    // The requests that concern the end of the steps to come.
+    struct Requests {
+        bool holdAtFirstStep = false; // a run started with F8
+        bool holdAtStepEnd = false;   // F8 while running: hold once the paced wait of this step ends
+        int grantedSteps = 0;         // F8 presses while paused, not yet taken by the hold
+        bool stepInFlight = false;    // the hold let one granted step go; it holds again after it
+        int backsAfterStep = 0;       // Shift+F8 presses while that step was carried out
+    };
+
+    // How a step ends: with the paced wait (the pause timer's tick may still hold it), or held at
+    // once, whatever the slider says.
+    enum class StepEnd { PacedWait, Hold };
+
+    // The decision at the end of a step, lit: the lines the step shows red. Takes from requests
+    // what concerns this step.
+    static StepEnd DecideStepEnd(Phase phase, Requests &requests, Listing::LineSet lit, Listing::LineSet breakpoints);
+
+    Phase GetPhase() const { return phase_; }
+    bool IsIdle() const { return phase_ == Phase::Idle; }
+    bool IsRunning() const { return phase_ == Phase::Running; }
+    bool IsPaused() const { return phase_ == Phase::Paused; }
+    // A run is under way, whatever its phase.
+    bool RunGoesOn() const { return phase_ != Phase::Idle; }
+    bool StopRequested() const { return stopRequested_; }
+    const Requests &Pending() const { return requests_; }
+
+    // The run's side, in the order a run calls them.
+    // F8 while idle: the run that RUN starts next holds after its first step.
+    void StartHeld() { startHeld_ = true; }
+    // RUN: a run is prepared; the last run's steps are gone.
+    void RunPrepares();
+    // Its count converted: it goes from 1 to count.
+    void RunStarts(std::int32_t count);
+    // A step is done (the run reached its wait); lit: its red lines. Whether it holds at once.
+    StepEnd StepEnds(Listing::LineSet lit, Listing::LineSet breakpoints);
+    // The paced wait of a step is over: whether it must now hold (F8 while running).
+    bool HoldAfterPacedWait();
+    void Listed(std::int32_t i) { history_.Listed(i); }
+    void RunEnds(bool stopped);
+    bool LastRunStopped() const { return phase_ == Phase::Idle && stoppedAfterLastStep_; }
+    // The run's count did not convert: no run follows.
+    void RunRefused();
+
+    // The user's side.
+    void Pause();
+    void Play();
+    void Stop();
+    // Closing the window: true when a run was running or paused, which must end first.
+    bool Close();
+    // F8 while running: pause now, and hold at the end of this step at the latest.
+    void HoldAtStepEnd();
+    // F8 while paused: one more step (each press one step).
+    void GrantStep();
+    // The hold asks whether to let a granted step go: takes one grant.
+    bool TakeGrantedStep();
+    // A granted step is being carried out: its paced wait needs not run out.
+    bool StepInFlight() const { return requests_.stepInFlight; }
+    // Shift+F8 while paused or idle: one step back, taking back a step granted but not yet shown.
+    // Returns whether the view itself must go back a step now.
+    bool StepBackRequested();
+    // Shift+F8 presses that came while a granted step was carried out, now that it is shown.
+    int TakeBacksAfterStep();
+
+    // The steps.
+    const StepHistory &History() const { return history_; }
+    std::int64_t LiveStep() const { return history_.Steps(); }
+    std::int64_t ShownStep() const { return shown_ > 0 ? shown_ : LiveStep(); }
+    bool ShowsEarlierStep() const { return shown_ > 0; }
+    // The run's total of steps, once counted.
+    std::optional<std::int64_t> Total() const { return total_; }
+    void SetTotal(std::int64_t total) { total_ = total; }
+    // The step before the one shown, or nothing at the first step.
+    std::optional<std::int64_t> StepBefore() const;
+    // The step after the one shown: an earlier one, or nothing when that is the live step.
+    std::optional<std::int64_t> StepAfter() const;
+    // Shows an earlier step (0: the live one).
+    void ShowStep(std::int64_t step) { shown_ = step; }
+
+private:
+    // The last step that differs from the live state: the live state is the last step's, but
+    // after a stop the run has moved on to the stop test, which has no step of its own.
+    std::int64_t LastEarlierStep() const { return stoppedAfterLastStep_ ? LiveStep() : LiveStep() - 1; }
+
+    Phase phase_ = Phase::Idle;
+    bool stopRequested_ = false;
+    bool startHeld_ = false;
+    Requests requests_;
+    StepHistory history_;
+    std::int64_t shown_ = 0; // 0: the live step
+    bool stoppedAfterLastStep_ = false;
+    std::optional<std::int64_t> total_;
+};

@@ -1,0 +1,162 @@
+#include "CommandTable.h"
+
+#include "Unit1.h"
+
+#include <QMessageBox>
+
+namespace CommandTable {
+
+const std::array<Row, 10> kRows = {{
+    {Command::RunOrPlay,
+     "RunOrPlay",
+     {"F9"},
+     "spustí program (RUN); keď stojí, pokračuje (PLAY)",
+     "RUN; while paused, PLAY",
+     &TForm1::RunOrPlayCommand,
+     &TForm1::CanRunOrPlay,
+     false},
+    {Command::Step,
+     "Step",
+     {"F8"},
+     "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+     "vykoná ďalší krok",
+     "step: start a run held after its first step; while running, hold after this step; while paused, "
+     "one more step (every press one step)",
+     &TForm1::StepCommand,
+     &TForm1::CanStep,
+     false},
+    {Command::StepBack,
+     "StepBack",
+     {"Shift+F8"},
+     "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu",
+     "step back: show the step before (F8 goes forward again), while paused or after a run",
+     &TForm1::StepBackCommand,
+     &TForm1::CanStepBack,
+     false},
+    {Command::Stop,
+     "Stop",
+     {"Ctrl+F2"},
+     "ukončí program (STOP)",
+     "STOP",
+     &TForm1::StopCommand,
+     &TForm1::CanStop,
+     false},
+    {Command::Breakpoint,
+     "Breakpoint",
+     {"F5"},
+     "zapne alebo vypne bod prerušenia na práve vykonávanom riadku",
+     "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)",
+     &TForm1::BreakpointCommand,
+     &TForm1::CanToggleBreakpoint,
+     false},
+    {Command::Help,
+     "Help",
+     {"F1"},
+     "zobrazí tento zoznam kláves",
+     "the list of keys",
+     &TForm1::HelpCommand,
+     &TForm1::Always,
+     false},
+    {Command::Save,
+     "Save",
+     {"Ctrl+S"},
+     "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)",
+     "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused",
+     &TForm1::SaveCommand,
+     &TForm1::CanSave,
+     false},
+    {Command::ZoomIn,
+     "ZoomIn",
+     {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
+     "zväčší okno",
+     "zoom in; every control, its text and the window grow together",
+     &TForm1::ZoomInCommand,
+     &TForm1::Always,
+     false},
+    {Command::ZoomOut,
+     "ZoomOut",
+     {"Ctrl+-", "Ctrl+Num+-"},
+     "zmenší okno",
+     "zoom out",
+     &TForm1::ZoomOutCommand,
+     &TForm1::Always,
+     false},
+    {Command::ZoomReset,
+     "ZoomReset",
+     {"Ctrl+0", "Ctrl+Num+0"},
+     "vráti okno na 100 %",
+     "back to 100 %, the stored size",
+     &TForm1::ZoomResetCommand,
+     &TForm1::Always,
+     false},
+}};
+
+namespace {
+
+const QString kHelpTitle = QStringLiteral("Klávesy");
+const QString kClickHelp = QStringLiteral("Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: "
+                                          "program sa zastaví po každom kroku, ktorý ten riadok vyznačí.");
+
+QString HelpText()
+{
+    QString rows;
+    for (const Row &row : kRows) {
+        rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
+                    .arg(KeyName(row.command).toHtmlEscaped(), QString::fromUtf8(row.label).toHtmlEscaped());
+    }
+    return QStringLiteral("<table>%1</table><p>%2</p>").arg(rows, kClickHelp.toHtmlEscaped());
+}
+
+} // namespace
+
+const Row &RowOf(Command command)
+{
+    for (const Row &row : kRows) {
+        if (row.command == command)
+            return row;
+    }
+    throw std::logic_error("a command without a row");
+}
+
+QList<QKeySequence> Keys(const Row &row)
+{
+    QList<QKeySequence> keys;
+    for (const char *key : row.keys) {
+        if (key)
+            keys << QKeySequence(QString::fromLatin1(key));
+    }
+    return keys;
+}
+
+QString KeyName(Command command)
+{
+    return Keys(RowOf(command)).first().toString(QKeySequence::NativeText);
+}
+
+QString KeyList(const Row &row)
+{
+    QStringList names;
+    for (const QKeySequence &key : Keys(row))
+        names << key.toString(QKeySequence::PortableText);
+    return names.join(QStringLiteral(", "));
+}
+
+void ShowHelp(QWidget *window)
+{
+    const QString name = QStringLiteral("KeyHelp");
+    QMessageBox *open = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
+    if (!open) {
+        open = new QMessageBox(QMessageBox::NoIcon, kHelpTitle, HelpText(), QMessageBox::Ok, window);
+        open->setObjectName(name);
+        open->setTextFormat(Qt::RichText);
+        open->setWindowModality(Qt::NonModal);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        // The window's keys act again at once, with or without a window manager to hand back focus.
+        QObject::connect(open, &QDialog::finished, window, [window] { window->activateWindow(); });
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+} // namespace CommandTable

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class QWidget;
+class TForm1;
+
+// Every command of the window, one row each: the QAction made from a row gives the shortcut, the
+// tooltip and the enabled state; the help box (F1), --help and the manual page read the same rows.
+// A command added here is bound, shown and listed everywhere at once.
+namespace CommandTable {
+
+enum class Command { RunOrPlay, Step, StepBack, Stop, Breakpoint, Help, Save, ZoomIn, ZoomOut, ZoomReset };
+
+struct Row {
+    Command command;
+    const char *name;                 // the action's object name
+    std::array<const char *, 3> keys; // as QKeySequence reads them; the first is the one shown
+    const char *label;                // what it does, in Slovak: the help box and the tooltips
+    const char *english;              // the same in English, for --help and the manual page
+    void (TForm1::*handler)();
+    bool (TForm1::*enabled)() const; // the states in which the command acts
+    bool checkable;
+};
+
+extern const std::array<Row, 10> kRows;
+
+const Row &RowOf(Command command);
+QList<QKeySequence> Keys(const Row &row);
+// The key of a command as the screen shows it (its first).
+QString KeyName(Command command);
+// All its keys, as --help writes them: "Ctrl++, Ctrl+=, Ctrl+Num++".
+QString KeyList(const Row &row);
+
+// A small box, not modal, that lists the commands and their keys; Escape or OK closes it. One at a
+// time: asked again, the open box comes to the front.
+void ShowHelp(QWidget *window);
+
+} // namespace CommandTable
