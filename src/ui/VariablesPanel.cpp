@@ -33,6 +33,7 @@ VariablesPanel::VariablesPanel(QWidget *parent) : TPanel(parent)
 {
     using namespace TeachingLayout;
     setObjectName(QString::fromLatin1(kVariablesPanel.name));
+    SetFont(DesignFont(kVariableFont));
     SetBounds(kVariablesPanel.left, kVariablesPanel.top, kVariablesPanel.width, kVariablesPanel.height);
     setAccessibleName(QCoreApplication::translate("VariablesPanel", "Premenné"));
     const std::pair<QColor, QColor> marked{TeachingPalette::ToQColor(TeachingPalette::kChangedBackground),
