@@ -487,6 +487,8 @@ void TForm1::Render()
     case Phase::Closing:
         break; // the buttons stay as they were when the window was closed
     }
+    if (teaching_)
+        ShowTeaching(); // the counter tells the phase
     ShowStatus();
     for (std::size_t k = 0; k < commands_.size(); ++k) {
         const CommandTable::Row &row = CommandTable::kRows[k];
