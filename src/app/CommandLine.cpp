@@ -36,6 +36,11 @@ std::vector<Option> Options()
              .arg(StoredLayout::kSlowestSpeed)},
         {"", "zoom", "PERCENT", "start at PERCENT of the window's stored size: " + Zoom::StepsText()},
         {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
+        {"", "teaching-view", "",
+         "start with the teaching view on (F6 turns it on and off): the variables' values, a sentence "
+         "on what each step did, a grid that follows the step, the listing before the first run, marks "
+         "that do not rely on colour; not stored"},
+        {"", "classic-view", "", "start with the teaching view off, the window as it always was; not stored"},
         {"", "trace", "N",
          "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
          "without a window: the header row, then every row as the grid shows it at the run's end"},
@@ -104,9 +109,11 @@ QString HelpText()
 
     help += QStringLiteral("\nFiles:\n");
     help += Entry("~/.config/cifry/cifry.conf",
-                  "the zoom chosen last with the keys, used at the next start unless --zoom is given "
-                  "(in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular "
-                  "file there, or a file that cannot be read or written, is ignored with one line on standard error");
+                  "the zoom chosen last with the keys, used at the next start unless --zoom is given, "
+                  "and whether F6 left the teaching view on, used unless --teaching-view or --classic-view "
+                  "is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a "
+                  "regular file there, or a file that cannot be read or written, is ignored with one line on "
+                  "standard error");
 
     help += QStringLiteral("\nExit status:\n");
     help += Entry(QString::number(ExitSuccess), "the window was closed, or the text was written");
@@ -194,6 +201,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
+    if (parser.isSet("teaching-view") && parser.isSet("classic-view"))
+        return Refuse(Refusal(QStringLiteral("--teaching-view and --classic-view cannot be given together.")));
+    if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
+        line.teachingView = parser.isSet("teaching-view");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -201,7 +212,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (line.action != CommandLine::Action::ShowWindow)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
         for (const QString &windowOption :
-             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
+             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view")}) {
             if (parser.isSet(windowOption))
                 return Refuse(Refusal(
                     QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));

@@ -28,6 +28,14 @@ void TLabel::SetColor(TColor color)
     update();
 }
 
+void TLabel::SetHighlightLook(std::optional<std::pair<QColor, QColor>> barAndText)
+{
+    if (barAndText == redLook_)
+        return;
+    redLook_ = barAndText;
+    Invalidate();
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
@@ -80,7 +88,8 @@ QPixmap TLabel::Render()
     const qreal ratio = devicePixelRatioF();
     QPixmap look(size() * ratio);
     look.setDevicePixelRatio(ratio);
-    look.fill(ToQColor(color_));
+    const bool ownLook = color_ == clRed && redLook_;
+    look.fill(ownLook ? redLook_->first : ToQColor(color_));
 
     QStaticText layout(text());
     layout.setTextFormat(Qt::PlainText);
@@ -91,7 +100,9 @@ QPixmap TLabel::Render()
 
     QPainter painter(&look);
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(ownLook
+                       ? redLook_->second
+                       : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     layout.prepare(QTransform(), font());
     const QSizeF textSize = layout.size();
     QPointF origin(0, 0);
