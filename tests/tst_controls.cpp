@@ -11,6 +11,7 @@
 #include "TrackBar.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -50,6 +51,8 @@ private slots:
     void labelColourAndAutoSize();
     void listBox();
     void listBoxShowsItsFirstItemsAsAView();
+    void listBoxViewToAScreenReader_data();
+    void listBoxViewToAScreenReader();
     void panelMouseDownAndPaint();
 
     void editPasteStaysOnOneLine_data();
@@ -461,6 +464,49 @@ void TestControls::listBoxShowsItsFirstItemsAsAView()
     QCOMPARE(hidden(), QStringLiteral("++++++"));
     list.ShowFirst(9);
     QCOMPARE(list.ShownCount(), 6);
+}
+
+void TestControls::listBoxViewToAScreenReader_data()
+{
+    QTest::addColumn<int>("shown"); // -1: every item
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("every item") << -1 << QStringList{"10", "11", "12", "13", "14"};
+    QTest::newRow("the first two") << 2 << QStringList{"10", "11"};
+    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("all five as a view") << 5 << QStringList{"10", "11", "12", "13", "14"};
+}
+
+// A screen reader hears the items shown, as a list of list items, and nothing of those hidden.
+void TestControls::listBoxViewToAScreenReader()
+{
+    QFETCH(int, shown);
+    QFETCH(QStringList, heard);
+    ControlFixture fixture;
+    TListBox list(&fixture.form);
+    list.SetBounds(0, 0, 60, 200);
+    fixture.form.show();
+    for (int k = 10; k < 15; ++k)
+        list.Add(QString::number(k));
+    list.ShowFirst(1); // a view before, so the one tested replaces it
+    if (shown < 0)
+        list.ShowAll();
+    else
+        list.ShowFirst(shown);
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&list);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::List);
+    QStringList texts;
+    for (int k = 0; k < reader->childCount(); ++k) {
+        QAccessibleInterface *item = reader->child(k);
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(reader->indexOfChild(item), k);
+        QCOMPARE(item->parent(), reader);
+        texts << item->text(QAccessible::Name);
+    }
+    QCOMPARE(texts, heard);
+    QVERIFY(!reader->child(int(heard.size())));
 }
 
 // A press of the left button on the panel, or on a label of it, reaches OnMouseDown in the

@@ -2,6 +2,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/WindowText.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 static void ExpectIdle(TForm1 &form)
@@ -201,9 +203,11 @@ void TestRun::aNumberThatDoesNotConvert_data()
     QTest::newRow("trailing blank") << "24 " << "24 ";
     QTest::newRow("past the range") << "2147483648" << "2147483648";
     QTest::newRow("tags, as typed") << "<b>24</b>" << "<b>24</b>";
-    // Isolated, so the message keeps its order; the mark stays, invisible, inside the isolate.
-    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << QStringLiteral("\u2068\u200F24\u2069");
-    QTest::newRow("tab shown as its symbol") << QStringLiteral("2\t4") << QStringLiteral("\u20682\u24094\u2069");
+    // Invisible marks and controls as escapes one can read.
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << "<U+200F>24";
+    QTest::newRow("tab and escape") << QStringLiteral("2\t4\x1b") << "2\\x094\\x1b";
+    QTest::newRow("40000 characters, shortened in the middle")
+        << QStringLiteral("1 ").repeated(20000) << QStringLiteral("1 ").repeated(20) + QStringLiteral("\u2026 ") + QStringLiteral("1 ").repeated(19);
 }
 
 // The error box, then an idle window in which a corrected number runs.
@@ -215,9 +219,19 @@ void TestRun::aNumberThatDoesNotConvert()
     TForm1 &form = fixture.form();
     form.Edit1->SetText(n);
     ModalAnswerer answerer;
+    QSize boxSize;
+    QSize screenSize;
+    answerer.WhileShown = [&] {
+        const QWidget *box = QApplication::activeModalWidget();
+        boxSize = box->frameGeometry().size();
+        screenSize = box->screen()->availableGeometry().size();
+    };
     form.Button3->click();
 
     QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+    // The box fits the screen, whatever the text.
+    QVERIFY2(boxSize.width() <= screenSize.width() && boxSize.height() <= screenSize.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(boxSize.width()).arg(boxSize.height())));
     QCOMPARE(answerer.Boxes().front(), ModalAnswerer::ErrorBox(QStringLiteral("'%1' is not a valid integer value.").arg(quoted)));
     QCOMPARE(fixture.clock.SleepCalls(), std::uint64_t(0));
     ExpectIdle(form);

@@ -6,6 +6,7 @@
 #include "Csv.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
+#include "StartUp.h"
 #include "TraceText.h"
 
 #include <QDir>
@@ -19,7 +20,9 @@
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +45,19 @@ QByteArray PlainCsvOf(const TStringGrid &grid)
         QStringList cells;
         for (int column = 0; column < grid.ColCount(); ++column)
             cells << grid.Cells(column, row);
+        csv += cells.join(u',').toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
+// The grid's cells as it shows them (an earlier step, while one is shown).
+QByteArray ShownCsvOf(const TStringGrid &grid)
+{
+    QByteArray csv;
+    for (int row = 0; row < grid.ShownRowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColCount(); ++column)
+            cells << grid.ShownCells(column, row);
         csv += cells.join(u',').toUtf8() + "\r\n";
     }
     return csv;
@@ -79,6 +95,8 @@ public:
             if (fileName_.isEmpty()) {
                 dialog->reject();
             } else {
+                if (OverwriteConfirmed)
+                    dialog->setOption(QFileDialog::DontConfirmOverwrite); // as if answered Yes
                 dialog->selectFile(fileName_);
                 static_cast<QDialog *>(dialog)->accept(); // as the Save button does
             }
@@ -89,6 +107,8 @@ public:
     QStringList titles;
     bool savesFiles = false;
     std::function<void()> WhileShown;
+    // An existing file is replaced without the dialog's own question.
+    bool OverwriteConfirmed = false;
 
 private:
     QString fileName_;
@@ -96,11 +116,12 @@ private:
 };
 
 // CI runs as root, and root writes into any folder whatever its mode. While this lives, the
-// capability that allows it is lowered, so the folder's mode holds for root as for anyone.
+// capability that allows it is lowered, so the folder's mode holds for root as for anyone; so is,
+// when asked, the one that lets root rename another's file in a sticky folder.
 class FolderModesHold
 {
 public:
-    FolderModesHold()
+    explicit FolderModesHold(bool stickyHolds = false)
     {
         if (geteuid() != 0)
             return;
@@ -108,6 +129,8 @@ public:
         __user_cap_data_struct lowered[2];
         std::memcpy(lowered, saved_, sizeof lowered);
         lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        if (stickyHolds)
+            lowered[0].effective &= ~(1u << CAP_FOWNER);
         QVERIFY(syscall(SYS_capset, &header_, lowered) == 0);
         lowered_ = true;
     }
@@ -123,14 +146,16 @@ private:
     bool lowered_ = false;
 };
 
-// Files may grow to at most this many bytes while this lives; a longer write fails with EFBIG.
+// Files may grow to at most this many bytes while this lives; a longer write fails with EFBIG, as
+// the program ignores SIGXFSZ from its start (here from this one's, and again by default after).
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, SIG_IGN); // the failed write is to return an error, not end the program
+        signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -144,6 +169,19 @@ public:
 private:
     rlimit saved_{};
 };
+
+// A character device of the test's own that behaves as /dev/full (never the system's node).
+bool MakeFullDevice(const QString &fileName)
+{
+    return mknod(QFile::encodeName(fileName).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+}
+
+bool IsFullDevice(const QString &fileName)
+{
+    struct stat status{};
+    return stat(QFile::encodeName(fileName).constData(), &status) == 0 && S_ISCHR(status.st_mode)
+        && status.st_rdev == makedev(1, 7);
+}
 
 void PressCtrlS(TForm1 &form)
 {
@@ -176,6 +214,11 @@ private slots:
     void cancelledDialogWritesNothing();
     void unwritableFolder();
     void aWriteThatFailsLeavesTheOldFile();
+    void ctrlSUnderAFileSizeLimit();
+    void onlyARegularFileIsWritten_data();
+    void onlyARegularFileIsWritten();
+    void ctrlSWhileAnEarlierStepIsShown();
+    void aRefusedRenameLeavesTheOldFile();
 };
 
 void TestSave::theGridAsShownIsTheTraceOfTheRun_data()
@@ -384,6 +427,162 @@ void TestSave::aWriteThatFailsLeavesTheOldFile()
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
     QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"priebeh.csv"});
+}
+
+// Under `ulimit -f`, Ctrl+S shows the error box with the system's reason; the program goes on.
+void TestSave::ctrlSUnderAFileSizeLimit()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 100);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
+    ModalAnswerer boxes;
+    FileDialogAnswerer dialogs(file);
+    {
+        FileSizeLimit limit(500);
+        PressCtrlS(form);
+    }
+    QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes.Boxes()[0].text.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)),
+             qPrintable(boxes.Boxes()[0].text));
+    QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(form.Button3->Enabled());
+}
+
+void TestSave::onlyARegularFileIsWritten_data()
+{
+    QTest::addColumn<QString>("placed"); // what stands at the name chosen
+    QTest::newRow("a device of the test's own") << "device";
+    QTest::newRow("a link to such a device") << "link to a device";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Anything but a regular file at the name is refused with the error box, and stays as it was.
+void TestSave::onlyARegularFileIsWritten()
+{
+    QFETCH(QString, placed);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString file = folder.filePath(QStringLiteral("x.csv"));
+    const QString device = placed == "device" ? file : elsewhere.filePath(QStringLiteral("full"));
+    if (placed == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        if (!MakeFullDevice(device))
+            QSKIP("no device node can be made here");
+        if (placed == "link to a device")
+            QVERIFY(QFile::link(device, file));
+    }
+
+    const QString message = QStringLiteral("Súbor %1 sa nepodarilo uložiť: nie je obyčajný súbor").arg(file);
+    try {
+        SaveGridCsv(*form.StringGrid1, file);
+        QFAIL("the save did not fail");
+    } catch (const Exception &error) {
+        QCOMPARE(error.Message(), message);
+    }
+    // Through the key (the dialog itself opens a folder chosen, rather than saving into it).
+    if (placed != "folder") {
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(file);
+        dialogs.OverwriteConfirmed = true;
+        PressCtrlS(form);
+        QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0], ModalAnswerer::ErrorBox(message + u'.'));
+    }
+    if (placed == "folder") {
+        QVERIFY(QFileInfo(file).isDir());
+        QVERIFY(QDir(file).isEmpty());
+    } else {
+        QVERIFY(IsFullDevice(device));
+        QCOMPARE(QFileInfo(file).isSymLink(), placed == "link to a device");
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"x.csv"});
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             placed == "link to a device" ? QStringList{"full"} : QStringList());
+}
+
+// Paused and gone back a few steps: Ctrl+S saves the grid of the step shown, not the live one.
+void TestSave::ctrlSWhileAnEarlierStepIsShown()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(100);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("spat.csv"));
+    FileDialogAnswerer answerer(file);
+    QByteArray shown;
+    QByteArray live;
+    bool earlierStepShown = false;
+    answerer.WhileShown = [&] { earlierStepShown = form.StringGrid1->ShowsView(); };
+    fixture.clock.At(3000, [&] { PostClick(form.Button2); });
+    fixture.clock.At(3300, [&] {
+        PostAction([&] {
+            for (int k = 0; k < 12; ++k)
+                QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
+            shown = ShownCsvOf(*form.StringGrid1);
+            live = PlainCsvOf(*form.StringGrid1);
+            PressCtrlS(form);
+        });
+    });
+    fixture.clock.At(5000, [&] { PostClick(form.Button2); });
+    form.Button3->click();
+
+    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    QVERIFY(earlierStepShown);
+    QVERIFY(shown.count('\n') > 1);
+    QVERIFY(shown != live);
+    QCOMPARE(Contents(file), shown);
+}
+
+// The temporary file is written, but the rename onto the name is refused (another user's file in a
+// sticky folder of theirs, as in /tmp): the error box, and the old file stays whole, alone.
+void TestSave::aRefusedRenameLeavesTheOldFile()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give the file and the folder to another user");
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir scratch;
+    const QString shared = scratch.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    const QString file = shared + QStringLiteral("/priebeh.csv");
+    WriteFile(file, "another user's trace\r\n");
+    const uid_t nobody = 65534;
+    for (const QString &name : {shared, file})
+        QVERIFY(chown(QFile::encodeName(name).constData(), nobody, nobody) == 0);
+    QVERIFY(chmod(QFile::encodeName(shared).constData(), S_ISVTX | 0777) == 0);
+    QVERIFY(chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    {
+        FolderModesHold modes(true);
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(file);
+        dialogs.OverwriteConfirmed = true;
+        PressCtrlS(form);
+        QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+        QVERIFY2(boxes.Boxes()[0].text.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)),
+                 qPrintable(boxes.Boxes()[0].text));
+    }
+    QCOMPARE(Contents(file), QByteArray("another user's trace\r\n"));
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"priebeh.csv"});
+    QVERIFY(form.Button3->Enabled());
 }
 
 QTEST_MAIN(TestSave)

@@ -117,13 +117,38 @@ void TestSysUtils::quotedForMessage_data()
     QTest::newRow("plain text as it is") << "24 abc" << "24 abc";
     QTest::newRow("accented letters as they are") << "číslo" << "číslo";
     QTest::newRow("tags as they are") << "<b>1</b>" << "<b>1</b>";
-    QTest::newRow("right-to-left mark isolated") << QStringLiteral("\u200F24") << QStringLiteral("\u2068\u200F24\u2069");
     QTest::newRow("Hebrew isolated") << QStringLiteral("\u05E9\u05DC") << QStringLiteral("\u2068\u05E9\u05DC\u2069");
-    QTest::newRow("line break as its symbol") << "2\n4" << QStringLiteral("\u20682\u240A4\u2069");
-    QTest::newRow("delete as its symbol") << "2\x7f" << QStringLiteral("\u20682\u2421\u2069");
-    QTest::newRow("paragraph separator replaced") << QStringLiteral("2\u2029") << QStringLiteral("\u20682\uFFFD\u2069");
-    // A stray isolate of the text's own would end the one around it early.
-    QTest::newRow("the text's own isolates dropped") << QStringLiteral("a\u2069b\u2066") << QStringLiteral("\u2068ab\u2069");
+    QTest::newRow("Arabic-Indic digits isolated") << QStringLiteral("\u0662\u0664") << QStringLiteral("\u2068\u0662\u0664\u2069");
+    // Controls and invisible marks as escapes one can read, so one sees why a number is refused.
+    QTest::newRow("C0 controls and delete") << "\x01\x1b[31m24\x7f" << "\\x01\\x1b[31m24\\x7f";
+    QTest::newRow("line break and tab") << "2\n4\t" << "2\\x0a4\\x09";
+    QTest::newRow("embedded nul") << QString::fromUtf16(u"2\u00004", 3) << "2\\x004";
+    QTest::newRow("C1 control") << QStringLiteral("24\u0085") << "24\\x85";
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F24") << "<U+200F>24";
+    QTest::newRow("zero-width space and joiner") << QStringLiteral("2\u200B4\u200D") << "2<U+200B>4<U+200D>";
+    QTest::newRow("byte order mark") << QStringLiteral("\uFEFF24") << "<U+FEFF>24";
+    QTest::newRow("soft hyphen") << QStringLiteral("2\u00AD4") << "2<U+00AD>4";
+    QTest::newRow("word joiner") << QStringLiteral("2\u20604") << "2<U+2060>4";
+    QTest::newRow("no-break space") << QStringLiteral("24\u00A0") << "24<U+00A0>";
+    QTest::newRow("paragraph separator") << QStringLiteral("2\u2029") << "2<U+2029>";
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << "<U+D800>";
+    QTest::newRow("a private use character beyond the BMP") << QString::fromUcs4(U"2\U000F0000") << "2<U+F0000>";
+    QTest::newRow("an emoji as it is") << QString::fromUcs4(U"2\U0001F600") << QString::fromUcs4(U"2\U0001F600");
+    // The text's own isolates and overrides are escaped too, so they cannot reorder the message.
+    QTest::newRow("isolates and overrides") << QStringLiteral("a\u2069b\u2066c\u202E") << "a<U+2069>b<U+2066>c<U+202E>";
+    QTest::newRow("a mark and Hebrew") << QStringLiteral("\u200F\u05E9") << QStringLiteral("\u2068<U+200F>\u05E9\u2069");
+    // A long text keeps its first 40 and last 39 characters as shown, whole escapes only.
+    QTest::newRow("80 characters whole") << QString(80, u'7') << QString(80, u'7');
+    QTest::newRow("81 characters shortened") << QString(41, u'1') + QString(40, u'2')
+                                             << QString(40, u'1') + QStringLiteral("\u2026") + QString(39, u'2');
+    QTest::newRow("20000 pairs shortened")
+        << QStringLiteral("1 ").repeated(20000) << QStringLiteral("1 ").repeated(20) + QStringLiteral("\u2026 ") + QStringLiteral("1 ").repeated(19);
+    QTest::newRow("an escape is not cut")
+        << QString(38, u'1') + QChar(0x200F) + QString(60, u'2') + QChar(0x01) + QString(35, u'3')
+        << QString(38, u'1') + QStringLiteral("\u2026\\x01") + QString(35, u'3');
+    QTest::newRow("a surrogate pair is not cut")
+        << QString(39, u'1') + QString::fromUcs4(U"\U0001F600") + QString(60, u'2')
+        << QString(39, u'1') + QStringLiteral("\u2026") + QString(39, u'2');
 }
 
 void TestSysUtils::quotedForMessage()

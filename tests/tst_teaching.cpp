@@ -102,6 +102,13 @@ private slots:
     void breakpoints();
     void breakpointMarker();
     void screenReadersHearBreakpointsAndStatus();
+    void aClickHitsTheLineAsShown_data();
+    void aClickHitsTheLineAsShown();
+
+    // Presses that come quickly: each one step.
+    void everyPressIsOneStep_data();
+    void everyPressIsOneStep();
+    void pressesBeyondTheRunsEndDoNothing();
 };
 
 void TestTeaching::keys_data()
@@ -800,6 +807,104 @@ void TestTeaching::screenReadersHearBreakpointsAndStatus()
     QCOMPARE(heard, (QStringList{QStringLiteral("práve sa vykonáva, bod prerušenia"), StepStatus(9, 24),
                                  QStringLiteral("práve sa vykonáva")}));
     QCOMPARE(status->text(QAccessible::Name), kStopped);
+}
+
+void TestTeaching::aClickHitsTheLineAsShown_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {100, 150, 200, 300})
+        QTest::addRow("at %d %%", zoom) << zoom;
+}
+
+// At every zoom a click on a line, or in the margin beside it, toggles that line's breakpoint and
+// no other: the press is in the panel's pixels as shown.
+void TestTeaching::aClickHitsTheLineAsShown()
+{
+    QFETCH(int, zoom);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(zoom);
+    QVERIFY(ShowActive(&form));
+    form.Edit1->SetText(QStringLiteral("0")); // a run shows the listing
+    form.TrackBar1->SetPosition(0);
+    form.Button3->click();
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const QRect shown = form.ListingLine(Listing::Line(line))->geometry();
+        for (const QPoint press : {QPoint(shown.left() + shown.width() / 3, shown.top() + 1),
+                                   QPoint(zoom * 3 / 100, shown.bottom() - 1)}) {
+            QTest::mouseClick(form.Panel2, Qt::LeftButton, Qt::NoModifier, press);
+            QCOMPARE(Marks(form), 1u << line);
+            QTest::mouseClick(form.Panel2, Qt::LeftButton, Qt::NoModifier, press);
+            QCOMPARE(Marks(form), 0u);
+        }
+    }
+}
+
+void TestTeaching::everyPressIsOneStep_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("apart"); // ms between two presses
+    QTest::newRow("ten presses 10 ms apart") << 10 << 10;
+    QTest::newRow("ten presses 5 ms apart") << 10 << 5;
+    QTest::newRow("ten presses at once") << 10 << 0;
+    QTest::newRow("held down: the key repeats 30 times a second") << 40 << 33;
+}
+
+// Paused at the slowest speed, every F8 takes one step and every Shift+F8 goes back one, however
+// quickly they come: a press while the step granted before is carried out counts too.
+void TestTeaching::everyPressIsOneStep()
+{
+    QFETCH(int, presses);
+    QFETCH(int, apart);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(3000);
+    const auto pressAll = [&](Qt::KeyboardModifiers modifiers) {
+        const std::uint64_t now = fixture.clock.Slept();
+        for (int press = 0; press < presses; ++press)
+            fixture.clock.At(now + 1 + std::uint64_t(press * apart), [&form, modifiers] { PostKey(&form, Qt::Key_F8, modifiers); });
+    };
+    QString forward;
+    QString back;
+    Driver driver(fixture);
+    driver.When([&] { return HeldAt(form, 1); }, [&] { pressAll(Qt::NoModifier); })
+        .After(std::uint64_t(presses * apart) + 2000, [&] {
+            forward = QStringLiteral("%1 at %2").arg(form.Timer1->Enabled() ? "paused" : "not paused").arg(form.Run().LiveStep());
+            pressAll(Qt::ShiftModifier);
+        })
+        .After(std::uint64_t(presses * apart) + 2000, [&] {
+            back = QStringLiteral("%1 showing %2").arg(form.Timer1->Enabled() ? "paused" : "not paused").arg(form.Run().ShownStep());
+            form.TrackBar1->SetPosition(0);
+            form.Button2->click();
+        });
+    QTest::keyClick(&form, Qt::Key_F8);
+
+    QVERIFY(driver.Done());
+    QCOMPARE(forward, QStringLiteral("paused at %1").arg(1 + presses));
+    QCOMPARE(back, QStringLiteral("paused showing 1"));
+    QCOMPARE(form.ListBox1->Count(), 14);
+}
+
+// Steps granted beyond the run's last step go with the run: they start nothing after it.
+void TestTeaching::pressesBeyondTheRunsEndDoNothing()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.Edit1->SetText(QStringLiteral("1")); // ten steps
+    Driver driver(fixture);
+    driver.When([&] { return HeldAt(form, 1); }, [&] {
+        for (int press = 0; press < 20; ++press)
+            PostKey(&form, Qt::Key_F8);
+    });
+    QTest::keyClick(&form, Qt::Key_F8);
+    QVERIFY(driver.Done());
+    Settle();
+    QVERIFY(form.Button3->Enabled());
+    QCOMPARE(form.Run().LiveStep(), std::int64_t(10));
+    QCOMPARE(form.ListBox1->Count(), 1);
+    QCOMPARE(form.Label1->Caption(), QString());
 }
 
 QTEST_MAIN(TestTeaching)

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("cifry");
+const QString kProgram = QString::fromLatin1(kProgramName);
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 25; // where the descriptions start
 
@@ -105,7 +105,8 @@ QString HelpText()
     help += QStringLiteral("\nFiles:\n");
     help += Entry("~/.config/cifry/cifry.conf",
                   "the zoom chosen last with the keys, used at the next start unless --zoom is given "
-                  "(in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored");
+                  "(in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular "
+                  "file there, or a file that cannot be read or written, is ignored with one line on standard error");
 
     help += QStringLiteral("\nExit status:\n");
     help += Entry(QString::number(ExitSuccess), "the window was closed, or the text was written");

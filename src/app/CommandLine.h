@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 
+// The program's name: its messages start with it, and its settings folder bears it.
+inline constexpr const char *kProgramName = "cifry";
+
 // How the program ends, as documented in --help and the manual page.
 enum ExitStatus {
     ExitSuccess = 0,

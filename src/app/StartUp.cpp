@@ -3,29 +3,147 @@
 #include "Unit1.h"
 #include "Zoom.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
-#include <QSettings>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QString kZoomKey = QStringLiteral("zoom");
+// Far more than "[General]\nzoom=300\n"; a larger file is not ours.
+constexpr qint64 kLargestFile = 4096;
+
+const QString kNotRegular = QStringLiteral("not a regular file");
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What stands at the name, symbolic links followed: nothing, a regular file, or something else.
+enum class Kind { None, Regular, Other };
+
+Kind KindAt(const QByteArray &path, QString &reason)
+{
+    struct stat status {
+    };
+    if (::stat(path.constData(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            return Kind::Regular;
+        reason = kNotRegular;
+        return Kind::Other;
+    }
+    if (errno != ENOENT) {
+        reason = SystemReason(errno);
+        return Kind::Other;
+    }
+    if (::lstat(path.constData(), &status) == 0) {
+        reason = QStringLiteral("a symbolic link to nothing");
+        return Kind::Other;
+    }
+    return Kind::None;
+}
+
+// The value of zoom in the [General] section (or before any section) of an INI text.
+std::optional<QByteArray> ZoomValue(const QByteArray &text)
+{
+    bool general = true;
+    std::optional<QByteArray> value;
+    for (const QByteArray &raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            general = line == "[General]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (general && equals > 0 && line.left(equals).trimmed() == "zoom")
+            value = line.mid(equals + 1).trimmed();
+    }
+    return value;
+}
 
 } // namespace
 
-ZoomMemory::ZoomMemory() : settings_(std::make_unique<QSettings>(QStringLiteral("cifry"), QStringLiteral("cifry")))
+ZoomMemory::ZoomMemory()
+    : fileName_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                + QStringLiteral("/%1/%1.conf").arg(QLatin1String(kProgramName)))
 {
 }
 
-ZoomMemory::ZoomMemory(const QString &fileName) : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+ZoomMemory::ZoomMemory(const QString &fileName) : fileName_(fileName)
 {
 }
 
-ZoomMemory::~ZoomMemory() = default;
+std::optional<QByteArray> ZoomMemory::Read() const
+{
+    if (ignored_)
+        return std::nullopt;
+    const QByteArray path = QFile::encodeName(fileName_);
+    QString reason;
+    switch (KindAt(path, reason)) {
+    case Kind::None:
+        return std::nullopt;
+    case Kind::Other:
+        Ignore(reason);
+        return std::nullopt;
+    case Kind::Regular:
+        break;
+    }
+    // Non-blocking, and checked again once open: what was a file a moment ago may not be one now.
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno != ENOENT)
+            Ignore(SystemReason(errno));
+        return std::nullopt;
+    }
+    QByteArray text;
+    struct stat status {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = kNotRegular;
+    } else {
+        char block[1024];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, block, sizeof block);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                reason = SystemReason(errno);
+                break;
+            }
+            if (got == 0)
+                break;
+            text.append(block, got);
+            if (text.size() > kLargestFile) {
+                reason = QStringLiteral("larger than a settings file of this program");
+                break;
+            }
+        }
+    }
+    ::close(descriptor);
+    if (!reason.isEmpty()) {
+        Ignore(reason);
+        return std::nullopt;
+    }
+    return text;
+}
 
 std::optional<int> ZoomMemory::Load() const
 {
+    const std::optional<QByteArray> text = Read();
+    const std::optional<QByteArray> value = text ? ZoomValue(*text) : std::nullopt;
     bool isNumber = false;
-    const int percent = settings_->value(kZoomKey).toInt(&isNumber);
+    const int percent = value ? value->toInt(&isNumber) : 0;
     if (!isNumber || !Zoom::IsStep(percent))
         return std::nullopt;
     return percent;
@@ -33,8 +151,46 @@ std::optional<int> ZoomMemory::Load() const
 
 void ZoomMemory::Save(int percent)
 {
-    settings_->setValue(kZoomKey, percent);
-    settings_->sync();
+    if (ignored_)
+        return;
+    const QByteArray path = QFile::encodeName(fileName_);
+    QString reason;
+    if (KindAt(path, reason) == Kind::Other) {
+        Ignore(reason);
+        return;
+    }
+    const QFileInfo info(fileName_);
+    if (!QDir().mkpath(info.absolutePath())) {
+        Ignore(QStringLiteral("its folder cannot be made"));
+        return;
+    }
+    // Written under a temporary name beside it, which takes the name once complete: no lock, and a
+    // reader never sees half a file.
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Ignore(file.errorString());
+        return;
+    }
+    file.write(QByteArrayLiteral("[General]\nzoom=") + QByteArray::number(percent) + '\n');
+    if (KindAt(path, reason) == Kind::Other) {
+        file.cancelWriting();
+        Ignore(reason);
+        return;
+    }
+    if (!file.commit())
+        Ignore(file.errorString());
+}
+
+void ZoomMemory::Ignore(const QString &reason) const
+{
+    ignored_ = true;
+    std::fprintf(stderr, "%s: %s: %s; the settings are ignored\n", kProgramName,
+                 qPrintable(QDir::toNativeSeparators(fileName_)), qPrintable(reason));
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)

@@ -2,31 +2,45 @@
 
 #include "CommandLine.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
-class QSettings;
 class TForm1;
 
 // The zoom chosen last with the keys, kept for the next start in the freedesktop configuration
 // folder (~/.config/cifry/cifry.conf). It is the only setting the program stores.
+//
+// The file is read and written here, not through QSettings: only a regular file (or a symbolic
+// link to one) is read, never by a call that could wait, and only a regular file of its own is
+// written, with no lock to wait for. A file that cannot be read or written is told once on standard
+// error and ignored from then on; the program runs on with the defaults.
 class ZoomMemory
 {
 public:
     ZoomMemory();
     // A file of one's own, for a test.
     explicit ZoomMemory(const QString &fileName);
-    ~ZoomMemory();
 
     // Nothing when none was stored, or when what is stored is not a zoom step.
     std::optional<int> Load() const;
     void Save(int percent);
 
+    const QString &FileName() const { return fileName_; }
+
 private:
-    std::unique_ptr<QSettings> settings_;
+    // The file's contents; nothing when there is no file or it is ignored.
+    std::optional<QByteArray> Read() const;
+    void Ignore(const QString &reason) const;
+
+    QString fileName_;
+    mutable bool ignored_ = false;
 };
+
+// Before anything is written: a write beyond the file size limit (ulimit -f) fails with EFBIG and is
+// told like any other failed write, instead of ending the program by SIGXFSZ.
+void IgnoreFileSizeSignal();
 
 // Puts the command line's start-up values into the freshly created window: the number field's
 // text, the slider, the zoom (the command line's, else the remembered one), and with --run a click

@@ -32,6 +32,12 @@ private:
     int descriptor_;
 };
 
+int Failed(const std::system_error &error, std::FILE *errors)
+{
+    std::fprintf(errors, "%s: standard output: %s\n", kProgramName, error.code().message().c_str());
+    return ExitFailure;
+}
+
 } // namespace
 
 int WriteText(const CommandLine &options, int descriptor, std::FILE *errors)
@@ -48,8 +54,18 @@ int WriteText(const CommandLine &options, int descriptor, std::FILE *errors)
             results.Finish();
         }
     } catch (const std::system_error &error) {
-        std::fprintf(errors, "cifry: standard output: %s\n", error.code().message().c_str());
-        return ExitFailure;
+        return Failed(error, errors);
+    }
+    return ExitSuccess;
+}
+
+int WriteFixedText(const QByteArray &text, int descriptor, std::FILE *errors)
+{
+    DescriptorOutput output(descriptor);
+    try {
+        output.Write(text.constData(), std::size_t(text.size()));
+    } catch (const std::system_error &error) {
+        return Failed(error, errors);
     }
     return ExitSuccess;
 }

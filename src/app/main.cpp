@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
@@ -22,11 +23,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return ExitUsage;
     case CommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(HelpText()), stdout);
-        return ExitSuccess;
+        return WriteFixedText(HelpText().toLocal8Bit(), STDOUT_FILENO, stderr);
     case CommandLine::Action::ShowVersion:
-        std::fputs(qPrintable(VersionText()), stdout);
-        return ExitSuccess;
+        return WriteFixedText(VersionText().toLocal8Bit(), STDOUT_FILENO, stderr);
     case CommandLine::Action::WriteTrace:
     case CommandLine::Action::WriteResults:
         return WriteText(options, STDOUT_FILENO, stderr);
@@ -37,9 +36,10 @@ int main(int argc, char *argv[])
     SystemDisplay display;
     const std::optional<QByteArray> platform = PlatformForWindow(display.Probes());
     if (!platform) {
-        std::fputs("cifry: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
-                   "--trace and --results work without one\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                     "--trace and --results work without one\n",
+                     kProgramName);
         return ExitFailure;
     }
     if (!platform->isEmpty())

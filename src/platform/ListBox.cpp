@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "ListBoxAccessible.h"
+
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ private:
 
 TListBox::TListBox(QWidget *parent) : TControl<QListWidget>(parent)
 {
+    ListBoxAccessible::Install();
     setUniformItemSizes(true);
     setItemDelegate(new FixedHeightDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 Exception::Exception(const QString &message) : message_(message), utf8_(message.toUtf8())
 {
@@ -27,18 +29,12 @@ int DigitValue(QChar ch, int base)
     return value;
 }
 
-bool CouldReorderOrBreak(QChar ch)
+// The longest quote shown whole, in characters as shown; a longer one keeps its start and end.
+constexpr qsizetype kLongestQuote = 80;
+
+bool IsRightToLeft(char32_t c)
 {
-    switch (ch.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        break;
-    }
-    switch (ch.direction()) {
+    switch (QChar::direction(c)) {
     case QChar::DirR:
     case QChar::DirAL:
     case QChar::DirAN:
@@ -48,31 +44,81 @@ bool CouldReorderOrBreak(QChar ch)
     }
 }
 
+QString Hex(char32_t c, int digits)
+{
+    return QString::number(c, 16).toUpper().rightJustified(digits, u'0');
+}
+
+// The escape for a character that would be drawn as an empty box or not at all.
+std::optional<QString> Escape(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return QStringLiteral("\\x") + Hex(c, 2).toLower();
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("<U+%1>").arg(Hex(c, 4));
+    case QChar::Separator_Space:
+        if (c != u' ')
+            return QStringLiteral("<U+%1>").arg(Hex(c, 4));
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString QuotedForMessage(const QString &text)
 {
-    if (std::none_of(text.begin(), text.end(), CouldReorderOrBreak))
-        return text;
-    QString shown;
-    shown.reserve(text.size() + 2);
-    shown += QChar(0x2068); // first strong isolate
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c < 0x20)
-            shown += QChar(0x2400 + c); // the control's visible symbol
-        else if (c == 0x7F)
-            shown += QChar(0x2421);
-        else if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
-                 || ch.category() == QChar::Separator_Paragraph)
-            shown += QChar(QChar::ReplacementCharacter);
-        else if (c >= 0x2066 && c <= 0x2069)
-            continue; // an isolate of its own would unbalance the one around the text
-        else
-            shown += ch;
+    std::vector<QString> shown;
+    shown.reserve(std::size_t(std::min<qsizetype>(text.size(), 4 * kLongestQuote)));
+    qsizetype length = 0;
+    bool rightToLeft = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        char32_t c = text.at(k).unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(k), text.at(k + 1));
+            ++k;
+        }
+        if (std::optional<QString> escape = Escape(c)) {
+            shown.push_back(std::move(*escape));
+        } else {
+            rightToLeft = rightToLeft || IsRightToLeft(c);
+            shown.push_back(QString::fromUcs4(&c, 1));
+        }
+        length += shown.back().size();
     }
-    shown += QChar(0x2069); // pop directional isolate
-    return shown;
+
+    QString quoted;
+    if (length <= kLongestQuote) {
+        for (const QString &piece : shown)
+            quoted += piece;
+    } else {
+        // The start and the end, each whole characters, with the ellipsis between them.
+        std::size_t head = 0;
+        qsizetype headLength = 0;
+        while (headLength + shown[head].size() <= kLongestQuote / 2)
+            headLength += shown[head++].size();
+        std::size_t tail = shown.size();
+        qsizetype tailLength = 0;
+        while (tailLength + shown[tail - 1].size() <= kLongestQuote / 2 - 1)
+            tailLength += shown[--tail].size();
+        for (std::size_t k = 0; k < head; ++k)
+            quoted += shown[k];
+        quoted += QChar(0x2026);
+        for (std::size_t k = tail; k < shown.size(); ++k)
+            quoted += shown[k];
+    }
+    // Right-to-left text is set in a directional isolate, so it reads as one unit in its place.
+    if (rightToLeft)
+        return QChar(0x2068) + quoted + QChar(0x2069);
+    return quoted;
 }
 
 std::int32_t StrToInt(const QString &text)

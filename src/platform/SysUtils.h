@@ -28,10 +28,11 @@ public:
 // Plain decimal text: a minus sign when negative, no grouping.
 QString IntToStr(std::int32_t value);
 
-// Outside text as a message shows it: as it is, unless it holds characters that could reorder the
-// message around it (right-to-left text, direction marks) or split it (control characters, line
-// breaks). Then it is set in a directional isolate, so it reads as one unit in its place, and its
-// control characters are shown as visible symbols.
+// Outside text as a message shows it: as it is, but every character that would be drawn as an
+// empty box or not at all (C0 and C1 controls, DEL, direction marks, zero-width and other format
+// characters, spaces other than the plain one) as a visible escape: "\x01", "<U+200F>". A text
+// longer than 80 characters as shown keeps its start and end with "…" between. Right-to-left
+// text is set in a directional isolate, so it reads as one unit in its place.
 QString QuotedForMessage(const QString &text);
 
 // Optional leading blanks, then either an optional sign and decimal digits, or one of the prefixes

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Unit1.h"
+#include "Zoom.h"
 
 #include <QMessageBox>
 
@@ -104,7 +105,12 @@ QString HelpText()
         rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
                     .arg(KeyName(row.command).toHtmlEscaped(), QString::fromUtf8(row.label).toHtmlEscaped());
     }
-    return QStringLiteral("<table>%1</table><p>%2</p>").arg(rows, kClickHelp.toHtmlEscaped());
+    QStringList steps;
+    for (int step : Zoom::Steps)
+        steps << QString::number(step);
+    const QString zoom = QStringLiteral("Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
+    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p>")
+        .arg(rows, kClickHelp.toHtmlEscaped(), zoom.toHtmlEscaped());
 }
 
 } // namespace

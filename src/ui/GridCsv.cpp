@@ -5,7 +5,12 @@
 #include "SysUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,19 +45,34 @@ Exception NotSaved(const QString &fileName, const QString &reason)
         QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
+// Only a regular file is ever replaced (a symbolic link is followed to one): a device, a pipe or a
+// folder at the name is refused before anything is written, and again before the name is taken.
+void CheckRegularOrAbsent(const QString &fileName)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            throw NotSaved(fileName, QStringLiteral("nie je obyčajný súbor"));
+    } else if (errno != ENOENT) {
+        throw NotSaved(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+}
+
 } // namespace
 
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
 {
-    for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int row = 0; row < grid.ShownRowCount(); ++row) {
         for (int column = 0; column < grid.ColCount(); ++column)
-            csv.Field(grid.Cells(column, row).toStdString());
+            csv.Field(grid.ShownCells(column, row).toStdString());
         csv.EndRecord();
     }
 }
 
 void SaveGridCsv(const TStringGrid &grid, const QString &fileName)
 {
+    CheckRegularOrAbsent(fileName);
     QSaveFile file(fileName);
     // Unbuffered, so every write reports its own failure: Qt 6.4 commits a file whose buffered
     // data could be written only in part.
@@ -66,6 +86,7 @@ void SaveGridCsv(const TStringGrid &grid, const QString &fileName)
     } catch (const SaveFileOutput::WriteError &) {
         throw NotSaved(fileName, file.errorString());
     }
+    CheckRegularOrAbsent(fileName);
     if (!file.commit())
         throw NotSaved(fileName, file.errorString());
 }

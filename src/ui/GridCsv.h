@@ -5,10 +5,12 @@
 class CsvWriter;
 class TStringGrid;
 
-// The grid as it is shown, every row from the header on, one CSV record a row.
+// The grid as it is shown (an earlier step, while one is shown), every row from the header on, one
+// CSV record a row.
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv);
 
 // Writes the grid's CSV into a temporary file beside fileName, which takes the name only once it
-// is complete: a save that fails leaves whatever was there before. Raises Exception with a message
-// that names the file and the system's reason.
+// is complete: a save that fails leaves whatever was there before. Only a regular file is written
+// or replaced: anything else at the name (a device, a pipe, a folder) is refused. Raises Exception
+// with a message that names the file and the system's reason.
 void SaveGridCsv(const TStringGrid &grid, const QString &fileName);

@@ -8,6 +8,7 @@ window without a display, and an output that cannot be written.
 import csv
 import io
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -30,9 +31,9 @@ def environment(**extra):
     return env
 
 
-def cifry(*arguments, stdout=subprocess.PIPE, **extra):
+def cifry(*arguments, stdout=subprocess.PIPE, preexec_fn=None, **extra):
     return subprocess.run([PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE, env=environment(**extra),
-                          timeout=120)
+                          timeout=120, preexec_fn=preexec_fn)
 
 
 def grid_rows(n):
@@ -112,6 +113,21 @@ def main():
         done = cifry("--trace", "1000", stdout=full)
     check("status 1 and the system's reason",
           (done.returncode, done.stderr) == (1, b"cifry: standard output: No space left on device\n"))
+    with open("/dev/full", "wb") as full:
+        done = cifry("--help", stdout=full)
+    check("--help > /dev/full: status 1 and the system's reason",
+          (done.returncode, done.stderr) == (1, b"cifry: standard output: No space left on device\n"))
+    done = cifry("--version", stdout=None, preexec_fn=lambda: os.close(1))
+    check("--version >&-: status 1 and the system's reason",
+          (done.returncode, done.stderr) == (1, b"cifry: standard output: Bad file descriptor\n"))
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "trace.csv")
+        with open(target, "wb") as output:
+            done = cifry("--trace", "1000", stdout=output,
+                         preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (4096, resource.RLIM_INFINITY)))
+        check("--trace 1000 under ulimit -f 4: status 1 and the system's reason, not the signal",
+              (done.returncode, done.stderr) == (1, b"cifry: standard output: File too large\n"))
+        check("the file holds what fitted", os.path.getsize(target) == 4096)
     return 0
 
 

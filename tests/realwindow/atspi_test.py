@@ -112,6 +112,42 @@ def status_line(app):
     raise Failure("no label described as %r" % STATUS)
 
 
+def steps_of(i):
+    """The steps of number i in the listing, and whether it is listed."""
+    digits = [int(d) for d in str(i)]
+    listed = all(d != 0 and i % d == 0 for d in digits)
+    return 3 + 5 * len(digits) + (1 if listed else 0), listed
+
+
+def earlier_step(result, status):
+    """Gone back through a run of 24 (Shift+F8 while idle), the list reads only the numbers found
+    by the step shown, as the window shows them."""
+    print("an earlier step: the list reads the numbers found by then, not those of the live run")
+    here = os.path.dirname(os.path.abspath(__file__))
+    caption = subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "layout", "caption"],
+                             check=True, capture_output=True, text=True).stdout.strip()
+    window = subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "find", caption, "10"],
+                            check=True, capture_output=True, text=True).stdout.strip()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "20"] + ["shift+F8"] * 100, check=True)
+    wait_for("an earlier step shown", lambda: status.name.endswith("(späť)"), 10)
+    time.sleep(0.5)  # the last presses
+    step = int(status.name.split()[1])
+    # The number traced at that step, and the numbers listed before it (and it, once listed).
+    done, i, before = 1, 0, []
+    while done < step:
+        i += 1
+        count, listed = steps_of(i)
+        done += count
+        if listed and done < step:
+            before.append(str(i))
+    check("the status reads an earlier step of 282: %s" % status.name, 1 <= step < 282)
+    items = [result.getChildAtIndex(k).name for k in range(result.childCount)]
+    check("the list reads the %d numbers found by step %d: %s" % (len(before), step, items),
+          items in (before, before + [str(i)]))
+    check("fewer than the live run's 14", len(items) < 14)
+
+
 def breakpoints_and_status(app):
     print("a breakpoint and the status line, as a screen reader hears them")
     line9 = find(app, pyatspi.ROLE_LABEL, "Riadok 9: if (poccif=pocdel) then listbox1.Items.add(inttostr(i));")
@@ -134,6 +170,7 @@ def breakpoints_and_status(app):
     find(app, pyatspi.ROLE_PUSH_BUTTON, "PLAY").queryAction().doAction(0)
     result = find(app, pyatspi.ROLE_LIST, "Nájdené čísla")
     wait_for("the run's end", lambda: result.childCount == 14 and status.name == "", 20)
+    earlier_step(result, status)
 
     edit.queryEditableText().setTextContents("100000")
     find(app, pyatspi.ROLE_PUSH_BUTTON, "RUN").queryAction().doAction(0)

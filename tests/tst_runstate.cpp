@@ -1,0 +1,219 @@
+#include "RunState.h"
+
+#include <QStringList>
+#include <QTest>
+
+// The run's state as a table of transitions: a script of events from a fresh state, and what the
+// state is after it, with the way the last step ended and what the last query answered.
+//
+// Events: run, run held (F8 from idle), pause, play, stop, close, end, refused, f8 (as the key
+// acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
+// paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L).
+class Script
+{
+public:
+    QString Run(const QString &events)
+    {
+        for (const QString &event : events.split(u';', Qt::SkipEmptyParts))
+            Apply(event.trimmed());
+        return Describe();
+    }
+
+private:
+    void Apply(const QString &event)
+    {
+        const QStringList words = event.split(u' ');
+        const QString &verb = words.first();
+        if (verb == "run") {
+            if (words.size() > 1)
+                state_.StartHeld();
+            state_.RunPrepares();
+            state_.RunStarts(24);
+        } else if (verb == "pause") {
+            state_.Pause();
+        } else if (verb == "play") {
+            state_.Play();
+        } else if (verb == "stop") {
+            state_.Stop();
+        } else if (verb == "close") {
+            last_ = state_.Close() ? "must end" : "ends at once";
+        } else if (verb == "end") {
+            state_.RunEnds(words.size() > 1);
+        } else if (verb == "refused") {
+            state_.RunRefused();
+        } else if (verb == "f8") {
+            if (state_.IsRunning())
+                state_.HoldAtStepEnd();
+            else
+                state_.GrantStep();
+        } else if (verb == "back") {
+            last_ = state_.StepBackRequested() ? "view back" : "no view change";
+        } else if (verb == "take") {
+            last_ = state_.TakeGrantedStep() ? "let go" : "still";
+        } else if (verb == "paced") {
+            last_ = state_.HoldAfterPacedWait() ? "hold after wait" : "on after wait";
+        } else if (verb == "step") {
+            const RunState::StepEnd end
+                = state_.StepEnds(Listing::LineSet{Listing::Line(words.at(1).toInt())}, breakpoints_);
+            last_ = end == RunState::StepEnd::Hold ? "hold" : "paced";
+        } else if (verb == "bp") {
+            breakpoints_.Toggle(Listing::Line(words.at(1).toInt()));
+        } else {
+            QTest::qFail(qPrintable("unknown event " + event), __FILE__, __LINE__);
+        }
+    }
+
+    QString Describe() const
+    {
+        static const char *const kPhases[] = {"idle", "running", "paused", "stopping", "closing"};
+        const RunState::Requests &pending = state_.Pending();
+        QStringList parts{QString::fromLatin1(kPhases[int(state_.GetPhase())])};
+        if (state_.StopRequested())
+            parts << "stop requested";
+        if (pending.holdAtFirstStep)
+            parts << "hold at first step";
+        if (pending.holdAtStepEnd)
+            parts << "hold at step end";
+        if (pending.grantedSteps > 0)
+            parts << QStringLiteral("granted %1").arg(pending.grantedSteps);
+        if (pending.stepInFlight)
+            parts << "step in flight";
+        if (pending.backsAfterStep > 0)
+            parts << QStringLiteral("backs %1").arg(pending.backsAfterStep);
+        parts << QStringLiteral("step %1").arg(state_.LiveStep());
+        if (!last_.isEmpty())
+            parts << last_;
+        return parts.join(QStringLiteral(", "));
+    }
+
+    RunState state_;
+    Listing::LineSet breakpoints_;
+    QString last_;
+};
+
+class TestRunState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transitions_data();
+    void transitions();
+    void fastPressesEachTakeAStep();
+    void theShownStep();
+};
+
+void TestRunState::transitions_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("expected");
+
+    // Running.
+    QTest::newRow("a run's step waits out the slider") << "run; step 2" << "running, step 1, paced";
+    QTest::newRow("F8 from idle holds after the first step") << "run held; step 1" << "paused, step 1, hold";
+    QTest::newRow("... and only after the first") << "run held; step 1; take; step 2" << "paused, step 2, paced";
+    QTest::newRow("F8 while running pauses, holding at the step's end")
+        << "run; step 1; f8" << "paused, hold at step end, step 1, paced";
+    QTest::newRow("... after the paced wait") << "run; step 1; f8; paced" << "paused, step 1, hold after wait";
+    QTest::newRow("a breakpoint holds a running step") << "bp 7; run; step 6; step 7" << "paused, step 2, hold";
+    QTest::newRow("a breakpoint elsewhere does not") << "bp 7; run; step 6" << "running, step 1, paced";
+
+    // Paused.
+    QTest::newRow("paused before the tick: the tick holds") << "run; pause; step 2" << "paused, step 1, paced";
+    QTest::newRow("a breakpoint holds a paused step at once") << "bp 3; run; pause; step 3" << "paused, step 1, hold";
+    QTest::newRow("F8 while paused grants a step") << "run; pause; f8" << "paused, granted 1, step 0";
+    QTest::newRow("the hold lets the granted step go") << "run; pause; f8; take" << "paused, step in flight, step 0, let go";
+    QTest::newRow("the granted step is held once shown")
+        << "run; pause; f8; take; step 4" << "paused, step 1, hold";
+    QTest::newRow("no grant: the hold stays") << "run; pause; take" << "paused, step 0, still";
+    QTest::newRow("a step granted before the tick holds at its end")
+        << "run; pause; f8; step 4" << "paused, granted 1, step 1, hold";
+    QTest::newRow("a tick during the granted step lets it go on")
+        << "run; pause; f8; take; take" << "paused, step in flight, step 0, let go";
+
+    // No request outlives a pause.
+    QTest::newRow("PLAY drops a granted step") << "run; pause; f8; play; pause; step 2" << "paused, step 1, paced";
+    QTest::newRow("PLAY drops a step in flight") << "run; pause; f8; take; play; step 2" << "running, step 1, paced";
+    QTest::newRow("PLAY drops the hold at the step's end")
+        << "run; f8; play; paced" << "running, step 0, on after wait";
+    QTest::newRow("a new run drops every request") << "run; pause; f8; f8; end; run; step 1" << "running, step 1, paced";
+
+    // Shift+F8 against steps granted.
+    QTest::newRow("back takes back a step not yet taken") << "run; pause; f8; f8; back" << "paused, granted 1, step 0, no view change";
+    QTest::newRow("back during the granted step waits for it")
+        << "run; pause; f8; take; back" << "paused, step in flight, backs 1, step 0, no view change";
+    QTest::newRow("F8 after that cancels the back") << "run; pause; f8; take; back; f8" << "paused, step in flight, step 0, no view change";
+    QTest::newRow("back with nothing granted moves the view") << "run; pause; back" << "paused, step 0, view back";
+    QTest::newRow("back after a run moves the view") << "run; end; back" << "idle, step 0, view back";
+    QTest::newRow("back while running does nothing") << "run; back" << "running, step 0, no view change";
+
+    // Stop and close.
+    QTest::newRow("STOP") << "run; stop" << "stopping, stop requested, step 0";
+    QTest::newRow("stopping never holds") << "bp 3; run; stop; step 3" << "stopping, stop requested, step 1, paced";
+    QTest::newRow("STOP while paused does nothing") << "run; pause; stop" << "paused, step 0";
+    QTest::newRow("closing while paused ends the pause and every request")
+        << "run; pause; f8; close" << "closing, stop requested, step 0, must end";
+    QTest::newRow("closing while stopping waits for the stop") << "run; stop; close" << "stopping, stop requested, step 0, ends at once";
+    QTest::newRow("closing while idle ends at once") << "close" << "idle, step 0, ends at once";
+    QTest::newRow("a stop request lasts until the next run") << "run; stop; end stopped" << "idle, stop requested, step 0";
+    QTest::newRow("RUN clears it") << "run; stop; end stopped; run" << "running, step 0";
+    QTest::newRow("a number that does not convert: idle again") << "run held; refused" << "idle, step 0";
+    QTest::newRow("F8 while stopping does nothing") << "run; stop; f8" << "stopping, stop requested, step 0";
+}
+
+void TestRunState::transitions()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, expected);
+    Script script;
+    QCOMPARE(script.Run(events), expected);
+}
+
+// However quickly F8 comes while paused, or while a granted step is carried out, each press is
+// one step: ten presses, ten steps held, then nothing more.
+void TestRunState::fastPressesEachTakeAStep()
+{
+    RunState state;
+    state.RunPrepares();
+    state.RunStarts(24);
+    state.Pause();
+    for (int press = 0; press < 10; ++press)
+        state.GrantStep();
+    int steps = 0;
+    while (state.TakeGrantedStep()) {
+        // A press in the middle of a step, as a key held down repeats.
+        if (steps == 3)
+            state.GrantStep();
+        QCOMPARE(state.StepEnds(Listing::LineSet{Listing::Digit}, {}), RunState::StepEnd::Hold);
+        ++steps;
+    }
+    QCOMPARE(steps, 11);
+    QVERIFY(state.IsPaused());
+}
+
+void TestRunState::theShownStep()
+{
+    RunState state;
+    state.RunPrepares();
+    state.RunStarts(24);
+    for (int step = 0; step < 5; ++step)
+        state.StepEnds(Listing::LineSet{Listing::Digit}, {});
+    state.Pause();
+    QCOMPARE(state.StepBefore(), std::optional<std::int64_t>(4));
+    QCOMPARE(state.StepAfter(), std::optional<std::int64_t>());
+    state.ShowStep(4);
+    QCOMPARE(state.ShownStep(), std::int64_t(4));
+    QCOMPARE(state.StepAfter(), std::optional<std::int64_t>(0)); // the live step next
+    state.ShowStep(1);
+    QCOMPARE(state.StepBefore(), std::optional<std::int64_t>());
+    state.Play();
+    QVERIFY(!state.ShowsEarlierStep());
+
+    // After a stop, the live state is the stop test's, so the last step is an earlier one.
+    state.Stop();
+    state.RunEnds(true);
+    QCOMPARE(state.StepBefore(), std::optional<std::int64_t>(5));
+    QVERIFY(state.LastRunStopped());
+}
+
+QTEST_GUILESS_MAIN(TestRunState)
+#include "tst_runstate.moc"
