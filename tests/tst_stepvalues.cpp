@@ -240,7 +240,7 @@ void TestStepValues::valuesFollowTheDigits()
     QString failure;
     watch.onWait = [&] {
         ++waits;
-        const std::uint32_t lit = recorder.HighlightsAtWaits().back();
+        const std::uint32_t lit = recorder.HighlightsAtWaits().back().Bits();
         StepValues expected;
         if (lit & (1u << Listing::OuterEnd)) {
             expected = Model::ExpectedEnd(first, last, before);

@@ -36,6 +36,10 @@ std::vector<Option> Options()
              .arg(StoredLayout::kSlowestSpeed)},
         {"", "zoom", "PERCENT", "start at PERCENT of the window's stored size: " + Zoom::StepsText()},
         {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
+        {"", "questions", "",
+         "start with questions on (F7 turns them on and off; not remembered): before each step of a line "
+         "with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, "
+         "then judges the answer and keeps score"},
         {"", "trace", "N",
          "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
          "without a window: the header row, then every row as the grid shows it at the run's end"},
@@ -194,14 +198,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
+    line.questions = parser.isSet("questions");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
-        for (const QString &windowOption :
-             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
+        for (const QString &windowOption : {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"),
+                                            QStringLiteral("run"), QStringLiteral("questions")}) {
             if (parser.isSet(windowOption))
                 return Refuse(Refusal(
                     QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));

@@ -202,6 +202,7 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
     if (const std::optional<int> zoom = options.zoom ? options.zoom : memory.Load())
         form.SetZoom(*zoom);
     form.OnZoom = [&form, &memory](TObject *) { memory.Save(form.Zoom()); };
+    form.SetQuestions(options.questions);
     if (options.run) {
         TButton *run = form.Button3;
         QMetaObject::invokeMethod(
