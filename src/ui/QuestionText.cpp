@@ -47,6 +47,8 @@ QString Asked(const Question &question)
         return Tr(QT_TRANSLATE_NOOP("Questions", "Riadok 9: poccif = %1, pocdel = %2. Pridá sa %3 do zoznamu?"))
             .arg(Value(before.poccif), Value(before.pocdel), Value(before.i));
     case Listing::OuterEnd:
+        if (!before.i)
+            return Tr(QT_TRANSLATE_NOOP("Questions", "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
         return Tr(QT_TRANSLATE_NOOP("Questions", "i = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"))
             .arg(Value(before.i));
     }
