@@ -156,7 +156,8 @@ void TestZoom::everyControlScales()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     const std::map<QWidget *, Shown> stored = ShownLayout(form);
-    QCOMPARE(stored.size(), std::size_t(24)); // every control of the window
+    // Every control of the window, and the question panel with its 17 controls (shown or not).
+    QCOMPARE(stored.size(), std::size_t(24 + 18));
 
     form.SetZoom(percent);
     QCOMPARE(form.Zoom(), percent);
