@@ -41,6 +41,10 @@ std::vector<Option> Options()
          "on what each step did, a grid that follows the step, the listing before the first run, marks "
          "that do not rely on colour; not stored"},
         {"", "classic-view", "", "start with the teaching view off, the window as it always was; not stored"},
+        {"", "questions", "",
+         "start with questions on (F7 turns them on and off; not remembered): before each step of a line "
+         "with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, "
+         "then judges the answer and keeps score"},
         {"", "trace", "N",
          "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
          "without a window: the header row, then every row as the grid shows it at the run's end"},
@@ -205,6 +209,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Refuse(Refusal(QStringLiteral("--teaching-view and --classic-view cannot be given together.")));
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
+    line.questions = parser.isSet("questions");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -213,7 +218,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
-              QStringLiteral("teaching-view"), QStringLiteral("classic-view")}) {
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions")}) {
             if (parser.isSet(windowOption))
                 return Refuse(Refusal(
                     QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));

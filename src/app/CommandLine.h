@@ -27,6 +27,7 @@ struct CommandLine {
     std::optional<int> zoom;
     bool run = false;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
+    bool questions = false;
     // For --trace and --results: the run goes from 1 to count.
     std::int32_t count = 0;
     // For Refuse: the one line for standard error.

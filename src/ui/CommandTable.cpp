@@ -7,7 +7,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 11> kRows = {{
+const std::array<Row, 15> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -62,6 +62,42 @@ const std::array<Row, 11> kRows = {{
      &TForm1::Always,
      true,
      &TForm1::TeachingView},
+    {Command::Questions,
+     "Questions",
+     {"F7"},
+     "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)",
+     "questions on or off, when no run is going on or the run is paused: the run holds before each "
+     "question step (a step of a line with a breakpoint, or of line 9 when none is set) and asks what it "
+     "will do; the score shows below the status line",
+     &TForm1::QuestionsCommand,
+     &TForm1::CanToggleQuestions,
+     true,
+     &TForm1::QuestionsChecked},
+    {Command::SkipQuestion,
+     "SkipQuestion",
+     {"Esc"},
+     "preskočí otázku (počíta sa ako vynechaná)",
+     "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run",
+     &TForm1::SkipQuestionCommand,
+     &TForm1::CanSkipQuestion,
+     false},
+    {Command::AnswerYes,
+     "AnswerYes",
+     {"A"},
+     "odpoveď áno",
+     "answer yes; number questions take digits and Enter, \"which line next\" a click on the line or "
+     "the digit of its number (0 for line 10)",
+     &TForm1::AnswerYesCommand,
+     &TForm1::CanAnswerYesNo,
+     false},
+    {Command::AnswerNo,
+     "AnswerNo",
+     {"N"},
+     "odpoveď nie",
+     "answer no",
+     &TForm1::AnswerNoCommand,
+     &TForm1::CanAnswerYesNo,
+     false},
     {Command::Help,
      "Help",
      {"F1"},
@@ -110,6 +146,11 @@ const QString kHelpTitle = QStringLiteral("Klávesy");
 const QString kClickHelp = QStringLiteral("Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: "
                                           "program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé "
                                           "tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.");
+const QString kQuestionHelp
+    = QStringLiteral("Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
+                     "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; "
+                     "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
+                     "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
 
 QString HelpText()
 {
@@ -122,8 +163,8 @@ QString HelpText()
     for (int step : Zoom::Steps)
         steps << QString::number(step);
     const QString zoom = QStringLiteral("Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
-    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p>")
-        .arg(rows, kClickHelp.toHtmlEscaped(), zoom.toHtmlEscaped());
+    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
+        .arg(rows, kClickHelp.toHtmlEscaped(), kQuestionHelp.toHtmlEscaped(), zoom.toHtmlEscaped());
 }
 
 } // namespace
