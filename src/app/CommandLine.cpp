@@ -34,7 +34,12 @@ std::vector<Option> Options()
          QStringLiteral("start with the speed slider at MS milliseconds, %1 to %2")
              .arg(TForm1::FastestSpeed)
              .arg(TForm1::SlowestSpeed)},
-        {"", "zoom", "PERCENT", "start at PERCENT of the window's stored size: " + Zoom::StepsText()},
+        {"", "zoom", "PERCENT",
+         "start at PERCENT of the window's stored size: " + Zoom::StepsText()
+             + "; where that does not fit the screen, at the largest step that does"},
+        {"", "fullscreen", "",
+         "start full screen: the window at the largest size that fits the screen, centred (F11 or Esc "
+         "returns to the window)"},
         {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
         {"", "trace", "N",
          "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
@@ -192,14 +197,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
+    line.fullScreen = parser.isSet("fullscreen");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
-        for (const QString &windowOption :
-             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
+        for (const QString &windowOption : {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"),
+                                            QStringLiteral("run"), QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
                 return Refuse(Refusal(
                     QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));

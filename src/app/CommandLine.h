@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<QString> number;
     std::optional<int> speed;
     std::optional<int> zoom;
+    bool fullScreen = false;
     bool run = false;
     // For --trace and --results: the run goes from 1 to count.
     std::int32_t count = 0;

@@ -1,12 +1,31 @@
 #include "Form.h"
 
 #include "Application.h"
-
+#include "DialogZoom.h"
+#include "ScreenFit.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+
+namespace {
+
+// The key marked 0 on the main block, as X11 and Wayland number it: on Slovak and Czech layouts
+// it gives é without Shift, so Ctrl+0 is matched on the key as well as on the symbol.
+constexpr quint32 kZeroKeyCode = 19;
+
+QKeySequence Ctrl(Qt::Key key, Qt::KeyboardModifiers also = {})
+{
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | also, key));
+}
+
+} // namespace
 
 TForm::TForm() : QWidget(nullptr), clientSize_(size()), font_(font())
 {
@@ -33,23 +52,122 @@ void TForm::SetZoom(int percent)
 {
     if (!Zoom::IsStep(percent))
         throw Exception(QStringLiteral("Zoom %1 % is not one of %2").arg(percent).arg(Zoom::StepsText()));
+    asked_ = percent;
+    FitScreen();
+}
+
+void TForm::ShowAt(int percent)
+{
     zoom_ = percent;
     setFont(Zoom::Scale(font_, zoom_));
-    resize(Zoom::Scale(clientSize_, zoom_));
     for (QWidget *child : findChildren<QWidget *>()) {
         if (auto *control = dynamic_cast<Zoomable *>(child))
             control->ApplyZoom(zoom_);
     }
+    DialogZoom::ScaleToolTips(zoom_);
 }
 
-namespace {
-
-QKeySequence Ctrl(Qt::Key key, Qt::KeyboardModifiers also = {})
+QMargins TForm::FrameMargins() const
 {
-    return QKeySequence(QKeyCombination(Qt::ControlModifier | also, key));
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
 }
 
-} // namespace
+void TForm::FitScreen()
+{
+    if (fullScreen_) {
+        FillScreen();
+        return;
+    }
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    marginsFitted_ = FrameMargins();
+    const ScreenFit::Placement placed
+        = ScreenFit::Place(screen->availableGeometry(), marginsFitted_, clientSize_, asked_, pos());
+    ShowAt(placed.percent);
+    resize(Zoom::Scale(clientSize_, zoom_));
+    if (placed.position != pos())
+        move(placed.position);
+}
+
+void TForm::FillScreen()
+{
+    const QSize area = isVisible() ? size() : screen()->geometry().size();
+    const int percent = ScreenFit::FullScreenPercent(area, clientSize_);
+    origin_ = ScreenFit::Centred(area, clientSize_, percent);
+    ShowAt(percent);
+}
+
+void TForm::SetFullScreen(bool on)
+{
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    if (leaveFullScreen_)
+        leaveFullScreen_->setEnabled(on);
+    if (on) {
+        windowedPosition_ = pos();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        // Without a window manager nobody else gives the window the screen.
+        if (isVisible() && geometry() != screen()->geometry())
+            setGeometry(screen()->geometry());
+        FillScreen();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        origin_ = QPoint();
+        move(windowedPosition_);
+        FitScreen();
+    }
+}
+
+void TForm::WatchScreen()
+{
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    const auto watch = [this](QScreen *screen) {
+        disconnect(screenArea_);
+        if (screen)
+            screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { FitScreen(); });
+    };
+    if (!watchingScreen_) {
+        watchingScreen_ = true;
+        connect(window, &QWindow::screenChanged, this, [this, watch](QScreen *screen) {
+            watch(screen);
+            if (fullScreen_ && screen && geometry() != screen->geometry())
+                setGeometry(screen->geometry());
+            FitScreen();
+        });
+    }
+    watch(window->screen());
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    WatchScreen();
+    if (fullScreen_ && geometry() != screen()->geometry())
+        setGeometry(screen()->geometry());
+    FitScreen();
+}
+
+// A window manager puts its frame round the window after it is shown; the window fits again then.
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && !fullScreen_ && FrameMargins() != marginsFitted_)
+        FitScreen();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (fullScreen_)
+        FillScreen();
+}
 
 void TForm::InstallZoomKeys()
 {
@@ -63,15 +181,58 @@ void TForm::InstallZoomKeys()
             [this] { return Zoom::Larger(zoom_); });
     install({Ctrl(Qt::Key_Minus), Ctrl(Qt::Key_Minus, Qt::KeypadModifier)}, [this] { return Zoom::Smaller(zoom_); });
     install({Ctrl(Qt::Key_0), Ctrl(Qt::Key_0, Qt::KeypadModifier)}, [] { return Zoom::Stored; });
+    qApp->installEventFilter(this);
+
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreen_->setContext(Qt::WindowShortcut);
+    leaveFullScreen_->setEnabled(fullScreen_);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] {
+        if (!HasOpenBox())
+            Application->Dispatch([this] { SetFullScreen(false); });
+    });
+}
+
+bool TForm::HasOpenBox() const
+{
+    for (const QDialog *box : findChildren<QDialog *>()) {
+        if (box->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Ctrl with the key marked 0, on a layout where that key gives another symbol: no shortcut takes
+// it, so it comes as a key press to a control of this window.
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        const Qt::KeyboardModifiers held
+            = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+        if (widget && widget->window() == this && held == Qt::ControlModifier && key->nativeScanCode() == kZeroKeyCode
+            && !(key->modifiers() & Qt::KeypadModifier)) {
+            ZoomByKey(Zoom::Stored);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::ZoomByKey(int percent)
 {
     Application->Dispatch([this, percent] {
-        if (percent == zoom_)
+        if (fullScreen_)
             return;
-        SetZoom(percent);
-        if (OnZoom)
+        const QScreen *screen = this->screen();
+        const int taken = screen
+            ? ScreenFit::LargestFit(screen->availableGeometry(), FrameMargins(), clientSize_, percent)
+            : percent;
+        if (taken == zoom_)
+            return;
+        asked_ = Zoom::IsStep(taken) ? taken : Zoom::Stored;
+        FitScreen();
+        if (OnZoom && Zoom::IsStep(zoom_))
             OnZoom(this);
     });
 }

@@ -2,10 +2,13 @@
 
 #include "Control.h"
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+
+class QShortcut;
 
 enum TCloseAction { caNone, caHide };
 
@@ -15,6 +18,8 @@ using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
 // of Close(); the window itself stays shown, because the main form's close only asks the
 // application to terminate, and the program ends when control is back in the main loop.
 // Its client size and font are the stored ones, shown at the form's zoom like its controls'.
+// The whole window, frame included, stays inside the available area of its screen: at show, at
+// every zoom, and when the screen or its area changes.
 class TForm : public QWidget, public Zoomable
 {
 public:
@@ -29,17 +34,29 @@ public:
     void SetPlacement(int left, int top, int clientWidth, int clientHeight);
     void SetFont(const QFont &font);
 
-    // Shows the form and every control on it at percent of the stored layout, one of Zoom::Steps;
-    // the window's client size follows. Raises an Exception for any other value.
+    // Asks for percent of the stored layout, one of Zoom::Steps, and raises an Exception for any
+    // other value. The form and every control on it are shown at the largest step up to percent
+    // at which the window fits its screen (below the steps when not even 100 % fits); the
+    // window's client size follows, and it moves the least that keeps it on the screen.
     void SetZoom(int percent);
+    // The factor in use, in percent: a step, or what fits a small screen or the full screen.
     int Zoom() const { return zoom_; }
     // Ctrl+plus (also Ctrl+= and the keypad's plus) and Ctrl+minus step the zoom up and down,
-    // Ctrl+0 returns to 100 %; whichever control has the focus.
+    // Ctrl+0 (or Ctrl with the key marked 0, whatever it gives on the layout) returns to 100 %;
+    // whichever control has the focus. A step up that does not fit takes the largest that does.
+    // None of them acts in full screen.
     void InstallZoomKeys();
+
+    // Full screen: the stored layout at the largest factor that fits the screen, centred on the
+    // window's background. Leaving it (also by Esc, when no box of the window is open) gives the
+    // window back its place and zoom.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
 
     void ApplyZoom(int percent) override { SetZoom(percent); }
     int ZoomPercent() const override { return zoom_; }
     QFont StoredFont() const override { return font_; }
+    QPoint ChildOrigin() const override { return origin_; }
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
@@ -55,11 +72,31 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ZoomByKey(int percent);
+    // Shows the stored layout at percent, whatever the factor; the size of the window is the caller's.
+    void ShowAt(int percent);
+    // Places and zooms the window to fit its screen, or fills the screen in full screen.
+    void FitScreen();
+    void FillScreen();
+    QMargins FrameMargins() const;
+    void WatchScreen();
+    bool HasOpenBox() const;
 
     QSize clientSize_;
     QFont font_;
     int zoom_ = Zoom::Stored;
+    int asked_ = Zoom::Stored;
+    bool fullScreen_ = false;
+    QPoint windowedPosition_;
+    QPoint origin_;
+    QMargins marginsFitted_;
+    bool watchingScreen_ = false;
+    QMetaObject::Connection screenArea_;
+    QShortcut *leaveFullScreen_ = nullptr;
 };

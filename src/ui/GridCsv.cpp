@@ -34,13 +34,13 @@ private:
     QSaveFile &file_;
 };
 
+} // namespace
+
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
     return Exception(
         QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
-
-} // namespace
 
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
 {

@@ -1,5 +1,7 @@
 #include "KeyTable.h"
 
+#include "DialogZoom.h"
+
 #include <QMessageBox>
 
 namespace KeyTable {
@@ -47,6 +49,7 @@ void ShowHelp(QWidget *window)
         // The window's keys act again at once, with or without a window manager to hand back focus.
         QObject::connect(open, &QDialog::finished, window, [window] { window->activateWindow(); });
     }
+    DialogZoom::Apply(*open, window);
     open->show();
     open->raise();
     open->activateWindow();

@@ -20,6 +20,8 @@ enum class Command {
     Breakpoint, // running or paused: a breakpoint on the highlighted line, or none
     Help,       // this table
     Save,       // idle or paused: the grid as CSV
+    Picture,    // idle or paused: a picture of the window as PNG
+    FullScreen, // full screen, on or off
     Zoom,       // the presentation zoom: the form's own keys, listed here for the help
 };
 
@@ -30,7 +32,7 @@ struct Key {
     const char *english;  // the same in English, for --help and the manual page
 };
 
-constexpr std::array<Key, 10> kKeys = {{
+constexpr std::array<Key, 12> kKeys = {{
     {Command::RunOrPlay, "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)", "RUN; while paused, PLAY"},
     {Command::Step, "F8",
      "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
@@ -45,10 +47,18 @@ constexpr std::array<Key, 10> kKeys = {{
     {Command::Help, "F1", "zobrazí tento zoznam kláves", "the list of keys"},
     {Command::Save, "Ctrl+S", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)",
      "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused"},
-    {Command::Zoom, "Ctrl++", "zväčší okno (až na 300 %)",
-     "zoom in (also Ctrl+= and the keypad's plus); every control, its text and the window grow together"},
+    {Command::Picture, "Ctrl+Shift+S", "uloží obrázok okna ako PNG (keď program nebeží alebo stojí)",
+     "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
+     "is paused"},
+    {Command::FullScreen, "F11", "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti",
+     "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
+     "window as it was (the zoom keys do nothing meanwhile)"},
+    {Command::Zoom, "Ctrl++", "zväčší okno (až na 300 %, pokiaľ sa zmestí na obrazovku)",
+     "zoom in (also Ctrl+= and the keypad's plus) as far as the window fits the screen; every control, its text "
+     "and the window grow together"},
     {Command::Zoom, "Ctrl+-", "zmenší okno (najmenej na 100 %)", "zoom out"},
-    {Command::Zoom, "Ctrl+0", "vráti okno na 100 %", "back to 100 %, the stored size"},
+    {Command::Zoom, "Ctrl+0", "vráti okno na 100 %",
+     "back to 100 %, the stored size (Ctrl with the key marked 0 on any keyboard layout)"},
 }};
 
 // The key of a command, as the screen shows it.

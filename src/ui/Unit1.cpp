@@ -2,11 +2,13 @@
 
 #include "Application.h"
 #include "Clock.h"
+#include "DialogZoom.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
 #include "Stepping.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
+#include "WindowPicture.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -273,6 +275,7 @@ void TForm1::SaveGridAs()
                        QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    DialogZoom::Apply(dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
@@ -509,6 +512,13 @@ void TForm1::FormKey(KeyTable::Command command)
         break;
     case Command::Save:
         SaveGridAs();
+        break;
+    case Command::Picture:
+        if (IsIdle() || IsPaused())
+            SaveWindowPictureAs(*this);
+        break;
+    case Command::FullScreen:
+        SetFullScreen(!FullScreen());
         break;
     case Command::Zoom:
         break;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A picture of the window's content as it is shown, at the zoom in use, for slides and worksheets.
+
+// Writes window's picture as PNG into a temporary file beside fileName, which takes the name only
+// once it is complete. Raises Exception with a message that names the file and the system's reason.
+void SaveWindowPicture(QWidget &window, const QString &fileName);
+
+// Asks for a file with the save dialog, at the window's zoom, and saves the picture there.
+void SaveWindowPictureAs(QWidget &window);
