@@ -307,7 +307,7 @@ void TestScreenFit::fullScreenAndBack()
     QTest::keyClick(form.Edit1, Qt::Key_F11);
     QVERIFY(!form.FullScreen());
     QTRY_COMPARE(form.geometry(), windowed);
-    QCOMPARE(form.frameGeometry(), frame);
+    QTRY_COMPARE(form.frameGeometry(), frame);
     QCOMPARE(form.Zoom(), 125);
     QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), 125));
 }

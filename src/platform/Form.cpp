@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -109,17 +110,19 @@ void TForm::SetFullScreen(bool on)
     if (leaveFullScreen_)
         leaveFullScreen_->setEnabled(on);
     if (on) {
-        windowedPosition_ = pos();
+        windowed_ = geometry();
         setWindowState(windowState() | Qt::WindowFullScreen);
-        // Without a window manager nobody else gives the window the screen.
-        if (isVisible() && geometry() != screen()->geometry())
+        // Without a window manager (no frame) nobody else gives the window the screen; with one, a
+        // geometry of ours would cross the manager's and undo the full screen.
+        if (isVisible() && FrameMargins().isNull())
             setGeometry(screen()->geometry());
         FillScreen();
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         origin_ = QPoint();
-        move(windowedPosition_);
+        setGeometry(windowed_);
         FitScreen();
+        restoring_ = true;
     }
 }
 
@@ -149,17 +152,34 @@ void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     WatchScreen();
+    // Before the window is mapped: a window manager makes it full screen as well, and without one
+    // it is mapped on the whole screen.
     if (fullScreen_ && geometry() != screen()->geometry())
         setGeometry(screen()->geometry());
     FitScreen();
+    FitWhenFramed();
 }
 
-// A window manager puts its frame round the window after it is shown; the window fits again then.
 void TForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    FitIfFrameChanged();
+}
+
+void TForm::FitIfFrameChanged()
+{
     if (isVisible() && !fullScreen_ && FrameMargins() != marginsFitted_)
         FitScreen();
+}
+
+// An X11 window manager puts its frame round the window a moment after it is shown, or after full
+// screen, and nothing tells the window when the client area stays where it was: it looks again.
+void TForm::FitWhenFramed()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    for (int ms : {50, 250, 1000})
+        QTimer::singleShot(ms, this, [this] { FitIfFrameChanged(); });
 }
 
 void TForm::resizeEvent(QResizeEvent *event)
@@ -167,6 +187,21 @@ void TForm::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (fullScreen_)
         FillScreen();
+}
+
+// A window manager leaves full screen after us, and may put the window where it thinks best: the
+// client area goes back where it was, once, and the frame with it.
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && restoring_ && !(windowState() & Qt::WindowFullScreen)) {
+        restoring_ = false;
+        if (!fullScreen_ && geometry() != windowed_) {
+            setGeometry(windowed_);
+            FitScreen();
+        }
+        FitWhenFramed();
+    }
 }
 
 void TForm::InstallZoomKeys()

@@ -75,6 +75,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -85,6 +86,8 @@ private:
     void FitScreen();
     void FillScreen();
     QMargins FrameMargins() const;
+    void FitIfFrameChanged();
+    void FitWhenFramed();
     void WatchScreen();
     bool HasOpenBox() const;
 
@@ -93,7 +96,8 @@ private:
     int zoom_ = Zoom::Stored;
     int asked_ = Zoom::Stored;
     bool fullScreen_ = false;
-    QPoint windowedPosition_;
+    QRect windowed_; // the client area before full screen
+    bool restoring_ = false;
     QPoint origin_;
     QMargins marginsFitted_;
     bool watchingScreen_ = false;
