@@ -28,6 +28,7 @@ private slots:
     void helpAndVersion();
     void refusals_data();
     void refusals();
+    void fullScreenWithTheOtherWindowOptions();
     void helpNamesEveryOptionKeyFileAndStatus();
 };
 
@@ -39,6 +40,16 @@ void TestCommandLine::noOptionsShowTheWindowAsAlways()
     QVERIFY(!line.speed);
     QVERIFY(!line.zoom);
     QVERIFY(!line.run);
+    QVERIFY(!line.fullScreen);
+}
+
+void TestCommandLine::fullScreenWithTheOtherWindowOptions()
+{
+    const CommandLine line = Parse(QStringLiteral("--zoom 200 --fullscreen --run"));
+    QCOMPARE(line.action, Action::ShowWindow);
+    QVERIFY(line.fullScreen);
+    QCOMPARE(line.zoom.value_or(-1), 200);
+    QVERIFY(line.run);
 }
 
 void TestCommandLine::windowOptions_data()
@@ -153,6 +164,8 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a text mode and --run") << "--results 5 --run" << "cifry: --results opens no window; --run is for the window.";
     QTest::newRow("a text mode and --number") << "--trace 5 -n 3" << "cifry: --trace opens no window; --number is for the window.";
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
+    QTest::newRow("a text mode and --fullscreen") << "--results 5 --fullscreen"
+                                                  << "cifry: --results opens no window; --fullscreen is for the window.";
 }
 
 // One line for standard error, naming the option and its value.
@@ -171,7 +184,7 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
 {
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
-    for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
+    for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run", "--fullscreen",
                               "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
     for (const KeyTable::Key &key : KeyTable::kKeys)

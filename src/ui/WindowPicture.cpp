@@ -4,24 +4,32 @@
 #include "GridCsv.h"
 #include "SysUtils.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QWidget>
 
-void SaveWindowPicture(QWidget &window, const QString &fileName)
+void SavePicture(const QImage &picture, const QString &fileName)
 {
-    // Drawn from the widgets, so a box or a dialog over the window is not in it.
-    const QImage picture = window.grab().toImage();
+    // Made in memory first: the PNG writer does not tell a failed write of its own, nor keep its reason.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(picture))
+        throw NotSaved(fileName, writer.errorString());
+
     QSaveFile file(fileName);
     // Unbuffered, so a write that fails half-way is seen: Qt 6.4 would commit the part written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw NotSaved(fileName, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        throw NotSaved(fileName, reason);
+    const QByteArray &data = png.data();
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            throw NotSaved(fileName, file.errorString());
+        done += written;
     }
     if (!file.commit())
         throw NotSaved(fileName, file.errorString());
@@ -29,6 +37,8 @@ void SaveWindowPicture(QWidget &window, const QString &fileName)
 
 void SaveWindowPictureAs(QWidget &window)
 {
+    // Drawn from the widgets, before the dialog takes the focus from the window.
+    const QImage picture = window.grab().toImage();
     QFileDialog dialog(&window, QStringLiteral("Uložiť obrázok okna ako PNG"), QStringLiteral("okno.png"),
                        QStringLiteral("PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -36,5 +46,5 @@ void SaveWindowPictureAs(QWidget &window)
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SaveWindowPicture(window, dialog.selectedFiles().first());
+    SavePicture(picture, dialog.selectedFiles().first());
 }
