@@ -6,10 +6,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace DialogZoom {
 
@@ -43,6 +48,29 @@ private:
     QPointer<const QWidget> window_;
 };
 
+// A message box wraps its text at a width meant for 100 % (500 px): zoomed, it would be a column
+// taller than the screen. Its text may be as wide as it needs up to the box's own limit (Qt's:
+// 1000 px, and 480 px less than the screen), less room for the margins and the icon.
+void WidenText(QMessageBox &box, const QWidget *window, int percent)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = window ? window->screen() : box.screen();
+    if (!label || !screen)
+        return;
+    if (percent <= Zoom::Stored) {
+        label->setMinimumWidth(0);
+        return;
+    }
+    QTextDocument text;
+    text.setDefaultFont(box.font());
+    if (Qt::mightBeRichText(box.text()) && box.textFormat() != Qt::PlainText)
+        text.setHtml(box.text());
+    else
+        text.setPlainText(box.text());
+    const int room = std::min(1000, screen->availableGeometry().width() - 480) - 100;
+    label->setMinimumWidth(std::min(int(std::ceil(text.idealWidth())), room));
+}
+
 int ZoomOf(const QWidget *window)
 {
     const auto *zoomable = dynamic_cast<const Zoomable *>(window);
@@ -57,8 +85,11 @@ void Apply(QWidget &dialog, const QWidget *window)
     dialog.setProperty(ZoomStyle::kZoomProperty, percent);
     // From the font a dialog of its class has, so that applying it again changes nothing.
     dialog.setFont(Zoom::Scale(QApplication::font(&dialog), percent));
-    if (auto *box = qobject_cast<QMessageBox *>(&dialog); box && box->icon() != QMessageBox::NoIcon)
-        box->setIcon(box->icon()); // drawn again at the icon size the style now gives
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+        if (box->icon() != QMessageBox::NoIcon)
+            box->setIcon(box->icon()); // drawn again at the icon size the style now gives
+        WidenText(*box, window, percent);
+    }
     if (!dialog.findChild<KeepOnScreen *>(QString(), Qt::FindDirectChildrenOnly))
         new KeepOnScreen(dialog, window);
 }
