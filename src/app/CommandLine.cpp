@@ -34,7 +34,12 @@ std::vector<Option> Options()
          QStringLiteral("start with the speed slider at MS milliseconds, %1 to %2")
              .arg(StoredLayout::kFastestSpeed)
              .arg(StoredLayout::kSlowestSpeed)},
-        {"", "zoom", "PERCENT", "start at PERCENT of the window's stored size: " + Zoom::StepsText()},
+        {"", "zoom", "PERCENT",
+         "start at PERCENT of the window's stored size: " + Zoom::StepsText()
+             + "; where that does not fit the screen, at the largest step that does"},
+        {"", "fullscreen", "",
+         "start full screen: the window at the largest size that fits the screen, centred (F11 or Esc "
+         "returns to the window)"},
         {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
         {"", "teaching-view", "",
          "start with the teaching view on (F6 turns it on and off): the variables' values, a sentence "
@@ -210,6 +215,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
+    line.fullScreen = parser.isSet("fullscreen");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -218,7 +224,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
-              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions")}) {
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
+              QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
                 return Refuse(Refusal(
                     QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));

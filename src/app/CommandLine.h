@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<QString> number;
     std::optional<int> speed;
     std::optional<int> zoom;
+    bool fullScreen = false;
     bool run = false;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
     bool questions = false;

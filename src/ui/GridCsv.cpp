@@ -39,6 +39,8 @@ private:
     QSaveFile &file_;
 };
 
+} // namespace
+
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
     return Exception(
@@ -58,8 +60,6 @@ void CheckRegularOrAbsent(const QString &fileName)
         throw NotSaved(fileName, QString::fromLocal8Bit(std::strerror(errno)));
     }
 }
-
-} // namespace
 
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
 {
