@@ -179,7 +179,7 @@ void TForm::FitWhenFramed()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    for (int ms : {50, 250, 1000})
+    for (int ms : {50, 250, 1000, 3000})
         QTimer::singleShot(ms, this, [this] { FitIfFrameChanged(); });
 }
 

@@ -141,6 +141,12 @@ class Screen:
         return x >= 0 and y >= 0 and x + w <= self.width and y + h <= self.height
 
     def check_on(self, program, what):
+        # A window manager frames the window a moment after it is mapped, and the window fits
+        # itself again when it sees the frame: on a busy machine that can take a few seconds.
+        try:
+            wait_for("the window on the screen", lambda: self.holds(program), 6)
+        except Failure:
+            pass
         check("%s: %s, the window (frame %s) wholly on the screen" % (self.name, what, program.frame()),
               self.holds(program))
 
