@@ -90,8 +90,10 @@ void Apply(QWidget &dialog, const QWidget *window)
             box->setIcon(box->icon()); // drawn again at the icon size the style now gives
         WidenText(*box, window, percent);
     }
-    if (!dialog.findChild<KeepOnScreen *>(QString(), Qt::FindDirectChildrenOnly))
-        new KeepOnScreen(dialog, window);
+    // Found by name: the watcher has no meta-object of its own for findChild to cast by.
+    const QString watcher = QStringLiteral("KeepOnScreen");
+    if (!dialog.findChild<QObject *>(watcher, Qt::FindDirectChildrenOnly))
+        (new KeepOnScreen(dialog, window))->setObjectName(watcher);
 }
 
 void ScaleToolTips(int percent)
