@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Zoom.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace CommandTable {
@@ -11,7 +12,7 @@ const std::array<Row, 10> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
-     "spustí program (RUN); keď stojí, pokračuje (PLAY)",
+     QT_TRANSLATE_NOOP("CommandTable", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
      "RUN; while paused, PLAY",
      &TForm1::RunOrPlayCommand,
      &TForm1::CanRunOrPlay,
@@ -19,8 +20,8 @@ const std::array<Row, 10> kRows = {{
     {Command::Step,
      "Step",
      {"F8"},
-     "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
-     "vykoná ďalší krok",
+     QT_TRANSLATE_NOOP("CommandTable", "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+     "vykoná ďalší krok"),
      "step: start a run held after its first step; while running, hold after this step; while paused, "
      "one more step (every press one step)",
      &TForm1::StepCommand,
@@ -29,7 +30,7 @@ const std::array<Row, 10> kRows = {{
     {Command::StepBack,
      "StepBack",
      {"Shift+F8"},
-     "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu",
+     QT_TRANSLATE_NOOP("CommandTable", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
      "step back: show the step before (F8 goes forward again), while paused or after a run",
      &TForm1::StepBackCommand,
      &TForm1::CanStepBack,
@@ -37,7 +38,7 @@ const std::array<Row, 10> kRows = {{
     {Command::Stop,
      "Stop",
      {"Ctrl+F2"},
-     "ukončí program (STOP)",
+     QT_TRANSLATE_NOOP("CommandTable", "ukončí program (STOP)"),
      "STOP",
      &TForm1::StopCommand,
      &TForm1::CanStop,
@@ -45,7 +46,7 @@ const std::array<Row, 10> kRows = {{
     {Command::Breakpoint,
      "Breakpoint",
      {"F5"},
-     "zapne alebo vypne bod prerušenia na práve vykonávanom riadku",
+     QT_TRANSLATE_NOOP("CommandTable", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
      "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)",
      &TForm1::BreakpointCommand,
      &TForm1::CanToggleBreakpoint,
@@ -53,7 +54,7 @@ const std::array<Row, 10> kRows = {{
     {Command::Help,
      "Help",
      {"F1"},
-     "zobrazí tento zoznam kláves",
+     QT_TRANSLATE_NOOP("CommandTable", "zobrazí tento zoznam kláves"),
      "the list of keys",
      &TForm1::HelpCommand,
      &TForm1::Always,
@@ -61,7 +62,7 @@ const std::array<Row, 10> kRows = {{
     {Command::Save,
      "Save",
      {"Ctrl+S"},
-     "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)",
+     QT_TRANSLATE_NOOP("CommandTable", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"),
      "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused",
      &TForm1::SaveCommand,
      &TForm1::CanSave,
@@ -69,7 +70,7 @@ const std::array<Row, 10> kRows = {{
     {Command::ZoomIn,
      "ZoomIn",
      {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
-     "zväčší okno",
+     QT_TRANSLATE_NOOP("CommandTable", "zväčší okno"),
      "zoom in; every control, its text and the window grow together",
      &TForm1::ZoomInCommand,
      &TForm1::Always,
@@ -77,7 +78,7 @@ const std::array<Row, 10> kRows = {{
     {Command::ZoomOut,
      "ZoomOut",
      {"Ctrl+-", "Ctrl+Num+-"},
-     "zmenší okno",
+     QT_TRANSLATE_NOOP("CommandTable", "zmenší okno"),
      "zoom out",
      &TForm1::ZoomOutCommand,
      &TForm1::Always,
@@ -85,7 +86,7 @@ const std::array<Row, 10> kRows = {{
     {Command::ZoomReset,
      "ZoomReset",
      {"Ctrl+0", "Ctrl+Num+0"},
-     "vráti okno na 100 %",
+     QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
      "back to 100 %, the stored size",
      &TForm1::ZoomResetCommand,
      &TForm1::Always,
@@ -94,23 +95,25 @@ const std::array<Row, 10> kRows = {{
 
 namespace {
 
-const QString kHelpTitle = QStringLiteral("Klávesy");
-const QString kClickHelp = QStringLiteral("Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: "
-                                          "program sa zastaví po každom kroku, ktorý ten riadok vyznačí.");
+const char *const kHelpTitle = QT_TRANSLATE_NOOP("CommandTable", "Klávesy");
+const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
+                                                  "Kliknutie na riadok programu zapne alebo vypne na ňom bod "
+                                                  "prerušenia: program sa zastaví po každom kroku, ktorý ten "
+                                                  "riadok vyznačí.");
 
 QString HelpText()
 {
     QString rows;
     for (const Row &row : kRows) {
         rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(KeyName(row.command).toHtmlEscaped(), QString::fromUtf8(row.label).toHtmlEscaped());
+                    .arg(KeyName(row.command).toHtmlEscaped(), QCoreApplication::translate("CommandTable", row.label).toHtmlEscaped());
     }
     QStringList steps;
     for (int step : Zoom::Steps)
         steps << QString::number(step);
-    const QString zoom = QStringLiteral("Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
+    const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
     return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p>")
-        .arg(rows, kClickHelp.toHtmlEscaped(), zoom.toHtmlEscaped());
+        .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
 }
 
 } // namespace
@@ -152,7 +155,7 @@ void ShowHelp(QWidget *window)
     const QString name = QStringLiteral("KeyHelp");
     QMessageBox *open = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
     if (!open) {
-        open = new QMessageBox(QMessageBox::NoIcon, kHelpTitle, HelpText(), QMessageBox::Ok, window);
+        open = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("CommandTable", kHelpTitle), HelpText(), QMessageBox::Ok, window);
         open->setObjectName(name);
         open->setTextFormat(Qt::RichText);
         open->setWindowModality(Qt::NonModal);
