@@ -131,6 +131,10 @@
         <source>--%1 opens no window; --%2 is for the window.</source>
         <translation>--%1 neotevírá okno; --%2 je pro okno.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 nebo %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -6,8 +6,8 @@
 #include "Zoom.h"
 
 #include <QCommandLineOption>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -16,6 +16,16 @@ namespace {
 const QString kProgram = QString::fromLatin1(kProgramName);
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 25; // where the descriptions start
+
+// The zoom steps as a sentence says them: "100, 125, ... or 300".
+QString ZoomSteps()
+{
+    QStringList steps;
+    for (int step : Zoom::Steps)
+        steps << QString::number(step);
+    const QString last = steps.takeLast();
+    return QCoreApplication::translate("CommandLine", "%1 or %2").arg(steps.join(QStringLiteral(", ")), last);
+}
 
 // One option, as the parser takes it and the help shows it.
 struct Option {
@@ -38,7 +48,7 @@ std::vector<Option> Options()
              .arg(StoredLayout::kSlowestSpeed)},
         {"", "zoom", QCoreApplication::translate("CommandLine", "PERCENT"),
          QCoreApplication::translate("CommandLine", "start at PERCENT of the window's stored size: %1")
-             .arg(Zoom::StepsText())},
+             .arg(ZoomSteps())},
         {"", "run", "",
          QCoreApplication::translate("CommandLine",
                                      "start the run as soon as the window is shown, as a click on RUN does")},
@@ -53,7 +63,8 @@ std::vector<Option> Options()
                                      "at the run's end")},
         {"", "results", "N",
          QCoreApplication::translate(
-             "CommandLine", "write the numbers a run from 1 to N finds to standard output, one a line, without a window")},
+             "CommandLine",
+             "write the numbers a run from 1 to N finds to standard output, one a line, without a window")},
     };
 }
 
@@ -130,11 +141,11 @@ QString HelpText(Language language)
     // The longer English texts were written for this help and the manual page; the other languages
     // have the help box's.
     for (const CommandTable::Row &row : CommandTable::kRows) {
-        help += Entry(CommandTable::KeyList(row), language == Language::English
-                                                      ? QString::fromUtf8(row.english)
-                                                      : QCoreApplication::translate("CommandTable", row.label));
+        help += Entry(CommandTable::KeyList(row),
+                      language == Language::English ? QString::fromUtf8(row.english)
+                                                    : QCoreApplication::translate("CommandTable", row.label));
     }
-    help += Wrapped(QCoreApplication::translate("CommandLine", "The zoom steps are %1 %.").arg(Zoom::StepsText()), 0,
+    help += Wrapped(QCoreApplication::translate("CommandLine", "The zoom steps are %1 %.").arg(ZoomSteps()), 0,
                     kHelpWidth);
 
     help += u'\n' + QCoreApplication::translate("CommandLine", "Files:") + u'\n';
@@ -148,10 +159,11 @@ QString HelpText(Language language)
     help += u'\n' + QCoreApplication::translate("CommandLine", "Exit status:") + u'\n';
     help += Entry(QString::number(ExitSuccess),
                   QCoreApplication::translate("CommandLine", "the window was closed, or the text was written"));
-    help += Entry(QString::number(ExitFailure),
-                  QCoreApplication::translate("CommandLine",
-                                              "no display could be opened, or the output could not be written"));
-    help += Entry(QString::number(ExitUsage), QCoreApplication::translate("CommandLine", "a bad option or option value"));
+    help += Entry(
+        QString::number(ExitFailure),
+        QCoreApplication::translate("CommandLine", "no display could be opened, or the output could not be written"));
+    help += Entry(QString::number(ExitUsage),
+                  QCoreApplication::translate("CommandLine", "a bad option or option value"));
     return help;
 }
 
@@ -209,7 +221,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parsed)
         return refuse(Refusal(parser.errorText()));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(Refusal(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first())));
+        return refuse(Refusal(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                  .arg(parser.positionalArguments().first())));
 
     CommandLine line;
     line.language = language;
@@ -231,8 +244,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return refuse(error);
         if (*speed < StoredLayout::kFastestSpeed || *speed > StoredLayout::kSlowestSpeed)
             return refuse(Refusal(QCoreApplication::translate("CommandLine",
-                                                             "--speed: '%1' is out of range: the speed is %2 to %3 "
-                                                             "milliseconds.")
+                                                              "--speed: '%1' is out of range: the speed is %2 to %3 "
+                                                              "milliseconds.")
                                       .arg(parser.value("speed"))
                                       .arg(StoredLayout::kFastestSpeed)
                                       .arg(StoredLayout::kSlowestSpeed)));
@@ -243,8 +256,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!zoom)
             return refuse(error);
         if (!Zoom::IsStep(*zoom))
-            return refuse(
-                Refusal(QCoreApplication::translate("CommandLine", "--zoom: '%1' is not one of %2.").arg(parser.value("zoom"), Zoom::StepsText())));
+            return refuse(Refusal(QCoreApplication::translate("CommandLine", "--zoom: '%1' is not one of %2.")
+                                      .arg(parser.value("zoom"), ZoomSteps())));
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
@@ -253,12 +266,14 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(textMode))
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
-            return refuse(Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
+            return refuse(
+                Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
             if (parser.isSet(windowOption))
-                return refuse(Refusal(
-                    QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));
+                return refuse(
+                    Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")
+                                .arg(textMode, windowOption)));
         }
         const std::optional<std::int32_t> count = NumberValue(parser, textMode, error);
         if (!count)

@@ -18,10 +18,7 @@ struct Languages {
     Language window;
     Language commandLine;
 
-    bool operator==(const Languages &other) const
-    {
-        return window == other.window && commandLine == other.commandLine;
-    }
+    bool operator==(const Languages &other) const { return window == other.window && commandLine == other.commandLine; }
 };
 
 // --language when given; else the first of the desktop's languages (QLocale::system().uiLanguages():

@@ -37,7 +37,8 @@ private:
 int Failed(const std::system_error &error, std::FILE *errors)
 {
     std::fprintf(errors, "%s: %s: %s\n", kProgramName,
-                 qPrintable(QCoreApplication::translate("TextModes", "standard output")), error.code().message().c_str());
+                 qPrintable(QCoreApplication::translate("TextModes", "standard output")),
+                 error.code().message().c_str());
     return ExitFailure;
 }
 

@@ -8,13 +8,15 @@ Translations::Translations(const Languages &languages)
 {
     const QString window = LanguageCode(languages.window);
     const QString commandLine = LanguageCode(languages.commandLine);
+    // Qt's first: the translator installed last is asked first, and the program's own catalogues
+    // say some of Qt's texts differently (its command-line parser's messages).
+    if (languages.window != Language::English)
+        Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(window));
     // A source language has no catalogue of its own.
     if (languages.window != Language::Slovak)
         Install(QStringLiteral(":/i18n/cifry_%1.qm").arg(window));
     if (languages.commandLine != Language::English)
         Install(QStringLiteral(":/i18n/cifry_cli_%1.qm").arg(commandLine));
-    if (languages.window != Language::English)
-        Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(window));
 }
 
 Translations::~Translations()

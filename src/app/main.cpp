@@ -14,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    HoldClosedStandardStreams();
     IgnoreFileSizeSignal();
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
@@ -52,8 +53,9 @@ int main(int argc, char *argv[])
         const Translations translations({languages.commandLine, languages.commandLine});
         std::fprintf(stderr, "%s: %s\n", kProgramName,
                      qPrintable(QCoreApplication::translate(
-                         "main", "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
-                                 "--trace and --results work without one")));
+                         "main",
+                         "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                         "--trace and --results work without one")));
         return ExitFailure;
     }
     if (!platform->isEmpty())

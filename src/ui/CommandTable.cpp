@@ -20,8 +20,10 @@ const std::array<Row, 10> kRows = {{
     {Command::Step,
      "Step",
      {"F8"},
-     QT_TRANSLATE_NOOP("CommandTable", "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
-     "vykoná ďalší krok"),
+     QT_TRANSLATE_NOOP(
+         "CommandTable",
+         "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+         "vykoná ďalší krok"),
      "step: start a run held after its first step; while running, hold after this step; while paused, "
      "one more step (every press one step)",
      &TForm1::StepCommand,
@@ -97,21 +99,23 @@ namespace {
 
 const char *const kHelpTitle = QT_TRANSLATE_NOOP("CommandTable", "Klávesy");
 const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
-                                                  "Kliknutie na riadok programu zapne alebo vypne na ňom bod "
-                                                  "prerušenia: program sa zastaví po každom kroku, ktorý ten "
-                                                  "riadok vyznačí.");
+                                                 "Kliknutie na riadok programu zapne alebo vypne na ňom bod "
+                                                 "prerušenia: program sa zastaví po každom kroku, ktorý ten "
+                                                 "riadok vyznačí.");
 
 QString HelpText()
 {
     QString rows;
     for (const Row &row : kRows) {
         rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(KeyName(row.command).toHtmlEscaped(), QCoreApplication::translate("CommandTable", row.label).toHtmlEscaped());
+                    .arg(KeyName(row.command).toHtmlEscaped(),
+                         QCoreApplication::translate("CommandTable", row.label).toHtmlEscaped());
     }
     QStringList steps;
     for (int step : Zoom::Steps)
         steps << QString::number(step);
-    const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
+    const QString zoom
+        = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
     return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
 }
@@ -155,7 +159,8 @@ void ShowHelp(QWidget *window)
     const QString name = QStringLiteral("KeyHelp");
     QMessageBox *open = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
     if (!open) {
-        open = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("CommandTable", kHelpTitle), HelpText(), QMessageBox::Ok, window);
+        open = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("CommandTable", kHelpTitle), HelpText(),
+                               QMessageBox::Ok, window);
         open->setObjectName(name);
         open->setTextFormat(Qt::RichText);
         open->setWindowModality(Qt::NonModal);

@@ -42,8 +42,8 @@ private:
 
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
-    return Exception(
-        QCoreApplication::translate("GridCsv", "Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return Exception(QCoreApplication::translate("GridCsv", "Súbor %1 sa nepodarilo uložiť: %2")
+                         .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // Only a regular file is ever replaced (a symbolic link is followed to one): a device, a pipe or a

@@ -7,11 +7,12 @@
 #include <array>
 #include <string_view>
 
-// The window as it is stored (its texts are translated where they are used): where every control sits at 100 %, and the listing's lines. The
-// window builds itself from these tables, and the tests check the window against them.
+// The window as it is stored (its texts are translated where they are used): where every control sits at 100 %, and the
+// listing's lines. The window builds itself from these tables, and the tests check the window against them.
 namespace StoredLayout {
 
-constexpr const char *kCaption = QT_TRANSLATE_NOOP("StoredLayout", "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi");
+constexpr const char *kCaption
+    = QT_TRANSLATE_NOOP("StoredLayout", "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi");
 // The title of the box shown when the window is closed during a run.
 constexpr const char *kClosingBoxCaption = QT_TRANSLATE_NOOP("StoredLayout", "Čísla deliteľné svojimi ciframi");
 constexpr int kLeft = 183;

@@ -7,8 +7,8 @@
 #include "StoredLayout.h"
 #include "SysUtils.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPainter>
 #include <QShortcut>
@@ -249,10 +249,10 @@ void TForm1::CreateCommands()
     }
     using CommandTable::Command;
     using CommandTable::KeyName;
-    Button3->setToolTip(
-        QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2").arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
-    Button2->setToolTip(
-        QCoreApplication::translate("TForm1", "Pozastaviť: %1; pokračovať: %2").arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
+    Button3->setToolTip(QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2")
+                            .arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
+    Button2->setToolTip(QCoreApplication::translate("TForm1", "Pozastaviť: %1; pokračovať: %2")
+                            .arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
     Button5->setToolTip(QCoreApplication::translate("TForm1", "Ukončiť: %1").arg(KeyName(Command::Stop)));
 }
 
@@ -277,7 +277,8 @@ void TForm1::NameForAssistiveTools()
     Panel2->setAccessibleName(QCoreApplication::translate("TForm1", "Program"));
     for (int line = 1; line <= Listing::kLines; ++line) {
         TLabel *label = ListingLine(Listing::Line(line));
-        label->setAccessibleName(QCoreApplication::translate("TForm1", "Riadok %1: %2").arg(line).arg(label->Caption().trimmed()));
+        label->setAccessibleName(
+            QCoreApplication::translate("TForm1", "Riadok %1: %2").arg(line).arg(label->Caption().trimmed()));
     }
     ListBox1->setAccessibleName(QCoreApplication::translate("TForm1", "Nájdené čísla"));
     StringGrid1->setAccessibleName(QCoreApplication::translate("TForm1", "Priebeh výpočtu"));
@@ -287,8 +288,8 @@ void TForm1::NameForAssistiveTools()
 
 void TForm1::SaveGridAs()
 {
-    QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Uložiť priebeh výpočtu ako CSV"), QCoreApplication::translate("TForm1", "priebeh.csv"),
-                       QStringLiteral("CSV (*.csv)"));
+    QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Uložiť priebeh výpočtu ako CSV"),
+                       QCoreApplication::translate("TForm1", "priebeh.csv"), QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
