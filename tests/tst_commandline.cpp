@@ -28,6 +28,8 @@ private slots:
     void helpAndVersion();
     void refusals_data();
     void refusals();
+    void teachingViewOptions_data();
+    void teachingViewOptions();
     void helpNamesEveryOptionKeyFileAndStatus();
 };
 
@@ -39,6 +41,25 @@ void TestCommandLine::noOptionsShowTheWindowAsAlways()
     QVERIFY(!line.speed);
     QVERIFY(!line.zoom);
     QVERIFY(!line.run);
+    QVERIFY(!line.teachingView);
+}
+
+void TestCommandLine::teachingViewOptions_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("teachingView"); // -1: neither option
+    QTest::newRow("neither") << "--run" << -1;
+    QTest::newRow("--teaching-view") << "--teaching-view" << 1;
+    QTest::newRow("--classic-view") << "--classic-view --zoom 200" << 0;
+}
+
+void TestCommandLine::teachingViewOptions()
+{
+    QFETCH(QString, arguments);
+    QFETCH(int, teachingView);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.action, Action::ShowWindow);
+    QCOMPARE(line.teachingView ? int(*line.teachingView) : -1, teachingView);
 }
 
 void TestCommandLine::windowOptions_data()
@@ -153,6 +174,8 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a text mode and --run") << "--results 5 --run" << "cifry: --results opens no window; --run is for the window.";
     QTest::newRow("a text mode and --number") << "--trace 5 -n 3" << "cifry: --trace opens no window; --number is for the window.";
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
+    QTest::newRow("both views") << "--teaching-view --classic-view" << "cifry: --teaching-view and --classic-view cannot be given together.";
+    QTest::newRow("a text mode and a view") << "--results 5 --teaching-view" << "cifry: --results opens no window; --teaching-view is for the window.";
 }
 
 // One line for standard error, naming the option and its value.
@@ -172,7 +195,7 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
-                              "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+                              "--teaching-view", "--classic-view", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
     for (const CommandTable::Row &row : CommandTable::kRows) {
         for (const char *key : row.keys) {

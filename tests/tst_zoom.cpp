@@ -156,7 +156,8 @@ void TestZoom::everyControlScales()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     const std::map<QWidget *, Shown> stored = ShownLayout(form);
-    QCOMPARE(stored.size(), std::size_t(24)); // every control of the window
+    // Every control of the window: 24 of the classic window, 12 of the teaching view's variables panel.
+    QCOMPARE(stored.size(), std::size_t(24 + 12));
 
     form.SetZoom(percent);
     QCOMPARE(form.Zoom(), percent);

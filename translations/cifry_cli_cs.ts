@@ -88,10 +88,6 @@
         <translation>Soubory:</translation>
     </message>
     <message>
-        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
-        <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom (v $XDG_CONFIG_HOME/cifry, je-li nastavena); nic jiného se neukládá. Cokoli jiného než obyčejný soubor nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
-    </message>
-    <message>
         <source>Exit status:</source>
         <translation>Návratový kód:</translation>
     </message>
@@ -134,6 +130,22 @@
     <message>
         <source>%1 or %2</source>
         <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>start with the teaching view on (F6 turns it on and off): the variables&apos; values, a sentence on what each step did, a grid that follows the step, the listing before the first run, marks that do not rely on colour; not stored</source>
+        <translation>na začátku bude zapnuté výukové zobrazení (F6 ho zapíná a vypíná): hodnoty proměnných, věta o tom, co udělal každý krok, tabulka, která sleduje krok, výpis programu už před prvním spuštěním, značky, které se nespoléhají na barvu; neukládá se</translation>
+    </message>
+    <message>
+        <source>start with the teaching view off, the window as it always was; not stored</source>
+        <translation>na začátku bude výukové zobrazení vypnuté, okno jako vždy; neukládá se</translation>
+    </message>
+    <message>
+        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
+        <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li nastavena); nic jiného se neukládá. Cokoli jiného než obyčejný soubor nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
+    </message>
+    <message>
+        <source>--teaching-view and --classic-view cannot be given together.</source>
+        <translation>--teaching-view a --classic-view nelze zadat současně.</translation>
     </message>
 </context>
 <context>

@@ -48,12 +48,16 @@
         <translation>Klávesy</translation>
     </message>
     <message>
-        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí.</source>
-        <translation>Kliknutí na řádek programu na něm zapne nebo vypne bod přerušení: program se zastaví po každém kroku, který ten řádek vyznačí.</translation>
-    </message>
-    <message>
         <source>Veľkosti okna: %1 %.</source>
         <translation>Velikosti okna: %1 %.</translation>
+    </message>
+    <message>
+        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <translation>výukové zobrazení: hodnoty proměnných, věta o každém kroku, řádek mřížky v záběru, program už před spuštěním, šipka u právě prováděného řádku; zapne ho nebo vypne a zapamatuje si to</translation>
+    </message>
+    <message>
+        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
+        <translation>Kliknutí na řádek programu na něm zapne nebo vypne bod přerušení: program se zastaví po každém kroku, který ten řádek vyznačí. Pravé tlačítko myši nebo klávesa Menu ukáže všechny příkazy s jejich klávesami.</translation>
     </message>
 </context>
 <context>
@@ -65,6 +69,81 @@
     <message>
         <source>nie je obyčajný súbor</source>
         <translation>není obyčejný soubor</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>
+        <translation>STOP: program se ukončí při dalším testu cyklu while (řádek 3)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia, riadok %1 – %2</source>
+        <translation>Bod přerušení, řádek %1 – %2</translation>
+    </message>
+    <message>
+        <source>i = %1: prvý prechod cyklu for</source>
+        <translation>i = %1: první průchod cyklem for</translation>
+    </message>
+    <message>
+        <source>i = %1: ďalší prechod cyklu for</source>
+        <translation>i = %1: další průchod cyklem for</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; i = %4</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 se do seznamu nepřidá; i = %4</translation>
+    </message>
+    <message>
+        <source>poccif = 0, pocdel = 0, n = i = %1</source>
+        <translation>poccif = 0, pocdel = 0, n = i = %1</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: cyklus pokračuje</source>
+        <translation>n = %1 &gt; 0: cyklus pokračuje</translation>
+    </message>
+    <message>
+        <source>cifra = %1 mod 10 = %2</source>
+        <translation>cifra = %1 mod 10 = %2</translation>
+    </message>
+    <message>
+        <source>n = %1 div 10 = %2</source>
+        <translation>n = %1 div 10 = %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 + 1 = %2</source>
+        <translation>poccif = %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, cifra delí i: pocdel = %3</source>
+        <translation>%1 mod %2 = 0, cifra dělí i: pocdel = %3</translation>
+    </message>
+    <message>
+        <source>cifra = 0 sa preskočí, nulou sa nedelí: pocdel = %1 sa nemení</source>
+        <translation>cifra = 0 se přeskočí, nulou se nedělí: pocdel = %1 se nemění</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, cifra nedelí i: pocdel = %4 sa nemení</source>
+        <translation>%1 mod %2 = %3, cifra nedělí i: pocdel = %4 se nemění</translation>
+    </message>
+    <message>
+        <source>n = 0: cyklus končí</source>
+        <translation>n = 0: cyklus končí</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: %2 sa pridá do zoznamu</source>
+        <translation>poccif = pocdel = %1: %2 se přidá do seznamu</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné: program skončil</source>
+        <translation>i = %1 bylo poslední: program skončil</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; program skončil</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 se do seznamu nepřidá; program skončil</translation>
+    </message>
+    <message>
+        <source>cyklus for sa nevykoná ani raz: program skončil</source>
+        <translation>cyklus for se neprovede ani jednou: program skončil</translation>
     </message>
 </context>
 <context>
@@ -171,6 +250,28 @@
     <message>
         <source>Program bol predčasne ukončený a bude zatvorený!</source>
         <translation>Program byl předčasně ukončen a bude zavřen!</translation>
+    </message>
+    <message>
+        <source>%1 – pozastavené</source>
+        <translation>%1 – pozastaveno</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingNumber</name>
+    <message>
+        <source>„%1“ nie je celé číslo. Zadaj celé číslo od %2 do %3.</source>
+        <translation>„%1“ není celé číslo. Zadej celé číslo od %2 do %3.</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesPanel</name>
+    <message>
+        <source>Premenné</source>
+        <translation>Proměnné</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>prázdné</translation>
     </message>
 </context>
 </TS>

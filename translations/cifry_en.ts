@@ -48,12 +48,16 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí.</source>
-        <translation>A click on a program line sets or clears a breakpoint on it: the program pauses after every step that highlights that line.</translation>
-    </message>
-    <message>
         <source>Veľkosti okna: %1 %.</source>
         <translation>Window sizes: %1 %.</translation>
+    </message>
+    <message>
+        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <translation>teaching view: the variables&apos; values, a sentence on every step, the grid&apos;s row kept in view, the program before the first run, an arrow at the line being carried out; turns it on or off and remembers it</translation>
+    </message>
+    <message>
+        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
+        <translation>A click on a program line sets or clears a breakpoint on it: the program pauses after every step that highlights that line. The right mouse button or the Menu key shows every command with its keys.</translation>
     </message>
 </context>
 <context>
@@ -65,6 +69,81 @@
     <message>
         <source>nie je obyčajný súbor</source>
         <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>
+        <translation>STOP: the program ends at the next test of the while loop (line 3)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia, riadok %1 – %2</source>
+        <translation>Breakpoint, line %1 – %2</translation>
+    </message>
+    <message>
+        <source>i = %1: prvý prechod cyklu for</source>
+        <translation>i = %1: the first pass of the for loop</translation>
+    </message>
+    <message>
+        <source>i = %1: ďalší prechod cyklu for</source>
+        <translation>i = %1: the next pass of the for loop</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; i = %4</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 is not added to the list; i = %4</translation>
+    </message>
+    <message>
+        <source>poccif = 0, pocdel = 0, n = i = %1</source>
+        <translation>poccif = 0, pocdel = 0, n = i = %1</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: cyklus pokračuje</source>
+        <translation>n = %1 &gt; 0: the loop goes on</translation>
+    </message>
+    <message>
+        <source>cifra = %1 mod 10 = %2</source>
+        <translation>cifra = %1 mod 10 = %2</translation>
+    </message>
+    <message>
+        <source>n = %1 div 10 = %2</source>
+        <translation>n = %1 div 10 = %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 + 1 = %2</source>
+        <translation>poccif = %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, cifra delí i: pocdel = %3</source>
+        <translation>%1 mod %2 = 0, cifra divides i: pocdel = %3</translation>
+    </message>
+    <message>
+        <source>cifra = 0 sa preskočí, nulou sa nedelí: pocdel = %1 sa nemení</source>
+        <translation>cifra = 0 is skipped, there is no dividing by zero: pocdel = %1 stays</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, cifra nedelí i: pocdel = %4 sa nemení</source>
+        <translation>%1 mod %2 = %3, cifra does not divide i: pocdel = %4 stays</translation>
+    </message>
+    <message>
+        <source>n = 0: cyklus končí</source>
+        <translation>n = 0: the loop ends</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: %2 sa pridá do zoznamu</source>
+        <translation>poccif = pocdel = %1: %2 is added to the list</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné: program skončil</source>
+        <translation>i = %1 was the last: the program has ended</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; program skončil</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 is not added to the list; the program has ended</translation>
+    </message>
+    <message>
+        <source>cyklus for sa nevykoná ani raz: program skončil</source>
+        <translation>the for loop does not run even once: the program has ended</translation>
     </message>
 </context>
 <context>
@@ -171,6 +250,28 @@
     <message>
         <source>Program bol predčasne ukončený a bude zatvorený!</source>
         <translation>The program was stopped early and will be closed!</translation>
+    </message>
+    <message>
+        <source>%1 – pozastavené</source>
+        <translation>%1 – paused</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingNumber</name>
+    <message>
+        <source>„%1“ nie je celé číslo. Zadaj celé číslo od %2 do %3.</source>
+        <translation>“%1” is not a whole number. Enter a whole number from %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesPanel</name>
+    <message>
+        <source>Premenné</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>empty</translation>
     </message>
 </context>
 </TS>

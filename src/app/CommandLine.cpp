@@ -52,6 +52,14 @@ std::vector<Option> Options()
         {"", "run", "",
          QCoreApplication::translate("CommandLine",
                                      "start the run as soon as the window is shown, as a click on RUN does")},
+        {"", "teaching-view", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start with the teaching view on (F6 turns it on and off): the variables' values, "
+                                     "a sentence on what each step did, a grid that follows the step, the listing "
+                                     "before the first run, marks that do not rely on colour; not stored")},
+        {"", "classic-view", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start with the teaching view off, the window as it always was; not stored")},
         {"", "language", QCoreApplication::translate("CommandLine", "LANGUAGE"),
          QCoreApplication::translate("CommandLine",
                                      "the language of the window and of these texts: sk (Slovak), cs (Czech) "
@@ -152,7 +160,8 @@ QString HelpText(Language language)
     help += Entry("~/.config/cifry/cifry.conf",
                   QCoreApplication::translate(
                       "CommandLine",
-                      "the zoom chosen last with the keys, used at the next start unless --zoom is given (in "
+                      "the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether "
+                      "F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in "
                       "$XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file "
                       "there, or a file that cannot be read or written, is ignored with one line on standard error"));
 
@@ -261,6 +270,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
+    if (parser.isSet("teaching-view") && parser.isSet("classic-view"))
+        return refuse(Refusal(QCoreApplication::translate(
+            "CommandLine", "--teaching-view and --classic-view cannot be given together.")));
+    if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
+        line.teachingView = parser.isSet("teaching-view");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -269,7 +283,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return refuse(
                 Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
-             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run")}) {
+             {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view")}) {
             if (parser.isSet(windowOption))
                 return refuse(
                     Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")

@@ -55,8 +55,8 @@ Kind KindAt(const QByteArray &path, QString &reason)
     return Kind::None;
 }
 
-// The value of zoom in the [General] section (or before any section) of an INI text.
-std::optional<QByteArray> ZoomValue(const QByteArray &text)
+// The value of key in the [General] section (or before any section) of an INI text.
+std::optional<QByteArray> GeneralValue(const QByteArray &text, const QByteArray &key)
 {
     bool general = true;
     std::optional<QByteArray> value;
@@ -67,7 +67,7 @@ std::optional<QByteArray> ZoomValue(const QByteArray &text)
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (general && equals > 0 && line.left(equals).trimmed() == "zoom")
+        if (general && equals > 0 && line.left(equals).trimmed() == key)
             value = line.mid(equals + 1).trimmed();
     }
     return value;
@@ -142,7 +142,7 @@ std::optional<QByteArray> ZoomMemory::Read() const
 std::optional<int> ZoomMemory::Load() const
 {
     const std::optional<QByteArray> text = Read();
-    const std::optional<QByteArray> value = text ? ZoomValue(*text) : std::nullopt;
+    const std::optional<QByteArray> value = text ? GeneralValue(*text, "zoom") : std::nullopt;
     bool isNumber = false;
     const int percent = value ? value->toInt(&isNumber) : 0;
     if (!isNumber || !Zoom::IsStep(percent))
@@ -150,7 +150,26 @@ std::optional<int> ZoomMemory::Load() const
     return percent;
 }
 
+std::optional<bool> ZoomMemory::LoadTeachingView() const
+{
+    const std::optional<QByteArray> text = Read();
+    const std::optional<QByteArray> value = text ? GeneralValue(*text, "teachingView") : std::nullopt;
+    if (value == "true" || value == "false")
+        return *value == "true";
+    return std::nullopt;
+}
+
 void ZoomMemory::Save(int percent)
+{
+    Write(percent, LoadTeachingView());
+}
+
+void ZoomMemory::SaveTeachingView(bool on)
+{
+    Write(Load(), on);
+}
+
+void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingView)
 {
     if (ignored_)
         return;
@@ -172,7 +191,12 @@ void ZoomMemory::Save(int percent)
         Ignore(file.errorString());
         return;
     }
-    file.write(QByteArrayLiteral("[General]\nzoom=") + QByteArray::number(percent) + '\n');
+    QByteArray text = QByteArrayLiteral("[General]\n");
+    if (percent)
+        text += "zoom=" + QByteArray::number(*percent) + '\n';
+    if (teachingView)
+        text += QByteArrayLiteral("teachingView=") + (*teachingView ? "true" : "false") + '\n';
+    file.write(text);
     if (KindAt(path, reason) == Kind::Other) {
         file.cancelWriting();
         Ignore(reason);
@@ -217,6 +241,9 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
     if (const std::optional<int> zoom = options.zoom ? options.zoom : memory.Load())
         form.SetZoom(*zoom);
     form.OnZoom = [&form, &memory](TObject *) { memory.Save(form.Zoom()); };
+    if (const std::optional<bool> teaching = options.teachingView ? options.teachingView : memory.LoadTeachingView())
+        form.SetTeachingView(*teaching);
+    form.OnTeachingView = [&form, &memory](TObject *) { memory.SaveTeachingView(form.TeachingView()); };
     if (options.run) {
         TButton *run = form.Button3;
         QMetaObject::invokeMethod(

@@ -10,7 +10,7 @@
 class TForm1;
 
 // The zoom chosen last with the keys, kept for the next start in the freedesktop configuration
-// folder (~/.config/cifry/cifry.conf). It is the only setting the program stores.
+// folder (~/.config/cifry/cifry.conf), and beside it whether F6 left the teaching view on.
 //
 // The file is read and written here, not through QSettings: only a regular file (or a symbolic
 // link to one) is read, never by a call that could wait, and only a regular file of its own is
@@ -26,12 +26,17 @@ public:
     // Nothing when none was stored, or when what is stored is not a zoom step.
     std::optional<int> Load() const;
     void Save(int percent);
+    // Whether F6 left the teaching view on, stored beside the zoom.
+    std::optional<bool> LoadTeachingView() const;
+    void SaveTeachingView(bool on);
 
     const QString &FileName() const { return fileName_; }
 
 private:
     // The file's contents; nothing when there is no file or it is ignored.
     std::optional<QByteArray> Read() const;
+    // Writes the file anew with the values given.
+    void Write(std::optional<int> percent, std::optional<bool> teachingView);
     void Ignore(const QString &reason) const;
 
     QString fileName_;
@@ -49,6 +54,7 @@ void HoldClosedStandardStreams();
 
 // Puts the command line's start-up values into the freshly created window: the number field's
 // text, the slider, the zoom (the command line's, else the remembered one), and with --run a click
-// on RUN that comes once the message loop runs. The zoom keys' choice is remembered from then on,
+// on RUN that comes once the message loop runs, and the teaching view (the command line's, else the
+// remembered one). The zoom keys' and F6's choices are remembered from then on,
 // in memory, which must live as long as the form.
 void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory);

@@ -21,6 +21,8 @@ const QStaticText &GridDelegate::Layout(const QString &text, const QFont &font) 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect cell = option.rect;
+    if (index.row() == markedRow_)
+        painter->fillRect(cell, markBackground_);
     const QColor lineColor = option.palette.color(QPalette::Mid);
     painter->fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), lineColor);
     painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), lineColor);

@@ -15,6 +15,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The model row painted on a background of its own; -1 for none.
+    void SetMarkedRow(int row, const QColor &background)
+    {
+        markedRow_ = row;
+        markBackground_ = background;
+    }
+
 private:
     const QStaticText &Layout(const QString &text, const QFont &font) const;
 
@@ -22,4 +29,6 @@ private:
     static constexpr int kCacheLimit = 4096;
     mutable QHash<QString, QStaticText> layouts_;
     mutable QFont cachedFont_;
+    int markedRow_ = -1;
+    QColor markBackground_;
 };

@@ -31,6 +31,14 @@ void TLabel::SetColor(TColor color)
     update();
 }
 
+void TLabel::SetHighlightLook(std::optional<std::pair<QColor, QColor>> barAndText)
+{
+    if (barAndText == redLook_)
+        return;
+    redLook_ = barAndText;
+    Invalidate();
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
@@ -105,7 +113,8 @@ QPixmap TLabel::Render()
     const qreal ratio = devicePixelRatioF();
     QPixmap look(size() * ratio);
     look.setDevicePixelRatio(ratio);
-    look.fill(ToQColor(color_));
+    const bool ownLook = color_ == clRed && redLook_;
+    look.fill(ownLook ? redLook_->first : ToQColor(color_));
 
     QStaticText layout(text());
     layout.setTextFormat(Qt::PlainText);
@@ -117,7 +126,9 @@ QPixmap TLabel::Render()
     const QFont captionFont = CaptionFont();
     QPainter painter(&look);
     painter.setFont(captionFont);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(ownLook
+                       ? redLook_->second
+                       : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     layout.prepare(QTransform(), captionFont);
     const QSizeF textSize = layout.size();
     QPointF origin(0, 0);

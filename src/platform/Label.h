@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 // A static text. Opaque: its background colour fills its whole rectangle. Its text sits at the
 // top left unless centred; it is either sized to its caption (AutoSize) or keeps its size.
@@ -21,6 +23,9 @@ public:
     void SetAutoSize(bool autoSize);
     void SetCentered(bool centered);
     void SetWordWrap(bool wrap);
+    // The look of clRed: a background and text of these colours instead of pure red under the window's
+    // text colour; none, the plain clRed again.
+    void SetHighlightLook(std::optional<std::pair<QColor, QColor>> barAndText);
 
     void ApplyZoom(int percent) override;
 
@@ -42,6 +47,7 @@ private:
 
     std::array<QPixmap, 2> looks_; // by TColor
 
+    std::optional<std::pair<QColor, QColor>> redLook_;
     TColor color_ = clBtnFace;
     bool autoSize_ = false;
 };

@@ -19,7 +19,8 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     rowCount_ = 5;
     fixedRows_ = 1;
     setModel(model_);
-    setItemDelegate(new GridDelegate(this));
+    delegate_ = new GridDelegate(this);
+    setItemDelegate(delegate_);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -55,6 +56,30 @@ void TStringGrid::ApplyZoom(int percent)
 {
     TControl<QTableView>::ApplyZoom(percent);
     SizeCells();
+}
+
+void TStringGrid::SetMarkedRow(int row, const QColor &background)
+{
+    const int old = markedRow_;
+    markedRow_ = row >= fixedRows_ ? row : -1;
+    delegate_->SetMarkedRow(markedRow_ >= 0 ? markedRow_ - fixedRows_ : -1, background);
+    if (old >= 0 || markedRow_ >= 0)
+        viewport()->update();
+}
+
+void TStringGrid::ScrollToRow(int row)
+{
+    if (row < fixedRows_ || row >= ShownRowCount())
+        return;
+    scrollTo(model_->index(row - fixedRows_, 0), QAbstractItemView::EnsureVisible);
+}
+
+bool TStringGrid::RowInView(int row) const
+{
+    if (row < fixedRows_ || row >= ShownRowCount())
+        return false;
+    const QRect cell = visualRect(model_->index(row - fixedRows_, 0));
+    return cell.isValid() && cell.top() >= 0 && cell.bottom() < viewport()->height();
 }
 
 Exception GridIndexOutOfRange()

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class GridDelegate;
 class GridModel;
 
 // The error a grid raises for a cell or row count outside what it can hold.
@@ -47,6 +48,15 @@ public:
     int ShownRowCount() const { return shownRows_ ? *shownRows_ : rowCount_; }
     QString ShownCells(int column, int row) const;
 
+    // A row below the fixed one painted on this background, as shown (the view's or the cells');
+    // -1 for none. The mark stays on that row number whatever the grid shows.
+    void SetMarkedRow(int row, const QColor &background = QColor());
+    int MarkedRow() const { return markedRow_; }
+    // Scrolls the least that brings the row into view; nothing for a row not shown.
+    void ScrollToRow(int row);
+    // Whether the whole row is in view.
+    bool RowInView(int row) const;
+
 private:
     struct View {
         int firstReplacedRow;
@@ -66,4 +76,6 @@ private:
     std::optional<View> view_;
     std::optional<int> shownRows_; // rows shown, while not all of them
     GridModel *model_;
+    GridDelegate *delegate_;
+    int markedRow_ = -1;
 };

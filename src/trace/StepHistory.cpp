@@ -1,7 +1,10 @@
 #include "StepHistory.h"
 
 #include "DigitTrace.h"
+#include "DigitTraceSteps.h"
 #include "StepCount.h"
+#include "TeeSink.h"
+#include "ValueTracker.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,20 +36,33 @@ StepHistory::State StepHistory::At(std::int64_t step) const
             high = middle - 1;
     }
 
+    ValueTracker values;
     State state;
     if (low > last_) {
         state.firstRow = 1 + StepCount::DigitsUpTo(last_);
         state.highlighted = {Listing::OuterEnd};
         state.listed = listed_.size();
+        DigitTrace::Run(std::max(last_, 0), last_, values);
+        state.values = values.Last();
         return state;
     }
 
     state.number = std::int32_t(low);
     state.firstRow = DigitTrace::FirstRowOf(state.number);
-    TraceRecorder replay(state.firstRow, std::size_t(step - FirstStepOf(low) + 1));
+    // The variables at a number's first step still hold what the number before left in them,
+    // so that number is traced first, for the values alone.
+    if (low > 1) {
+        std::int64_t row = DigitTrace::FirstRowOf(std::int32_t(low - 1));
+        DigitTrace::Steps::TraceNumber(std::int32_t(low - 1), row, values);
+    }
+    const std::size_t stepInNumber = std::size_t(step - FirstStepOf(low) + 1);
+    values.HoldAfter(values.Waits() + stepInNumber);
+    TraceRecorder recorder(state.firstRow, stepInNumber);
+    TeeSink replay(recorder, values);
     DigitTrace::Run(state.number, state.number, replay);
-    state.rows = replay.Rows();
-    state.highlighted = replay.HighlightsAtWaits().back();
-    state.listed = std::size_t(ListedBelow(low)) + replay.Results().size();
+    state.values = values.Last();
+    state.rows = recorder.Rows();
+    state.highlighted = recorder.HighlightsAtWaits().back();
+    state.listed = std::size_t(ListedBelow(low)) + recorder.Results().size();
     return state;
 }

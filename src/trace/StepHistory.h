@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StepValues.h"
 #include "TraceRecorder.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
         std::vector<TraceRecorder::Row> rows; // number's rows so far, from firstRow on
         Listing::LineSet highlighted;         // the red listing lines
         std::size_t listed = 0;               // how many numbers the result list shows
+        StepValues values;                    // the program's variables at that step
 
         // The grid's row count, the header included.
         std::int64_t RowCount() const { return firstRow + std::int64_t(rows.size()); }

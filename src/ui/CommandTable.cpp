@@ -8,7 +8,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 10> kRows = {{
+const std::array<Row, 11> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -53,6 +53,20 @@ const std::array<Row, 10> kRows = {{
      &TForm1::BreakpointCommand,
      &TForm1::CanToggleBreakpoint,
      false},
+    {Command::TeachingView,
+     "TeachingView",
+     {"F6"},
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, "
+                       "program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a "
+                       "zapamätá si to"),
+     "the teaching view, on or off (remembered): the variables' values, a sentence on what each step did, "
+     "the grid's row of the step kept in view, the listing before the first run, an arrow at the current "
+     "line and larger breakpoint dots",
+     &TForm1::TeachingViewCommand,
+     &TForm1::Always,
+     true,
+     &TForm1::TeachingView},
     {Command::Help,
      "Help",
      {"F1"},
@@ -101,7 +115,8 @@ const char *const kHelpTitle = QT_TRANSLATE_NOOP("CommandTable", "Klávesy");
 const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
                                                  "Kliknutie na riadok programu zapne alebo vypne na ňom bod "
                                                  "prerušenia: program sa zastaví po každom kroku, ktorý ten "
-                                                 "riadok vyznačí.");
+                                                 "riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže "
+                                                 "všetky príkazy s ich klávesmi.");
 
 QString HelpText()
 {

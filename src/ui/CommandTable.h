@@ -14,7 +14,19 @@ class TForm1;
 // A command added here is bound, shown and listed everywhere at once.
 namespace CommandTable {
 
-enum class Command { RunOrPlay, Step, StepBack, Stop, Breakpoint, Help, Save, ZoomIn, ZoomOut, ZoomReset };
+enum class Command {
+    RunOrPlay,
+    Step,
+    StepBack,
+    Stop,
+    Breakpoint,
+    TeachingView,
+    Help,
+    Save,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset
+};
 
 struct Row {
     Command command;
@@ -25,9 +37,10 @@ struct Row {
     void (TForm1::*handler)();
     bool (TForm1::*enabled)() const; // the states in which the command acts
     bool checkable;
+    bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 10> kRows;
+extern const std::array<Row, 11> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

@@ -4,12 +4,21 @@
 #include "Clock.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
+#include "GridFollower.h"
+#include "Narrator.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
+#include "TeachingLayout.h"
+#include "TeachingMarks.h"
+#include "TeachingNumber.h"
+#include "TeachingPalette.h"
+#include "VariablesPanel.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 
@@ -32,8 +41,17 @@ class TForm1::RunView final : public TraceSink
 public:
     explicit RunView(TForm1 &form) : form_(form) {}
 
-    void Highlight(Listing::Line line) override { form_.ColorLine(line, clRed); }
-    void Plain(Listing::Line line) override { form_.ColorLine(line, clBtnFace); }
+    // The value tracker rides along: a few assignments a call, whether the teaching view is on or not.
+    void Highlight(Listing::Line line) override
+    {
+        form_.tracker_.Highlight(line);
+        form_.ColorLine(line, clRed);
+    }
+    void Plain(Listing::Line line) override
+    {
+        form_.tracker_.Plain(line);
+        form_.ColorLine(line, clBtnFace);
+    }
 
     void AddGridRow() override
     {
@@ -45,6 +63,7 @@ public:
     void FixHeaderRow() override { form_.StringGrid1->SetFixedRows(1); }
     void SetCell(int column, std::int64_t row, std::int32_t value) override
     {
+        form_.tracker_.SetCell(column, row, value);
         form_.StringGrid1->SetCells(column, GridRow(row), IntToStr(value));
     }
     void ClearCell(int column, std::int64_t row) override
@@ -58,7 +77,11 @@ public:
         form_.state_.Listed(i);
     }
 
-    void Wait() override { form_.RunWait(); }
+    void Wait() override
+    {
+        form_.tracker_.Wait();
+        form_.RunWait();
+    }
     bool StopRequested() override { return form_.state_.StopRequested(); }
 
 private:
@@ -85,6 +108,9 @@ TForm1::TForm1()
 
     CreateControls();
     PlaceControls();
+    variables_ = new VariablesPanel(this);
+    variables_->SetVisible(false);
+    follower_ = new GridFollower(*StringGrid1);
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
     NameForAssistiveTools();
@@ -247,6 +273,12 @@ void TForm1::CreateCommands()
         addAction(action);
         commands_.push_back(action);
     }
+    // The menu key opens the menu of commands wherever the focus is.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_Menu), this);
+    QObject::connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget *focus = focusWidget() ? focusWidget() : this;
+        ShowCommandMenu(focus->mapToGlobal(focus->rect().center()));
+    });
     using CommandTable::Command;
     using CommandTable::KeyName;
     Button3->setToolTip(QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2")
@@ -314,7 +346,11 @@ void TForm1::ShowListing(Listing::LineSet lines)
 
 void TForm1::PaintLine(Listing::Line line, TColor color)
 {
-    ListingLine(line)->SetColor(color);
+    TLabel *label = ListingLine(line);
+    // The teaching view's arrow in the margin follows the red line.
+    if (teaching_ && label->Color() != color)
+        Panel2->update(0, label->y(), label->x(), label->height());
+    label->SetColor(color);
     DescribeLine(line);
 }
 
@@ -401,7 +437,9 @@ void TForm1::HoldWhilePaused()
 void TForm1::RunWait()
 {
     const RunState::StepEnd end = state_.StepEnds(liveLines_, breakpoints_.Lines());
-    if (state_.IsPaused() || state_.ShowsEarlierStep())
+    if (teaching_)
+        ShowTeaching();
+    if (teaching_ || state_.IsPaused() || state_.ShowsEarlierStep())
         ShowStatus();
     if (end == RunState::StepEnd::Hold) {
         // Whatever the slider says: the step is shown, and the run stands still at once.
@@ -451,18 +489,29 @@ void TForm1::Render()
     case Phase::Closing:
         break; // the buttons stay as they were when the window was closed
     }
+    if (teaching_)
+        ShowTeaching(); // the counter tells the phase
     ShowStatus();
-    for (std::size_t k = 0; k < commands_.size(); ++k)
-        commands_[k]->setEnabled((this->*CommandTable::kRows[k].enabled)());
+    for (std::size_t k = 0; k < commands_.size(); ++k) {
+        const CommandTable::Row &row = CommandTable::kRows[k];
+        commands_[k]->setEnabled((this->*row.enabled)());
+        if (row.checked)
+            commands_[k]->setChecked((this->*row.checked)());
+    }
+}
+
+QString TForm1::StepText(std::int64_t k) const
+{
+    if (const std::optional<std::int64_t> total = state_.Total())
+        return QCoreApplication::translate("TForm1", "Krok %1 z %2").arg(k).arg(*total);
+    return QCoreApplication::translate("TForm1", "Krok %1").arg(k);
 }
 
 QString TForm1::StatusText() const
 {
-    const auto step = [this](std::int64_t k) {
-        if (const std::optional<std::int64_t> total = state_.Total())
-            return QCoreApplication::translate("TForm1", "Krok %1 z %2").arg(k).arg(*total);
-        return QCoreApplication::translate("TForm1", "Krok %1").arg(k);
-    };
+    if (teaching_)
+        return TeachingStatus();
+    const auto step = [this](std::int64_t k) { return StepText(k); };
     if (state_.ShowsEarlierStep())
         return QCoreApplication::translate("TForm1", "%1 (späť)").arg(step(state_.ShownStep()));
     if (state_.IsPaused())
@@ -492,12 +541,17 @@ void TForm1::ShowShownStep()
         }
         renderedStep_ = shown;
     }
+    if (shown == 0)
+        earlierValues_.reset();
+    if (teaching_)
+        ShowTeaching();
     ShowStatus();
 }
 
 void TForm1::ShowStep(std::int64_t step)
 {
     const StepHistory::State state = state_.History().At(step);
+    earlierValues_ = state.values;
     std::vector<QStringList> rows;
     rows.reserve(state.rows.size());
     for (const TraceRecorder::Row &row : state.rows) {
@@ -514,6 +568,8 @@ void TForm1::ShowStep(std::int64_t step)
 void TForm1::Button3Click(TObject *)
 {
     state_.RunPrepares();
+    tracker_ = ValueTracker();
+    follower_->Restart();
     ShowShownStep();
     total_.Cancel();
     Render();
@@ -534,7 +590,7 @@ void TForm1::Button3Click(TObject *)
 
     std::int32_t count = 0;
     try {
-        count = StrToInt(Edit1->Text());
+        count = teaching_ ? TeachingNumber::Read(Edit1->Text()) : StrToInt(Edit1->Text());
     } catch (const EConvertError &) {
         // No run follows: leave the window idle, so the number can be corrected and run again.
         state_.RunRefused();
@@ -704,8 +760,131 @@ void TForm1::Panel2MouseDown(TObject *, int, int Y)
 
 void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
 {
+    if (teaching_) {
+        for (int line = 1; line <= Listing::kLines; ++line) {
+            const TLabel *label = ListingLine(Listing::Line(line));
+            TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), breakpoints_.Has(Listing::Line(line)),
+                                 label->Color() == clRed);
+        }
+        return;
+    }
     for (int line = 1; line <= Listing::kLines; ++line) {
         if (breakpoints_.Has(Listing::Line(line)))
             Breakpoints::PaintMarker(Canvas, ListingLine(Listing::Line(line))->geometry());
     }
+}
+
+void TForm1::TeachingViewCommand()
+{
+    SetTeachingView(!teaching_);
+    if (OnTeachingView)
+        OnTeachingView(this);
+}
+
+void TForm1::SetTeachingView(bool on)
+{
+    if (on == teaching_)
+        return;
+    teaching_ = on;
+    ApplyTeachingLayout();
+    if (teaching_)
+        ShowTeaching();
+    else
+        follower_->Stop();
+    Render();
+}
+
+void TForm1::ApplyTeachingLayout()
+{
+    const int shift = teaching_ ? TeachingLayout::kListingLeft - StoredLayout::kListingLeft : 0;
+    std::optional<std::pair<QColor, QColor>> look;
+    if (teaching_)
+        look.emplace(TeachingPalette::ToQColor(TeachingPalette::kCurrentBar),
+                     TeachingPalette::ToQColor(TeachingPalette::kCurrentText));
+    const int room = StoredLayout::Find("Panel2")->width - 2 - StoredLayout::kListingLeft - shift;
+    for (std::size_t k = 0; k < StoredLayout::kListing.size(); ++k) {
+        const StoredLayout::ListingText &line = StoredLayout::kListing[k];
+        const int cut = teaching_ && line.blanksBefore > TeachingLayout::kIndentCut ? TeachingLayout::kIndentCut : 0;
+        TLabel *label = listing_[k];
+        label->SetCaption(QString(line.blanksBefore - cut, u' ') + QString::fromLatin1(line.text)
+                          + QString(line.blanksAfter, u' '));
+        label->SetBounds(StoredLayout::kListingLeft + shift, label->Top(), std::min(line.width, room), label->Height());
+        label->SetHighlightLook(look);
+    }
+    const StoredLayout::Control &status = teaching_ ? TeachingLayout::kStatusLine : *StoredLayout::Find("Label1");
+    Label1->SetBounds(status.left, status.top, status.width, status.height);
+    Label1->SetWordWrap(teaching_);
+    variables_->SetVisible(teaching_);
+    // Before the first run the listing shows only in the teaching view; the grid shows once a run began.
+    if (!StringGrid1->Visible())
+        Panel2->SetVisible(teaching_);
+    Panel2->update();
+}
+
+std::optional<StepValues> TForm1::ShownValues() const
+{
+    if (state_.ShowsEarlierStep())
+        return earlierValues_;
+    if (state_.LiveStep() > 0)
+        return tracker_.Last();
+    return std::nullopt;
+}
+
+QString TForm1::StepCounter() const
+{
+    if (state_.LiveStep() == 0)
+        return QString();
+    if (state_.ShowsEarlierStep())
+        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(StepText(state_.ShownStep()));
+    if (state_.IsPaused())
+        return QCoreApplication::translate("TForm1", "%1 – pozastavené").arg(StepText(state_.LiveStep()));
+    return StepText(state_.LiveStep());
+}
+
+QString TForm1::TeachingStatus() const
+{
+    if (state_.GetPhase() == RunState::Phase::Stopping)
+        return Narrator::Stopping();
+    if (state_.LastRunStopped())
+        return QCoreApplication::translate("TForm1", kStoppedMessage);
+    const std::optional<StepValues> values = ShownValues();
+    if (!values)
+        return QString();
+    const QString said = Narrator::Text(*values);
+    if (state_.ShowsEarlierStep())
+        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(said);
+    if (state_.IsPaused()) {
+        for (int line = 1; line <= Listing::kLines; ++line) {
+            if (liveLines_.Has(Listing::Line(line)) && breakpoints_.Has(Listing::Line(line)))
+                return Narrator::AtBreakpoint(Listing::Line(line), said);
+        }
+    }
+    return said;
+}
+
+void TForm1::ShowTeaching()
+{
+    variables_->Show(ShownValues());
+    variables_->ShowCounter(StepCounter());
+    if (StringGrid1->Visible())
+        follower_->Follow();
+    if (const int shown = ListBox1->ShownCount(); shown > 0)
+        ListBox1->scrollToItem(ListBox1->item(shown - 1));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    ShowCommandMenu(event->globalPos());
+    event->accept();
+}
+
+void TForm1::ShowCommandMenu(const QPoint &globalPosition)
+{
+    // Not modal: a run goes on while the menu is open.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("CommandMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : commands_)
+        menu->addAction(action);
+    menu->popup(globalPosition);
 }

@@ -14,11 +14,16 @@
 #include "Timer.h"
 #include "TraceSink.h"
 #include "TrackBar.h"
+#include "ValueTracker.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class GridFollower;
 class QAction;
+class QContextMenuEvent;
+class VariablesPanel;
 
 // The program's one window: the input of n, RUN, PAUSE/PLAY and STOP, the speed slider, the
 // ten-line listing, the trace grid, the result list and the status line.
@@ -84,6 +89,7 @@ public:
     void ZoomInCommand();
     void ZoomOutCommand();
     void ZoomResetCommand();
+    void TeachingViewCommand();
     bool CanRunOrPlay() const;
     bool CanStep() const;
     bool CanStepBack() const;
@@ -91,6 +97,19 @@ public:
     bool CanToggleBreakpoint() const;
     bool CanSave() const;
     bool Always() const { return true; }
+
+    // The teaching view: the variables panel, the narrator in the status line, the grid following
+    // the step, the listing before the first run, the arrow and the larger dots. Off, the window is
+    // the classic one. F6 turns it on and off and tells OnTeachingView, which remembers it.
+    bool TeachingView() const { return teaching_; }
+    void SetTeachingView(bool on);
+    TNotifyEvent OnTeachingView;
+    VariablesPanel *Variables() const { return variables_; }
+    const GridFollower &Follower() const { return *follower_; }
+    // The values of the step shown; none before a run's first step.
+    std::optional<StepValues> ShownValues() const;
+    // The menu of every command with its key, at a point of the screen.
+    void ShowCommandMenu(const QPoint &globalPosition);
 
     TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
     // How long one step of the animation stays on screen, in ms, read from the slider.
@@ -107,6 +126,9 @@ public:
     Listing::LineSet LiveLines() const { return liveLines_; }
     // Shows these lines red and the others plain, without changing what the run has red.
     void ShowListing(Listing::LineSet lines);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     class RunView;
@@ -129,6 +151,7 @@ private:
     void Render();
     void ShowStatus();
     QString StatusText() const;
+    QString StepText(std::int64_t step) const;
     // Shows the step the run state says is shown: an earlier one as a view over the live
     // listing, grid and list, which stay as the run left them; or the live one.
     void ShowShownStep();
@@ -152,6 +175,19 @@ private:
     StepTotal total_;
     std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
     std::vector<QAction *> commands_;
+
+    // Shows the teaching view's layout and looks, or the stored ones.
+    void ApplyTeachingLayout();
+    // Shows the step's values, the counter, the grid's row and the list's end; teaching view only.
+    void ShowTeaching();
+    QString StepCounter() const;
+    QString TeachingStatus() const;
+
+    bool teaching_ = false;
+    VariablesPanel *variables_ = nullptr;
+    GridFollower *follower_ = nullptr;
+    ValueTracker tracker_;                    // the live run's variables
+    std::optional<StepValues> earlierValues_; // the earlier step's, while one is shown
 };
 
 extern TForm1 *Form1;

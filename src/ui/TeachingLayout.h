@@ -1,0 +1,51 @@
+#pragma once
+
+#include "StoredLayout.h"
+
+#include <array>
+
+// What the teaching view adds to the stored window, and where, at 100 %. The classic window
+// stays exactly as StoredLayout has it.
+namespace TeachingLayout {
+
+// The variables panel, in the free area under Panel1.
+constexpr StoredLayout::Control kVariablesPanel = {"PanelVariables", "Form1", 8, 240, 249, 112};
+
+// A variable's name and value on that panel: two columns, i, n and cifra left, poccif and pocdel
+// right (at most 10, so their values need less room than ten digits).
+struct VariablePlace {
+    const char *name;
+    int nameLeft, valueLeft, valueWidth, row;
+};
+constexpr std::array<VariablePlace, 5> kVariables = {{
+    {"i", 4, 52, 88, 0},
+    {"n", 4, 52, 88, 1},
+    {"cifra", 4, 52, 88, 2},
+    {"poccif", 142, 204, 40, 0},
+    {"pocdel", 142, 204, 40, 1},
+}};
+constexpr int kVariableTop = 8;
+constexpr int kVariablePitch = 24;
+constexpr int kVariableHeight = 20;
+constexpr int kVariableFont = 13;
+// The step counter, under the variables.
+constexpr int kCounterLeft = 8;
+constexpr int kCounterTop = 84;
+constexpr int kCounterWidth = 233;
+
+// The listing moves right to make a margin for the arrow at the current line and the breakpoint
+// dots: a dot of kDotSize left, the arrow right of it. The lines inside the while loop give up
+// kIndentCut of their leading blanks, so the longest still fits the panel; the indentation still
+// shows, as 22 blanks against the while line's 3.
+constexpr int kListingLeft = 32;
+constexpr int kIndentCut = 6;
+constexpr int kDotLeft = 2;
+constexpr int kDotSize = 12;
+constexpr int kArrowLeft = 17;
+constexpr int kArrowWidth = 12;
+constexpr int kArrowHeight = 14;
+
+// The status line, widened to the listing's width and three lines high, for the narrator.
+constexpr StoredLayout::Control kStatusLine = {"Label1", "Form1", 328, 288, 473, 60};
+
+} // namespace TeachingLayout
