@@ -42,6 +42,7 @@ void TestCommandLine::noOptionsShowTheWindowAsAlways()
     QVERIFY(!line.zoom);
     QVERIFY(!line.run);
     QVERIFY(!line.teachingView);
+    QVERIFY(!line.questions);
 }
 
 void TestCommandLine::teachingViewOptions_data()
@@ -69,22 +70,25 @@ void TestCommandLine::windowOptions_data()
     QTest::addColumn<int>("speed");      // -1 for none
     QTest::addColumn<int>("zoom");       // -1 for none
     QTest::addColumn<bool>("run");
+    QTest::addColumn<bool>("questions");
 
-    QTest::newRow("--number") << "--number 30" << "30" << -1 << -1 << false;
-    QTest::newRow("-n") << "-n 30" << "30" << -1 << -1 << false;
-    QTest::newRow("--number=") << "--number=0x1F" << "0x1F" << -1 << -1 << false;
-    QTest::newRow("-n joined") << "-nabc" << "abc" << -1 << -1 << false;
-    QTest::newRow("any text, converted only at RUN") << "--number=12a" << "12a" << -1 << -1 << false;
-    QTest::newRow("empty text") << "--number=" << "" << -1 << -1 << false;
-    QTest::newRow("--speed") << "--speed 250" << "-" << 250 << -1 << false;
-    QTest::newRow("-s joined, the fastest") << "-s0" << "-" << 0 << -1 << false;
-    QTest::newRow("--speed=, the slowest") << "--speed=3000" << "-" << 3000 << -1 << false;
-    QTest::newRow("speed in hexadecimal, as StrToInt reads it") << "--speed $64" << "-" << 100 << -1 << false;
-    QTest::newRow("--zoom, every step") << "--zoom 175" << "-" << -1 << 175 << false;
-    QTest::newRow("--zoom 100") << "--zoom=100" << "-" << -1 << 100 << false;
-    QTest::newRow("--run") << "--run" << "-" << -1 << -1 << true;
-    QTest::newRow("all, in any order") << "--run --zoom 300 -s 0 --number 30" << "30" << 0 << 300 << true;
-    QTest::newRow("the last of a repeated option wins") << "-s 1 -s 2" << "-" << 2 << -1 << false;
+    QTest::newRow("--number") << "--number 30" << "30" << -1 << -1 << false << false;
+    QTest::newRow("-n") << "-n 30" << "30" << -1 << -1 << false << false;
+    QTest::newRow("--number=") << "--number=0x1F" << "0x1F" << -1 << -1 << false << false;
+    QTest::newRow("-n joined") << "-nabc" << "abc" << -1 << -1 << false << false;
+    QTest::newRow("any text, converted only at RUN") << "--number=12a" << "12a" << -1 << -1 << false << false;
+    QTest::newRow("empty text") << "--number=" << "" << -1 << -1 << false << false;
+    QTest::newRow("--speed") << "--speed 250" << "-" << 250 << -1 << false << false;
+    QTest::newRow("-s joined, the fastest") << "-s0" << "-" << 0 << -1 << false << false;
+    QTest::newRow("--speed=, the slowest") << "--speed=3000" << "-" << 3000 << -1 << false << false;
+    QTest::newRow("speed in hexadecimal, as StrToInt reads it") << "--speed $64" << "-" << 100 << -1 << false << false;
+    QTest::newRow("--zoom, every step") << "--zoom 175" << "-" << -1 << 175 << false << false;
+    QTest::newRow("--zoom 100") << "--zoom=100" << "-" << -1 << 100 << false << false;
+    QTest::newRow("--run") << "--run" << "-" << -1 << -1 << true << false;
+    QTest::newRow("all, in any order") << "--run --zoom 300 -s 0 --number 30" << "30" << 0 << 300 << true << false;
+    QTest::newRow("--questions") << "--questions" << "-" << -1 << -1 << false << true;
+    QTest::newRow("--questions with --run") << "--run --questions -n 24" << "24" << -1 << -1 << true << true;
+    QTest::newRow("the last of a repeated option wins") << "-s 1 -s 2" << "-" << 2 << -1 << false << false;
 }
 
 void TestCommandLine::windowOptions()
@@ -94,6 +98,7 @@ void TestCommandLine::windowOptions()
     QFETCH(int, speed);
     QFETCH(int, zoom);
     QFETCH(bool, run);
+    QFETCH(bool, questions);
 
     const CommandLine line = Parse(arguments);
     QCOMPARE(line.error, QString());
@@ -102,6 +107,7 @@ void TestCommandLine::windowOptions()
     QCOMPARE(line.speed.value_or(-1), speed);
     QCOMPARE(line.zoom.value_or(-1), zoom);
     QCOMPARE(line.run, run);
+    QCOMPARE(line.questions, questions);
 }
 
 void TestCommandLine::textModes_data()
@@ -171,6 +177,8 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a missing value") << "--speed" << "cifry: Missing value after '--speed'.";
     QTest::newRow("an argument that is no option") << "30" << "cifry: Unexpected argument '30'.";
     QTest::newRow("both text modes") << "--trace 5 --results 5" << "cifry: --trace and --results cannot be given together.";
+    QTest::newRow("a text mode and --questions")
+        << "--trace 5 --questions" << "cifry: --trace opens no window; --questions is for the window.";
     QTest::newRow("a text mode and --run") << "--results 5 --run" << "cifry: --results opens no window; --run is for the window.";
     QTest::newRow("a text mode and --number") << "--trace 5 -n 3" << "cifry: --trace opens no window; --number is for the window.";
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
@@ -195,7 +203,7 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
-                              "--teaching-view", "--classic-view", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+                              "--teaching-view", "--classic-view", "--questions", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
     for (const CommandTable::Row &row : CommandTable::kRows) {
         for (const char *key : row.keys) {

@@ -8,7 +8,9 @@
 //
 // Events: run, run held (F8 from idle), pause, play, stop, close, end, refused, f8 (as the key
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
-// paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L).
+// paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
+// questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A),
+// answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question).
 class Script
 {
 public:
@@ -56,6 +58,22 @@ private:
             const RunState::StepEnd end
                 = state_.StepEnds(Listing::LineSet{Listing::Line(words.at(1).toInt())}, breakpoints_);
             last_ = end == RunState::StepEnd::Hold ? "hold" : "paced";
+        } else if (verb == "q") {
+            state_.SetQuestions(words.at(1) == "on");
+        } else if (verb == "ask") {
+            Question question;
+            question.line = Listing::Result;
+            question.kind = Question::Kind::YesNo;
+            question.answer = 1;
+            last_ = state_.Ask(question) ? "asked" : "not asked";
+        } else if (verb == "answer") {
+            static const char *const kJudgements[] = {"right", "wrong", "out of range", "empty"};
+            const QString given = words.at(1) == "-" ? QString() : words.at(1);
+            last_ = kJudgements[int(state_.Answer(given.toStdString()))];
+        } else if (verb == "skip") {
+            state_.SkipQuestion();
+        } else if (verb == "f9q") {
+            state_.QuestionsOffForRun();
         } else if (verb == "bp") {
             breakpoints_.Toggle(Listing::Line(words.at(1).toInt()));
         } else {
@@ -81,6 +99,13 @@ private:
         if (pending.backsAfterStep > 0)
             parts << QStringLiteral("backs %1").arg(pending.backsAfterStep);
         parts << QStringLiteral("step %1").arg(state_.LiveStep());
+        if (state_.QuestionsOn())
+            parts << "questions";
+        if (state_.Asking())
+            parts << "asking";
+        const Score &score = state_.GetScore();
+        if (score.asked > 0)
+            parts << QStringLiteral("score %1/%2/%3").arg(score.right).arg(score.asked).arg(score.skipped);
         if (!last_.isEmpty())
             parts << last_;
         return parts.join(QStringLiteral(", "));
@@ -158,6 +183,51 @@ void TestRunState::transitions_data()
     QTest::newRow("RUN clears it") << "run; stop; end stopped; run" << "running, step 0";
     QTest::newRow("a number that does not convert: idle again") << "run held; refused" << "idle, step 0";
     QTest::newRow("F8 while stopping does nothing") << "run; stop; f8" << "stopping, stop requested, step 0";
+
+    // Questions: the switch.
+    QTest::newRow("questions off: nothing is asked") << "run; ask" << "running, step 0, not asked";
+    QTest::newRow("F7 while idle") << "q on; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
+    QTest::newRow("F7 while running does nothing") << "run; q on; ask" << "running, step 0, not asked";
+    QTest::newRow("F7 while paused") << "run; pause; q on; ask" << "paused, step 0, questions, asking, score 0/1/0, asked";
+    QTest::newRow("F7 off while paused withdraws the question")
+        << "q on; run; pause; ask; q off" << "paused, step 0, asked";
+    QTest::newRow("the switch outlasts a run") << "q on; run; end; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
+    // The hold before a question step, in every state.
+    QTest::newRow("a right answer lets the step go")
+        << "q on; run; ask; answer A" << "running, step 0, questions, score 1/1/0, right";
+    QTest::newRow("a wrong one too") << "q on; run; ask; answer N" << "running, step 0, questions, score 0/1/0, wrong";
+    QTest::newRow("an answer out of range is refused")
+        << "q on; run; ask; answer x" << "running, step 0, questions, asking, score 0/1/0, out of range";
+    QTest::newRow("so is an empty one") << "q on; run; ask; answer -" << "running, step 0, questions, asking, score 0/1/0, empty";
+    QTest::newRow("Esc skips") << "q on; run; ask; skip" << "running, step 0, questions, score 0/1/1, asked";
+    QTest::newRow("F9: no answer, no more questions in this run")
+        << "q on; run; ask; f9q; ask" << "running, step 0, not asked";
+    QTest::newRow("... and the next run asks again")
+        << "q on; run; ask; f9q; end; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
+    QTest::newRow("STOP withdraws the question") << "q on; run; ask; stop" << "stopping, stop requested, step 0, questions, asked";
+    QTest::newRow("stopping asks nothing") << "q on; run; stop; ask" << "stopping, stop requested, step 0, questions, not asked";
+    QTest::newRow("PAUSE keeps it") << "q on; run; ask; pause" << "paused, step 0, questions, asking, score 0/1/0, asked";
+    QTest::newRow("... and it is answered while paused")
+        << "q on; run; ask; pause; answer A" << "paused, step 0, questions, score 1/1/0, right";
+    QTest::newRow("PLAY keeps it too") << "q on; run; ask; pause; play" << "running, step 0, questions, asking, score 0/1/0, asked";
+    QTest::newRow("closing withdraws it") << "q on; run; ask; close" << "closing, stop requested, step 0, questions, must end";
+    QTest::newRow("a step granted at a question waits for the answer, then holds")
+        << "q on; run; pause; ask; f8; take; answer A; step 9" << "paused, step 1, questions, score 1/1/0, hold";
+    // Never twice for the same step.
+    QTest::newRow("asked once a step") << "q on; run; ask; answer A; ask" << "running, step 0, questions, score 1/1/0, not asked";
+    QTest::newRow("the next step is asked again") << "q on; run; ask; answer A; step 9; ask"
+                                                   << "running, step 1, questions, asking, score 1/2/0, asked";
+    QTest::newRow("F7 off and on again does not ask a withdrawn step again")
+        << "q on; run; pause; ask; q off; q on; ask" << "paused, step 0, questions, not asked";
+    // Breakpoints ask instead of holding.
+    QTest::newRow("with questions on, a breakpoint does not hold after its step")
+        << "q on; bp 7; run; step 7" << "running, step 1, questions, paced";
+    QTest::newRow("after F9 it holds again") << "q on; bp 7; run; ask; f9q; step 7" << "paused, step 1, hold";
+    // The score stays until the next run.
+    QTest::newRow("the score stays after the run")
+        << "q on; run; ask; answer A; step 9; ask; skip; end" << "idle, step 1, questions, score 1/2/1, asked";
+    QTest::newRow("and after STOP") << "q on; run; ask; answer N; stop; end stopped" << "idle, stop requested, step 0, questions, score 0/1/0, wrong";
+    QTest::newRow("RUN clears it") << "q on; run; ask; answer A; end; run" << "running, step 0, questions, right";
 }
 
 void TestRunState::transitions()

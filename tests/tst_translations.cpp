@@ -30,8 +30,8 @@ namespace {
 using Look = std::function<void(const QString &state, const QWidget *window)>;
 
 // Takes a fresh window through the states whose texts differ and hands each look to `look`: idle,
-// paused after a step, an earlier step shown, the help box, stopped, the save dialog, the teaching
-// view idle, paused and on an earlier step, and the box of a close during a run.
+// paused after a step, an earlier step shown, the help box, stopped, the save dialog, the question
+// panel, the teaching view idle, paused and on an earlier step, and the box of a close during a run.
 void VisitWindow(FormFixture &fixture, const Look &look)
 {
     TForm1 &form = fixture.form();
@@ -65,6 +65,10 @@ void VisitWindow(FormFixture &fixture, const Look &look)
     });
     form.RunCommand(Command::Save);
 
+    form.RunCommand(Command::Questions);
+    look(QStringLiteral("questions on"), &form);
+    form.RunCommand(Command::Questions);
+
     // The teaching view: its panel and the narrator, paused and running, until the window is closed.
     form.RunCommand(Command::TeachingView);
     look(QStringLiteral("the teaching view, idle"), &form);
@@ -86,10 +90,10 @@ void VisitWindow(FormFixture &fixture, const Look &look)
 }
 
 // The texts that stay as they are in every language: the listing, the grid's header and the
-// variables' names (the program's identifiers), the buttons' names, numbers, and the keys' names.
+// variables' names (the program's identifiers), the buttons' names and OK, numbers, and the keys' names.
 bool StaysTheSame(const QString &text)
 {
-    static const QRegularExpression same(QStringLiteral("^(RUN|PAUSE|PLAY|STOP|i|n|cifra|poccif|pocdel|\\d+|F\\d+|[A-Z]|Num|CSV|csv)$"));
+    static const QRegularExpression same(QStringLiteral("^(RUN|PAUSE|PLAY|STOP|i|n|cifra|poccif|pocdel|OK|Esc|Enter|\\d+|F\\d+|[A-Z]|Num|CSV|csv)$"));
     const QString trimmed = text.trimmed();
     for (const StoredLayout::ListingText &line : StoredLayout::kListing) {
         if (trimmed == QLatin1String(line.text))
@@ -156,7 +160,7 @@ void TestTranslations::pseudoTranslationMarksEveryText()
                 cut << state + QStringLiteral(": ") + text;
         }
     });
-    QCOMPARE(states.size(), 10);
+    QCOMPARE(states.size(), 11);
     QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("not marked for translation:\n") + unmarked.join(u'\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut off:\n") + cut.join(u'\n')));
     QVERIFY(fixture.form().Label2->Caption().startsWith(u'['));

@@ -147,6 +147,10 @@
         <source>--teaching-view and --classic-view cannot be given together.</source>
         <translation>--teaching-view a --classic-view nelze zadat současně.</translation>
     </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
+        <translation>na začátku budou zapnuté otázky (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo řádku 9, pokud žádný není nastaven, se výpočet zastaví a zeptá se, co krok udělá, pak odpověď posoudí a počítá skóre</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -147,6 +147,10 @@
         <source>--teaching-view and --classic-view cannot be given together.</source>
         <translation>--teaching-view a --classic-view sa nedajú zadať spolu.</translation>
     </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
+        <translation>na začiatku budú zapnuté otázky (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo riadku 9, ak nie je nastavený žiadny, sa výpočet zastaví a spýta sa, čo krok urobí, potom odpoveď posúdi a počíta skóre</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -59,6 +59,26 @@
         <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
         <translation>Kliknutí na řádek programu na něm zapne nebo vypne bod přerušení: program se zastaví po každém kroku, který ten řádek vyznačí. Pravé tlačítko myši nebo klávesa Menu ukáže všechny příkazy s jejich klávesami.</translation>
     </message>
+    <message>
+        <source>otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)</source>
+        <translation>otázky: před vybranými kroky se program zeptá, co krok udělá (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná)</source>
+        <translation>přeskočí otázku (počítá se jako vynechaná)</translation>
+    </message>
+    <message>
+        <source>odpoveď áno</source>
+        <translation>odpověď ano</translation>
+    </message>
+    <message>
+        <source>odpoveď nie</source>
+        <translation>odpověď ne</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: A nebo N; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -144,6 +164,168 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>cyklus for se neprovede ani jednou: program skončil</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Otázka</source>
+        <translation>Otázka</translation>
+    </message>
+    <message>
+        <source>Odpoveď</source>
+        <translation>Odpověď</translation>
+    </message>
+    <message>
+        <source>Áno (A)</source>
+        <translation>Ano (A)</translation>
+    </message>
+    <message>
+        <source>Nie (N)</source>
+        <translation>Ne (N)</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Řádek %1</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Skóre</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)</source>
+        <translation>Řádek 1: s jakým i začne cyklus for? (0, pokud nezačne)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: i = %1. S akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Řádek 1: i = %1. S jakým i pokračuje cyklus for? (0, pokud skončí)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: i = %1. Akú hodnotu dostane n?</source>
+        <translation>Řádek 2: i = %1. Jakou hodnotu dostane n?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: n = %1. Platí n &gt; 0?</source>
+        <translation>Řádek 3: n = %1. Platí n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: n = %1. Aká bude cifra?</source>
+        <translation>Řádek 4: n = %1. Jaká bude cifra?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: n = %1. Aké bude n?</source>
+        <translation>Řádek 5: n = %1. Jaké bude n?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: poccif = %1. Aké bude poccif?</source>
+        <translation>Řádek 6: poccif = %1. Jaké bude poccif?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: i = %1, cifra = %2, pocdel = %3. Aké bude pocdel?</source>
+        <translation>Řádek 7: i = %1, cifra = %2, pocdel = %3. Jaké bude pocdel?</translation>
+    </message>
+    <message>
+        <source>n = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>n = %1. Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>Riadok 9: poccif = %1, pocdel = %2. Pridá sa %3 do zoznamu?</source>
+        <translation>Řádek 9: poccif = %1, pocdel = %2. Přidá se %3 do seznamu?</translation>
+    </message>
+    <message>
+        <source>Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>i = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>i = %1. Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>cyklus for skončil</source>
+        <translation>cyklus for skončil</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 platí</source>
+        <translation>n &gt; 0 platí</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 neplatí</source>
+        <translation>n &gt; 0 neplatí</translation>
+    </message>
+    <message>
+        <source>ďalej riadok %1</source>
+        <translation>dál řádek %1</translation>
+    </message>
+    <message>
+        <source>%1 sa pridá do zoznamu</source>
+        <translation>%1 se přidá do seznamu</translation>
+    </message>
+    <message>
+        <source>%1 sa do zoznamu nepridá</source>
+        <translation>%1 se do seznamu nepřidá</translation>
+    </message>
+    <message>
+        <source>Správne: %1</source>
+        <translation>Správně: %1</translation>
+    </message>
+    <message>
+        <source>Nesprávne: %1</source>
+        <translation>Špatně: %1</translation>
+    </message>
+    <message>
+        <source>Vynechaná: %1</source>
+        <translation>Vynechaná: %1</translation>
+    </message>
+    <message>
+        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
+        <translation>Odpověz A (ano) nebo N (ne), Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Napíš číslo a stlač Enter, Esc preskočí</source>
+        <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Len A (áno) alebo N (nie)</source>
+        <translation>Jen A (ano) nebo N (ne)</translation>
+    </message>
+    <message>
+        <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
+        <translation>Řádky jsou 1 až 10 (0 je řádek 10)</translation>
+    </message>
+    <message>
+        <source>Cifra je 0 až 9</source>
+        <translation>Cifra je 0 až 9</translation>
+    </message>
+    <message>
+        <source>Číslo má najviac 10 cifier: 0 až 10</source>
+        <translation>Číslo má nejvýš 10 číslic: 0 až 10</translation>
+    </message>
+    <message>
+        <source>Len číslice, najviac 2147483647</source>
+        <translation>Jen číslice, nejvýš 2147483647</translation>
+    </message>
+    <message>
+        <source>Správne %1 z %2</source>
+        <translation>Správně %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 vynechaná</source>
+        <translation>%1 vynechaná</translation>
+    </message>
+    <message>
+        <source>%1 vynechané</source>
+        <translation>%1 vynechané</translation>
+    </message>
+    <message>
+        <source>%1 vynechaných</source>
+        <translation>%1 vynechaných</translation>
     </message>
 </context>
 <context>
@@ -254,6 +436,10 @@
     <message>
         <source>%1 – pozastavené</source>
         <translation>%1 – pozastaveno</translation>
+    </message>
+    <message>
+        <source>Otázka %1: odpovedz, Esc preskočí</source>
+        <translation>Otázka %1: odpověz, Esc přeskočí</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,26 @@
         <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
         <translation>A click on a program line sets or clears a breakpoint on it: the program pauses after every step that highlights that line. The right mouse button or the Menu key shows every command with its keys.</translation>
     </message>
+    <message>
+        <source>otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)</source>
+        <translation>questions: before chosen steps the program asks what the step will do (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná)</source>
+        <translation>skips the question (counted as skipped)</translation>
+    </message>
+    <message>
+        <source>odpoveď áno</source>
+        <translation>answer yes</translation>
+    </message>
+    <message>
+        <source>odpoveď nie</source>
+        <translation>answer no</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: A or N; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -144,6 +164,168 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>the for loop does not run even once: the program has ended</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Otázka</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Odpoveď</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Áno (A)</source>
+        <translation>Yes (A)</translation>
+    </message>
+    <message>
+        <source>Nie (N)</source>
+        <translation>No (N)</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)</source>
+        <translation>Line 1: with which i does the for loop start? (0 if it does not)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: i = %1. S akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Line 1: i = %1. With which i does the for loop go on? (0 if it ends)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: i = %1. Akú hodnotu dostane n?</source>
+        <translation>Line 2: i = %1. What value does n get?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: n = %1. Platí n &gt; 0?</source>
+        <translation>Line 3: n = %1. Is n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: n = %1. Aká bude cifra?</source>
+        <translation>Line 4: n = %1. What will cifra be?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: n = %1. Aké bude n?</source>
+        <translation>Line 5: n = %1. What will n be?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: poccif = %1. Aké bude poccif?</source>
+        <translation>Line 6: poccif = %1. What will poccif be?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: i = %1, cifra = %2, pocdel = %3. Aké bude pocdel?</source>
+        <translation>Line 7: i = %1, cifra = %2, pocdel = %3. What will pocdel be?</translation>
+    </message>
+    <message>
+        <source>n = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>n = %1. Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>Riadok 9: poccif = %1, pocdel = %2. Pridá sa %3 do zoznamu?</source>
+        <translation>Line 9: poccif = %1, pocdel = %2. Is %3 added to the list?</translation>
+    </message>
+    <message>
+        <source>Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>i = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>i = %1. Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>cyklus for skončil</source>
+        <translation>the for loop has ended</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 platí</source>
+        <translation>n &gt; 0 holds</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 neplatí</source>
+        <translation>n &gt; 0 does not hold</translation>
+    </message>
+    <message>
+        <source>ďalej riadok %1</source>
+        <translation>next line %1</translation>
+    </message>
+    <message>
+        <source>%1 sa pridá do zoznamu</source>
+        <translation>%1 is added to the list</translation>
+    </message>
+    <message>
+        <source>%1 sa do zoznamu nepridá</source>
+        <translation>%1 is not added to the list</translation>
+    </message>
+    <message>
+        <source>Správne: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Nesprávne: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Vynechaná: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
+        <translation>Answer A (yes) or N (no); Esc skips</translation>
+    </message>
+    <message>
+        <source>Napíš číslo a stlač Enter, Esc preskočí</source>
+        <translation>Type a number and press Enter; Esc skips</translation>
+    </message>
+    <message>
+        <source>Len A (áno) alebo N (nie)</source>
+        <translation>Only A (yes) or N (no)</translation>
+    </message>
+    <message>
+        <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
+        <translation>The lines are 1 to 10 (0 is line 10)</translation>
+    </message>
+    <message>
+        <source>Cifra je 0 až 9</source>
+        <translation>cifra is 0 to 9</translation>
+    </message>
+    <message>
+        <source>Číslo má najviac 10 cifier: 0 až 10</source>
+        <translation>A number has at most 10 digits: 0 to 10</translation>
+    </message>
+    <message>
+        <source>Len číslice, najviac 2147483647</source>
+        <translation>Only digits, at most 2147483647</translation>
+    </message>
+    <message>
+        <source>Správne %1 z %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 vynechaná</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>%1 vynechané</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>%1 vynechaných</source>
+        <translation>%1 skipped</translation>
     </message>
 </context>
 <context>
@@ -254,6 +436,10 @@
     <message>
         <source>%1 – pozastavené</source>
         <translation>%1 – paused</translation>
+    </message>
+    <message>
+        <source>Otázka %1: odpovedz, Esc preskočí</source>
+        <translation>Question %1: answer; Esc skips</translation>
     </message>
 </context>
 <context>

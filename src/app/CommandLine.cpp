@@ -60,6 +60,11 @@ std::vector<Option> Options()
         {"", "classic-view", "",
          QCoreApplication::translate("CommandLine",
                                      "start with the teaching view off, the window as it always was; not stored")},
+        {"", "questions", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start with questions on (F7 turns them on and off; not remembered): before each "
+                                     "step of a line with a breakpoint, or of line 9 when none is set, the run holds "
+                                     "and asks what the step will do, then judges the answer and keeps score")},
         {"", "language", QCoreApplication::translate("CommandLine", "LANGUAGE"),
          QCoreApplication::translate("CommandLine",
                                      "the language of the window and of these texts: sk (Slovak), cs (Czech) "
@@ -275,6 +280,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             "CommandLine", "--teaching-view and --classic-view cannot be given together.")));
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
+    line.questions = parser.isSet("questions");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -284,7 +290,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
-              QStringLiteral("teaching-view"), QStringLiteral("classic-view")}) {
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions")}) {
             if (parser.isSet(windowOption))
                 return refuse(
                     Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")

@@ -31,6 +31,7 @@ struct CommandLine {
     // --language; also when refused for another reason, so the refusal can be told in it.
     std::optional<Language> language;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
+    bool questions = false;
     // For --trace and --results: the run goes from 1 to count.
     std::int32_t count = 0;
     // For Refuse: the one line for standard error.

@@ -244,6 +244,7 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
     if (const std::optional<bool> teaching = options.teachingView ? options.teachingView : memory.LoadTeachingView())
         form.SetTeachingView(*teaching);
     form.OnTeachingView = [&form, &memory](TObject *) { memory.SaveTeachingView(form.TeachingView()); };
+    form.SetQuestions(options.questions);
     if (options.run) {
         TButton *run = form.Button3;
         QMetaObject::invokeMethod(

@@ -35,6 +35,11 @@ void RunState::RunPrepares()
     shown_ = 0;
     stoppedAfterLastStep_ = false;
     total_.reset();
+    questionsOffForRun_ = false;
+    asked_.reset();
+    askedUpTo_ = 0;
+    feedback_.reset();
+    score_ = Score();
 }
 
 void RunState::RunStarts(std::int32_t count)
@@ -45,6 +50,9 @@ void RunState::RunStarts(std::int32_t count)
 RunState::StepEnd RunState::StepEnds(Listing::LineSet lit, Listing::LineSet breakpoints)
 {
     history_.Stepped();
+    // With questions on, a breakpoint asks before its step and does not hold after it as well.
+    if (QuestionsOn())
+        breakpoints = {};
     const StepEnd end = DecideStepEnd(phase_, requests_, lit, breakpoints);
     if (end == StepEnd::Hold)
         phase_ = Phase::Paused;
@@ -59,6 +67,7 @@ bool RunState::HoldAfterPacedWait()
 void RunState::RunEnds(bool stopped)
 {
     phase_ = Phase::Idle;
+    WithdrawQuestion();
     requests_ = Requests();
     shown_ = 0;
     stoppedAfterLastStep_ = stopped;
@@ -93,6 +102,7 @@ void RunState::Stop()
         return;
     phase_ = Phase::Stopping;
     stopRequested_ = true;
+    WithdrawQuestion();
 }
 
 bool RunState::Close()
@@ -101,6 +111,7 @@ bool RunState::Close()
         return false;
     phase_ = Phase::Closing;
     stopRequested_ = true;
+    WithdrawQuestion();
     requests_ = Requests();
     shown_ = 0;
     return true;
@@ -170,4 +181,66 @@ std::optional<std::int64_t> RunState::StepAfter() const
     if (shown_ == 0)
         return std::nullopt;
     return shown_ + 1 > LastEarlierStep() ? 0 : shown_ + 1;
+}
+
+void RunState::SetQuestions(bool on)
+{
+    if (phase_ != Phase::Idle && phase_ != Phase::Paused)
+        return;
+    questions_ = on;
+    questionsOffForRun_ = false;
+    if (!on)
+        WithdrawQuestion();
+}
+
+bool RunState::Ask(const Question &question)
+{
+    const std::int64_t step = LiveStep() + 1;
+    if (!QuestionsOn() || (phase_ != Phase::Running && phase_ != Phase::Paused) || step <= askedUpTo_)
+        return false;
+    askedUpTo_ = step;
+    asked_ = question;
+    feedback_.reset();
+    ++score_.asked;
+    return true;
+}
+
+Question::Judgement RunState::Answer(std::string_view given)
+{
+    if (!asked_)
+        return Question::Judgement::Empty;
+    const Question::Judgement judgement = asked_->Judge(given);
+    if (judgement == Question::Judgement::Right || judgement == Question::Judgement::Wrong) {
+        const bool right = judgement == Question::Judgement::Right;
+        if (right)
+            ++score_.right;
+        feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong};
+        asked_.reset();
+    }
+    return judgement;
+}
+
+void RunState::SkipQuestion()
+{
+    if (!asked_)
+        return;
+    ++score_.skipped;
+    feedback_ = Feedback{*asked_, Feedback::How::Skipped};
+    asked_.reset();
+}
+
+void RunState::QuestionsOffForRun()
+{
+    if (!RunGoesOn())
+        return;
+    questionsOffForRun_ = true;
+    WithdrawQuestion();
+}
+
+void RunState::WithdrawQuestion()
+{
+    if (asked_) {
+        asked_.reset();
+        --score_.asked;
+    }
 }

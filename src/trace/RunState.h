@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Question.h"
 #include "StepHistory.h"
 #include "TraceSink.h"
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The state of the window's run, in one place: idle, running, paused, stopping or closing; the
 // requests that make the run hold after a step (F8, a breakpoint) and the steps granted while
@@ -78,6 +80,35 @@ public:
     // Shift+F8 presses that came while a granted step was carried out, now that it is shown.
     int TakeBacksAfterStep();
 
+    // Questions: with them on, the run holds before each question step until the question is
+    // answered or skipped; the answer is judged against the step, which the run then takes.
+    // The switch (F7, --questions): on or off while idle or paused; off withdraws a question asked.
+    void SetQuestions(bool on);
+    // Questions are on for this run: the switch is on and F9 did not turn them off for the run.
+    bool QuestionsOn() const { return questions_ && !questionsOffForRun_; }
+    // Asks question before the next step; false when questions are off, the run is neither running
+    // nor paused, or that step was asked about already.
+    bool Ask(const Question &question);
+    const std::optional<Question> &Asked() const { return asked_; }
+    bool Asking() const { return asked_.has_value(); }
+    // An answer to the question asked: right and wrong ones are counted and let the step go; an
+    // empty one, or one out of range, is refused and the question stays.
+    Question::Judgement Answer(std::string_view given);
+    // Esc: no answer, counted as skipped; the step goes.
+    void SkipQuestion();
+    // F9 at a question: no answer, and no more questions in this run.
+    void QuestionsOffForRun();
+    // The run's score, kept until the next run.
+    const Score &GetScore() const { return score_; }
+    // The last question of this run that was answered or skipped, and how: the status says it
+    // after the step, until the next question.
+    struct Feedback {
+        enum class How { Right, Wrong, Skipped };
+        Question question;
+        How how;
+    };
+    const std::optional<Feedback> &LastFeedback() const { return feedback_; }
+
     // The steps.
     const StepHistory &History() const { return history_; }
     std::int64_t LiveStep() const { return history_.Steps(); }
@@ -96,6 +127,9 @@ public:
 private:
     // The last step that differs from the live state: the live state is the last step's, but
     // after a stop the run has moved on to the stop test, which has no step of its own.
+    // A question asked is withdrawn (F7 off, F9, STOP, closing): nobody answered or skipped it.
+    void WithdrawQuestion();
+
     std::int64_t LastEarlierStep() const { return stoppedAfterLastStep_ ? LiveStep() : LiveStep() - 1; }
 
     Phase phase_ = Phase::Idle;
@@ -106,4 +140,10 @@ private:
     std::int64_t shown_ = 0; // 0: the live step
     bool stoppedAfterLastStep_ = false;
     std::optional<std::int64_t> total_;
+    bool questions_ = false;
+    bool questionsOffForRun_ = false;
+    std::optional<Question> asked_;
+    std::int64_t askedUpTo_ = 0; // the last step a question was asked about
+    std::optional<Feedback> feedback_;
+    Score score_;
 };

@@ -4,6 +4,7 @@
 #include "TraceRecorder.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What a run has done so far, kept small: enough to show the window as it was at any earlier
@@ -41,9 +42,19 @@ public:
     // The window at step 1 .. Steps().
     State At(std::int64_t step) const;
 
+    // The step the run takes next and the one it showed last (none before the first), from a
+    // replay of the current number and the one after it; nothing once line 10 is shown.
+    struct Upcoming {
+        std::optional<StepValues> last;
+        StepValues next;
+    };
+    std::optional<Upcoming> Next() const;
+
 private:
     std::int64_t ListedBelow(std::int64_t i) const;
     std::int64_t FirstStepOf(std::int64_t i) const;
+    // The number whose steps include step (last + 1 for line 10's step).
+    std::int64_t NumberAt(std::int64_t step) const;
 
     std::int32_t last_;
     std::int64_t steps_ = 0;

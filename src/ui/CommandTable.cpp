@@ -8,7 +8,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 11> kRows = {{
+const std::array<Row, 15> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -67,6 +67,44 @@ const std::array<Row, 11> kRows = {{
      &TForm1::Always,
      true,
      &TForm1::TeachingView},
+    {Command::Questions,
+     "Questions",
+     {"F7"},
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo "
+                       "stojí)"),
+     "questions on or off, when no run is going on or the run is paused: the run holds before each "
+     "question step (a step of a line with a breakpoint, or of line 9 when none is set) and asks what it "
+     "will do; the score shows below the status line",
+     &TForm1::QuestionsCommand,
+     &TForm1::CanToggleQuestions,
+     true,
+     &TForm1::QuestionsChecked},
+    {Command::SkipQuestion,
+     "SkipQuestion",
+     {"Esc"},
+     QT_TRANSLATE_NOOP("CommandTable", "preskočí otázku (počíta sa ako vynechaná)"),
+     "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run",
+     &TForm1::SkipQuestionCommand,
+     &TForm1::CanSkipQuestion,
+     false},
+    {Command::AnswerYes,
+     "AnswerYes",
+     {"A"},
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď áno"),
+     "answer yes; number questions take digits and Enter, \"which line next\" a click on the line or "
+     "the digit of its number (0 for line 10)",
+     &TForm1::AnswerYesCommand,
+     &TForm1::CanAnswerYesNo,
+     false},
+    {Command::AnswerNo,
+     "AnswerNo",
+     {"N"},
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď nie"),
+     "answer no",
+     &TForm1::AnswerNoCommand,
+     &TForm1::CanAnswerYesNo,
+     false},
     {Command::Help,
      "Help",
      {"F1"},
@@ -117,6 +155,12 @@ const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
                                                  "prerušenia: program sa zastaví po každom kroku, ktorý ten "
                                                  "riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže "
                                                  "všetky príkazy s ich klávesmi.");
+const char *const kQuestionHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
+                        "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; "
+                        "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
+                        "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
 
 QString HelpText()
 {
@@ -131,8 +175,9 @@ QString HelpText()
         steps << QString::number(step);
     const QString zoom
         = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
-    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p>")
-        .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
+    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
+        .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
+             QCoreApplication::translate("CommandTable", kQuestionHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
 }
 
 } // namespace

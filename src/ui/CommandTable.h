@@ -21,6 +21,10 @@ enum class Command {
     Stop,
     Breakpoint,
     TeachingView,
+    Questions,
+    SkipQuestion,
+    AnswerYes,
+    AnswerNo,
     Help,
     Save,
     ZoomIn,
@@ -40,7 +44,7 @@ struct Row {
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 11> kRows;
+extern const std::array<Row, 15> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

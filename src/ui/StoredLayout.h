@@ -50,6 +50,21 @@ constexpr std::array<Control, 14> kControls = {{
     {"Label1", "Form1", 328, 288, 393, 33},
 }};
 
+// The question panel (questions on, F7) and what it holds, below the status line: clear of the
+// listing, the grid, the list and the controls' panel at every zoom, since all scale together.
+constexpr Control kQuestionPanel = {"QuestionPanel", "Form1", 328, 322, 473, 52};
+constexpr int kQuestionFont = 12;
+constexpr Control kQuestionText = {"QuestionText", "QuestionPanel", 4, 3, 465, 20};
+constexpr Control kAnswerEdit = {"AnswerEdit", "QuestionPanel", 4, 26, 80, 23};
+constexpr Control kAnswerOk = {"AnswerOk", "QuestionPanel", 88, 26, 44, 24};
+constexpr Control kAnswerYes = {"AnswerYes", "QuestionPanel", 4, 26, 64, 24};
+constexpr Control kAnswerNo = {"AnswerNo", "QuestionPanel", 72, 26, 64, 24};
+// The line buttons 1 to 10, side by side from here.
+constexpr Control kAnswerLine = {"AnswerLine", "QuestionPanel", 4, 26, 19, 24};
+constexpr int kAnswerLinePitch = 20;
+constexpr Control kSkipQuestion = {"SkipQuestion", "QuestionPanel", 208, 26, 70, 24};
+constexpr Control kScore = {"Score", "QuestionPanel", 284, 28, 185, 20};
+
 // The stored place of the named control; nullptr for a name not in the table.
 constexpr const Control *Find(std::string_view name)
 {

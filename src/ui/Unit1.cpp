@@ -6,6 +6,7 @@
 #include "GridCsv.h"
 #include "GridFollower.h"
 #include "Narrator.h"
+#include "QuestionText.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
 #include "TeachingLayout.h"
@@ -116,6 +117,9 @@ TForm1::TForm1()
     NameForAssistiveTools();
     WireEvents();
     CreateCommands();
+    questionPanel_ = new QuestionPanel(this);
+    questionPanel_->OnAnswer = [this](const QString &given) { AnswerQuestion(given); };
+    questionPanel_->OnSkip = [this] { RunCommand(CommandTable::Command::SkipQuestion); };
     Render();
 }
 
@@ -453,10 +457,39 @@ void TForm1::RunWait()
         if (state_.HoldAfterPacedWait())
             HoldWhilePaused();
     }
+    AskBeforeNextStep();
     if (state_.ShowsEarlierStep()) {
         state_.ShowStep(0);
         ShowShownStep();
     }
+}
+
+void TForm1::AskBeforeNextStep()
+{
+    if (!state_.QuestionsOn() || !(state_.IsRunning() || state_.IsPaused()))
+        return;
+    const std::optional<StepHistory::Upcoming> upcoming = state_.History().Next();
+    if (!upcoming)
+        return;
+    const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_.Lines());
+    if (!line || !state_.Ask(Question::About(*line, upcoming->next)))
+        return;
+    answerHint_.clear();
+    Render();
+    // Held like a pause: PAUSE, STOP, closing and the history keys act meanwhile.
+    while (state_.Asking())
+        Delay(kPauseSlice);
+    Render();
+}
+
+void TForm1::AnswerQuestion(const QString &given)
+{
+    if (!state_.Asking())
+        return;
+    const Question question = *state_.Asked();
+    const Question::Judgement judgement = state_.Answer(given.toUtf8().toStdString());
+    answerHint_ = state_.Asking() ? QuestionText::Refused(question, judgement) : QString();
+    Render();
 }
 
 void TForm1::Render()
@@ -498,6 +531,8 @@ void TForm1::Render()
         if (row.checked)
             commands_[k]->setChecked((this->*row.checked)());
     }
+    if (questionPanel_)
+        questionPanel_->Show(state_.Asked(), state_.GetScore(), state_.QuestionsOn() || state_.GetScore().asked > 0);
 }
 
 QString TForm1::StepText(std::int64_t k) const
@@ -509,16 +544,29 @@ QString TForm1::StepText(std::int64_t k) const
 
 QString TForm1::StatusText() const
 {
-    if (teaching_)
-        return TeachingStatus();
     const auto step = [this](std::int64_t k) { return StepText(k); };
+    // While a question is asked, the status prompts (or tells why an answer was refused); after
+    // its step it tells how the answer went, until the next question.
+    QString question;
+    if (state_.Asking())
+        question = answerHint_.isEmpty()
+            ? QCoreApplication::translate("TForm1", "Otázka %1: odpovedz, Esc preskočí").arg(state_.GetScore().asked)
+            : answerHint_;
+    else if (state_.LastFeedback())
+        question = QuestionText::Feedback(*state_.LastFeedback());
+    if (teaching_) {
+        if (state_.ShowsEarlierStep() || question.isEmpty())
+            return TeachingStatus();
+        return state_.Asking() ? question : question + QStringLiteral(" – ") + TeachingStatus();
+    }
     if (state_.ShowsEarlierStep())
         return QCoreApplication::translate("TForm1", "%1 (späť)").arg(step(state_.ShownStep()));
     if (state_.IsPaused())
-        return step(state_.LiveStep());
+        return question.isEmpty() ? step(state_.LiveStep())
+                                  : question + QStringLiteral(" – ") + step(state_.LiveStep());
     if (state_.LastRunStopped())
         return QCoreApplication::translate("TForm1", kStoppedMessage);
-    return QString();
+    return question;
 }
 
 void TForm1::ShowStatus()
@@ -600,6 +648,7 @@ void TForm1::Button3Click(TObject *)
 
     state_.RunStarts(count);
     total_.Start(count);
+    AskBeforeNextStep();
     RunView view(*this);
     const DigitTrace::End end = DigitTrace::Run(count, view);
     total_.Cancel();
@@ -635,7 +684,7 @@ void TForm1::RunCommand(CommandTable::Command command)
 
 bool TForm1::CanRunOrPlay() const
 {
-    return state_.IsIdle() || state_.IsPaused();
+    return state_.IsIdle() || state_.IsPaused() || state_.Asking();
 }
 
 bool TForm1::CanStep() const
@@ -665,6 +714,11 @@ bool TForm1::CanSave() const
 
 void TForm1::RunOrPlayCommand()
 {
+    if (state_.Asking()) {
+        // F9 at a question: no answer, and the run goes on without questions.
+        state_.QuestionsOffForRun();
+        Render();
+    }
     if (state_.IsIdle())
         Button3->click();
     else if (state_.IsPaused())
@@ -738,6 +792,53 @@ void TForm1::ZoomResetCommand()
     ZoomByKey(Zoom::Stored);
 }
 
+bool TForm1::CanToggleQuestions() const
+{
+    return state_.IsIdle() || state_.IsPaused();
+}
+
+bool TForm1::CanSkipQuestion() const
+{
+    return state_.Asking();
+}
+
+bool TForm1::CanAnswerYesNo() const
+{
+    return state_.Asking() && state_.Asked()->kind == Question::Kind::YesNo;
+}
+
+bool TForm1::QuestionsChecked() const
+{
+    return state_.QuestionsOn();
+}
+
+void TForm1::QuestionsCommand()
+{
+    SetQuestions(!state_.QuestionsOn());
+}
+
+void TForm1::SetQuestions(bool on)
+{
+    state_.SetQuestions(on);
+    Render();
+}
+
+void TForm1::SkipQuestionCommand()
+{
+    state_.SkipQuestion();
+    Render();
+}
+
+void TForm1::AnswerYesCommand()
+{
+    AnswerQuestion(QStringLiteral("A"));
+}
+
+void TForm1::AnswerNoCommand()
+{
+    AnswerQuestion(QStringLiteral("N"));
+}
+
 void TForm1::ToggleBreakpoint(Listing::Line line)
 {
     breakpoints_.Toggle(line);
@@ -752,7 +853,11 @@ void TForm1::Panel2MouseDown(TObject *, int, int Y)
     for (int line = 1; line <= Listing::kLines; ++line) {
         const QRect shown = ListingLine(Listing::Line(line))->geometry();
         if (Y >= shown.top() && Y <= shown.bottom()) {
-            ToggleBreakpoint(Listing::Line(line));
+            // At a "which line next" question, the click answers instead.
+            if (state_.Asking() && state_.Asked()->kind == Question::Kind::NextLine)
+                AnswerQuestion(QString::number(line));
+            else
+                ToggleBreakpoint(Listing::Line(line));
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "Panel.h"
+#include "QuestionPanel.h"
 #include "RunState.h"
 #include "StepTotal.h"
 #include "StringGrid.h"
@@ -90,12 +91,20 @@ public:
     void ZoomOutCommand();
     void ZoomResetCommand();
     void TeachingViewCommand();
+    void QuestionsCommand();
+    void SkipQuestionCommand();
+    void AnswerYesCommand();
+    void AnswerNoCommand();
     bool CanRunOrPlay() const;
     bool CanStep() const;
     bool CanStepBack() const;
     bool CanStop() const;
     bool CanToggleBreakpoint() const;
     bool CanSave() const;
+    bool CanToggleQuestions() const;
+    bool CanSkipQuestion() const;
+    bool CanAnswerYesNo() const;
+    bool QuestionsChecked() const;
     bool Always() const { return true; }
 
     // The teaching view: the variables panel, the narrator in the status line, the grid following
@@ -110,6 +119,11 @@ public:
     std::optional<StepValues> ShownValues() const;
     // The menu of every command with its key, at a point of the screen.
     void ShowCommandMenu(const QPoint &globalPosition);
+    // Questions (F7, --questions): the run holds before each question step and asks what it will do.
+    void SetQuestions(bool on);
+    // An answer to the question asked, as given: "A", "N", a line's number or a number's digits.
+    void AnswerQuestion(const QString &given);
+    QuestionPanel *Questions() const { return questionPanel_; }
 
     TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
     // How long one step of the animation stays on screen, in ms, read from the slider.
@@ -165,6 +179,8 @@ private:
     void RunWait();
     // Holds the run while paused, until PLAY or F8 lets it go on.
     void HoldWhilePaused();
+    // With questions on, holds before the next step while its question is asked, if it is a question step.
+    void AskBeforeNextStep();
     // Delay, cut short when a step granted by F8 need not wait out the slider.
     void PacedWait(std::int32_t ms);
 
@@ -188,6 +204,8 @@ private:
     GridFollower *follower_ = nullptr;
     ValueTracker tracker_;                    // the live run's variables
     std::optional<StepValues> earlierValues_; // the earlier step's, while one is shown
+    QuestionPanel *questionPanel_ = nullptr;
+    QString answerHint_; // why the last answer was refused, while its question stays
 };
 
 extern TForm1 *Form1;

@@ -1,0 +1,159 @@
+#include "Question.h"
+
+#include <limits>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The values an answer to a number question about this line can take; a 32-bit number has at most
+// ten digits, so poccif and pocdel never pass 10.
+bool InRange(Listing::Line line, std::int32_t value)
+{
+    switch (line) {
+    case Listing::Digit:
+        return value <= 9;
+    case Listing::CountDigit:
+    case Listing::CountDivisor:
+        return value <= 10;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::vector<Listing::Line> Question::LinesCarriedOut(const std::optional<StepValues> &last, const StepValues &next)
+{
+    using namespace Listing;
+    if (!last)
+        return {OuterLoop, OuterEnd};
+    switch (last->line) {
+    case OuterLoop:
+        return {Init};
+    case Init:
+    case CountDivisor:
+        return {InnerTest, InnerEnd};
+    case InnerTest:
+        return {Digit};
+    case Digit:
+        return {Shift};
+    case Shift:
+        return {CountDigit};
+    case CountDigit:
+        return {CountDivisor};
+    case InnerEnd:
+        // Line 9's test; a number left out goes on to line 1's test in the same step.
+        if (next.line == Result)
+            return {Result};
+        return {Result, OuterLoop, OuterEnd};
+    case Result:
+        return {OuterLoop, OuterEnd};
+    case OuterEnd:
+        break;
+    }
+    return {};
+}
+
+std::optional<Listing::Line> Question::LineAsked(const std::optional<StepValues> &last, const StepValues &next,
+                                                 Listing::LineSet breakpoints)
+{
+    if (breakpoints.Empty())
+        breakpoints = {Listing::Result};
+    for (Listing::Line line : LinesCarriedOut(last, next)) {
+        if (breakpoints.Has(line))
+            return line;
+    }
+    return std::nullopt;
+}
+
+Question Question::About(Listing::Line line, const StepValues &next)
+{
+    Question question;
+    question.line = line;
+    question.step = next;
+    const Variables &after = next.after;
+    switch (line) {
+    case Listing::OuterLoop:
+        question.kind = Kind::Number;
+        question.answer = next.line == Listing::OuterLoop ? after.i.value_or(0) : 0;
+        break;
+    case Listing::Init:
+    case Listing::Shift:
+        question.kind = Kind::Number;
+        question.answer = after.n.value_or(0);
+        break;
+    case Listing::InnerTest:
+        question.kind = Kind::YesNo;
+        question.answer = next.line == Listing::InnerTest ? 1 : 0;
+        break;
+    case Listing::Digit:
+        question.kind = Kind::Number;
+        question.answer = after.cifra.value_or(0);
+        break;
+    case Listing::CountDigit:
+        question.kind = Kind::Number;
+        question.answer = after.poccif.value_or(0);
+        break;
+    case Listing::CountDivisor:
+        question.kind = Kind::Number;
+        question.answer = after.pocdel.value_or(0);
+        break;
+    case Listing::InnerEnd:
+    case Listing::OuterEnd:
+        question.kind = Kind::NextLine;
+        question.answer = next.line;
+        break;
+    case Listing::Result:
+        question.kind = Kind::YesNo;
+        question.answer = next.line == Listing::Result ? 1 : 0;
+        break;
+    }
+    return question;
+}
+
+std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given)
+{
+    given = Trimmed(given);
+    if (kind == Kind::YesNo) {
+        if (given == "A" || given == "a")
+            return 1;
+        if (given == "N" || given == "n")
+            return 0;
+        return std::nullopt;
+    }
+    if (given.empty() || given.size() > 10)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : given) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    if (kind == Kind::NextLine) {
+        if (value == 0)
+            return Listing::OuterEnd; // the digit of line 10
+        if (value > Listing::kLines)
+            return std::nullopt;
+    }
+    return std::int32_t(value);
+}
+
+Question::Judgement Question::Judge(std::string_view given) const
+{
+    if (Trimmed(given).empty())
+        return Judgement::Empty;
+    const std::optional<std::int32_t> value = Parse(kind, given);
+    if (!value || (kind == Kind::Number && !InRange(line, *value)))
+        return Judgement::OutOfRange;
+    return *value == answer ? Judgement::Right : Judgement::Wrong;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "StepValues.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A question put to the learner before a step: what will the step do? The step is known before it
+// is carried out (a replay of the current number makes it), so the right answer is that step's.
+//
+// Before each step the program stands at a line it is about to carry out, known from the step
+// shown last: after line 6 it is line 7, after line 2 or 7 the test of line 3, after line 8 the test
+// of line 9, and so on. A question about a line is asked before the step that carries it out: the
+// step that lights it, or the step that takes the other way at the same point. So a breakpoint on
+// line 3 or line 8 asks after line 2 and after line 7 (the next step lights one of them); a digit
+// that does not divide i still asks line 7's question, though line 6 stays red; line 9's question
+// comes for every number, listed or not; and line 1's comes before the next number (or line 10),
+// after line 9 or, for a number left out, after line 8. With no breakpoint set, line 9 asks.
+struct Question {
+    enum class Kind {
+        YesNo,    // answered A (áno) or N (nie)
+        Number,   // a value, in digits
+        NextLine, // the number of the line lit next; the digit 0 stands for line 10
+    };
+    enum class Judgement {
+        Right,
+        Wrong,
+        OutOfRange, // no value the question could have: refused, the question stays
+        Empty,      // nothing given: refused, the question stays
+    };
+
+    Listing::Line line = Listing::OuterLoop; // the line asked about
+    Kind kind = Kind::Number;
+    StepValues step;         // the step asked about: its values before and after, its line and outcome
+    std::int32_t answer = 0; // the right answer: 1 yes and 0 no, a value, or a line (1 to 10)
+
+    // The line asked about before the step next, given the step shown last (nothing before the
+    // first): the first of the lines carried out there that carries a breakpoint (line 9 when none
+    // is set), or nothing.
+    static std::optional<Listing::Line> LineAsked(const std::optional<StepValues> &last, const StepValues &next,
+                                                  Listing::LineSet breakpoints);
+    // The lines whose question the step next answers, first the one it is chiefly about.
+    static std::vector<Listing::Line> LinesCarriedOut(const std::optional<StepValues> &last, const StepValues &next);
+
+    // The question about line, for the step that follows.
+    static Question About(Listing::Line line, const StepValues &next);
+
+    // An answer as given: "A" or "N" (either case) for yes/no, digits otherwise.
+    Judgement Judge(std::string_view given) const;
+    // The answer the given text stands for, once judged right or wrong.
+    static std::optional<std::int32_t> Parse(Kind kind, std::string_view given);
+};
+
+// The learner's score in one run: every question asked is answered or skipped.
+struct Score {
+    int right = 0;
+    int asked = 0;
+    int skipped = 0;
+
+    friend bool operator==(const Score &a, const Score &b)
+    {
+        return a.right == b.right && a.asked == b.asked && a.skipped == b.skipped;
+    }
+};

@@ -1,0 +1,131 @@
+#include "QuestionPanel.h"
+
+#include "Application.h"
+#include "Graphics.h"
+#include "QuestionText.h"
+#include "StoredLayout.h"
+
+#include <QCoreApplication>
+#include <QShortcut>
+
+namespace {
+
+template <class Control>
+Control *Placed(QWidget *parent, const StoredLayout::Control &stored)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(stored.name));
+    control->SetBounds(stored.left, stored.top, stored.width, stored.height);
+    return control;
+}
+
+} // namespace
+
+QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
+{
+    setObjectName(QString::fromLatin1(StoredLayout::kQuestionPanel.name));
+    SetBounds(StoredLayout::kQuestionPanel.left, StoredLayout::kQuestionPanel.top, StoredLayout::kQuestionPanel.width,
+              StoredLayout::kQuestionPanel.height);
+    SetFont(DesignFont(StoredLayout::kQuestionFont));
+    setAccessibleName(QCoreApplication::translate("QuestionPanel", "Otázka"));
+
+    QuestionLabel = Placed<TLabel>(this, StoredLayout::kQuestionText);
+    AnswerEdit = Placed<TEdit>(this, StoredLayout::kAnswerEdit);
+    AnswerEdit->setAccessibleName(QCoreApplication::translate("QuestionPanel", "Odpoveď"));
+    OkButton = Placed<TButton>(this, StoredLayout::kAnswerOk);
+    OkButton->SetCaption(QStringLiteral("OK"));
+    YesButton = Placed<TButton>(this, StoredLayout::kAnswerYes);
+    YesButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Áno (A)"));
+    NoButton = Placed<TButton>(this, StoredLayout::kAnswerNo);
+    NoButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Nie (N)"));
+    for (int k = 0; k < Listing::kLines; ++k) {
+        const int line = k + 1;
+        StoredLayout::Control stored = StoredLayout::kAnswerLine;
+        stored.left += k * StoredLayout::kAnswerLinePitch;
+        TButton *button = Placed<TButton>(this, stored);
+        button->setObjectName(QStringLiteral("AnswerLine%1").arg(line));
+        button->SetCaption(QString::number(line));
+        button->setAccessibleName(QCoreApplication::translate("QuestionPanel", "Riadok %1").arg(line));
+        button->OnClick = [this, line](TObject *) { Answer(QString::number(line)); };
+        LineButtons[std::size_t(k)] = button;
+
+        // The digit of a line's number answers too, 0 for line 10, while such a question is shown.
+        auto *key = new QShortcut(QKeySequence(Qt::Key_0 + line % 10), parent);
+        key->setContext(Qt::WindowShortcut);
+        key->setEnabled(false);
+        QObject::connect(key, &QShortcut::activated, this,
+                         [this, line] { Application->Dispatch([this, line] { Answer(QString::number(line)); }); });
+        digitKeys_[std::size_t(k)] = key;
+    }
+    SkipButton = Placed<TButton>(this, StoredLayout::kSkipQuestion);
+    SkipButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Preskočiť"));
+    SkipButton->setAccessibleDescription(QStringLiteral("Esc"));
+    ScoreLabel = Placed<TLabel>(this, StoredLayout::kScore);
+    ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ScoreLabel->setAccessibleDescription(QCoreApplication::translate("QuestionPanel", "Skóre"));
+
+    OkButton->OnClick = [this](TObject *) { Answer(AnswerEdit->Text()); };
+    QObject::connect(AnswerEdit, &QLineEdit::returnPressed, this,
+                     [this] { Application->Dispatch([this] { Answer(AnswerEdit->Text()); }); });
+    YesButton->OnClick = [this](TObject *) { Answer(QStringLiteral("A")); };
+    NoButton->OnClick = [this](TObject *) { Answer(QStringLiteral("N")); };
+    SkipButton->OnClick = [this](TObject *) {
+        if (OnSkip)
+            OnSkip();
+    };
+
+    setTabOrder(AnswerEdit, OkButton);
+    SetVisible(false);
+}
+
+void QuestionPanel::Answer(const QString &given)
+{
+    if (shownKind_ && OnAnswer)
+        OnAnswer(given);
+}
+
+void QuestionPanel::Show(const std::optional<Question> &asked, const Score &score, bool visible)
+{
+    using Kind = Question::Kind;
+    const std::optional<Kind> kind = asked ? std::optional<Kind>(asked->kind) : std::nullopt;
+    const bool newQuestion = kind != shownKind_;
+    shownKind_ = kind;
+
+    const QString text = asked ? QuestionText::Asked(*asked) : QString();
+    QuestionLabel->SetCaption(text);
+    // A screen reader reads the question as the label's name, and with the field or button it is on.
+    QuestionLabel->setAccessibleName(text);
+    const QString scoreText = QuestionText::ScoreText(score);
+    ScoreLabel->SetCaption(scoreText);
+    ScoreLabel->setAccessibleName(scoreText);
+
+    AnswerEdit->SetVisible(kind == Kind::Number);
+    OkButton->SetVisible(kind == Kind::Number);
+    YesButton->SetVisible(kind == Kind::YesNo);
+    NoButton->SetVisible(kind == Kind::YesNo);
+    for (TButton *button : LineButtons)
+        button->SetVisible(kind == Kind::NextLine);
+    for (QShortcut *key : digitKeys_)
+        key->setEnabled(kind == Kind::NextLine);
+    SkipButton->SetVisible(kind.has_value());
+    for (QWidget *choice : {static_cast<QWidget *>(AnswerEdit), static_cast<QWidget *>(YesButton),
+                            static_cast<QWidget *>(LineButtons[0])})
+        choice->setAccessibleDescription(text);
+    SetVisible(visible);
+
+    if (!newQuestion || !kind || !visible)
+        return;
+    // The keys answer at once: the focus goes to the first choice.
+    switch (*kind) {
+    case Kind::Number:
+        AnswerEdit->SetText(QString());
+        AnswerEdit->setFocus();
+        break;
+    case Kind::YesNo:
+        YesButton->setFocus();
+        break;
+    case Kind::NextLine:
+        LineButtons[0]->setFocus();
+        break;
+    }
+}

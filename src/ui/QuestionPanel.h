@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Button.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Question.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QShortcut;
+
+// The question asked before a step, its choices and the score, in a panel below the status line.
+// Yes/no questions offer two buttons (A and N, the window's keys, do the same), number questions a
+// field (digits and Enter), "which line next" ten line buttons (the digit of a line's number does
+// the same, 0 for line 10; so does a click on the listing line). Skip is Esc.
+class QuestionPanel : public TPanel
+{
+public:
+    explicit QuestionPanel(QWidget *parent);
+
+    // The question asked, or only the score when none is; hidden when neither is to be shown.
+    void Show(const std::optional<Question> &asked, const Score &score, bool visible);
+
+    // An answer as given: "A", "N", a line's number, or the field's text.
+    std::function<void(const QString &given)> OnAnswer;
+    std::function<void()> OnSkip;
+
+    TLabel *QuestionLabel;
+    TEdit *AnswerEdit;
+    TButton *OkButton;
+    TButton *YesButton;
+    TButton *NoButton;
+    std::array<TButton *, Listing::kLines> LineButtons;
+    TButton *SkipButton;
+    TLabel *ScoreLabel;
+
+private:
+    void Answer(const QString &given);
+
+    std::optional<Question::Kind> shownKind_;
+    std::array<QShortcut *, Listing::kLines> digitKeys_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Question.h"
+#include "RunState.h"
+
+#include <QString>
+
+// The questions' Slovak texts, with the step's own values: what is asked before a step, what the
+// step did, the feedback after it and the score. Each text is marked for Qt's translation tools
+// in the "Questions" context and translated where it is used.
+namespace QuestionText {
+
+// The question, with the values the line reads before the step.
+QString Asked(const Question &question);
+// What the step did, as the answer names it: "pocdel = 2", "n > 0 neplatí", "ďalej riadok 8".
+QString Did(const Question &question);
+// After the step: "Správne: pocdel = 2", "Nesprávne: pocdel = 2", "Vynechaná: pocdel = 2".
+QString Feedback(const RunState::Feedback &feedback);
+// Why an answer is refused (empty or out of range): what to give instead.
+QString Refused(const Question &question, Question::Judgement judgement);
+// "Správne 7 z 9, 1 vynechaná".
+QString ScoreText(const Score &score);
+
+} // namespace QuestionText

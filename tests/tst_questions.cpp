@@ -1,0 +1,285 @@
+#include "DigitTrace.h"
+#include "Question.h"
+#include "QuestionText.h"
+#include "StepHistory.h"
+#include "TeeSink.h"
+#include "ValueTracker.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Runs 1 to n through the traced algorithm and keeps a history as the window's run does, calling
+// look with the history after each step (and once before the first).
+class HistoryRun final : public QuietSink
+{
+public:
+    explicit HistoryRun(std::int32_t n, std::function<bool(const StepHistory &)> look)
+        : history_(n), look_(std::move(look))
+    {
+    }
+    void AppendResult(std::int32_t i) override { history_.Listed(i); }
+    void Wait() override
+    {
+        history_.Stepped();
+        if (!look_(history_))
+            throw Done();
+    }
+    // Returns the history where look said enough.
+    const StepHistory &Go(std::int32_t n)
+    {
+        try {
+            if (look_(history_))
+                DigitTrace::Run(n, *this);
+        } catch (const Done &) {
+        }
+        return history_;
+    }
+
+private:
+    struct Done {};
+    StepHistory history_;
+    std::function<bool(const StepHistory &)> look_;
+};
+
+StepHistory HistoryAt(std::int32_t n, std::int64_t step)
+{
+    HistoryRun run(n, [step](const StepHistory &history) { return history.Steps() < step; });
+    return run.Go(n);
+}
+
+Listing::LineSet LinesOf(const QString &text)
+{
+    Listing::LineSet lines;
+    for (const QString &line : text.split(u' ', Qt::SkipEmptyParts))
+        lines.Add(Listing::Line(line.toInt()));
+    return lines;
+}
+
+const char *JudgementName(Question::Judgement judgement)
+{
+    switch (judgement) {
+    case Question::Judgement::Right:
+        return "right";
+    case Question::Judgement::Wrong:
+        return "wrong";
+    case Question::Judgement::OutOfRange:
+        return "out of range";
+    case Question::Judgement::Empty:
+        return "empty";
+    }
+    return "?";
+}
+
+} // namespace
+
+class TestQuestions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void questionOfTheTracedStep_data();
+    void questionOfTheTracedStep();
+    void theNextStepIsTheStepTheRunTakes_data();
+    void theNextStepIsTheStepTheRunTakes();
+    void everyNumberIsAskedLine9();
+    void score_data();
+    void score();
+};
+
+// Before the step after `step` of a run of n, with these breakpoints: the line asked about (0 for
+// none), the question, what the step did, and how some answers are judged. The values are the
+// listing's, worked out by hand: 10 has the steps 82 to 94 (its digit 0 skipped at step 88, left
+// out), 11 the steps 95 to 108, 12 from 109 on; 24 ends at step 281, line 10 is step 282.
+void TestQuestions::questionOfTheTracedStep_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("breakpoints");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("did");
+    QTest::addColumn<QString>("judged"); // answer=judgement; ...
+
+    QTest::newRow("default: line 9 of 1, listed")
+        << 24 << 8 << "" << 9 << "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?" << "1 sa pridá do zoznamu"
+        << "A=right; a=right; N=wrong; x=out of range; áno=out of range; =empty";
+    QTest::newRow("default: line 9 of 10, left out")
+        << 24 << 94 << "" << 9 << "Riadok 9: poccif = 2, pocdel = 1. Pridá sa 10 do zoznamu?"
+        << "10 sa do zoznamu nepridá" << "N=right; n=right; A=wrong;  =empty";
+    QTest::newRow("default: nothing asked after line 7") << 24 << 93 << "" << 0 << "" << "" << "";
+    QTest::newRow("line 7 of the digit 0, which lights no line 7")
+        << 24 << 87 << "7" << 7 << "Riadok 7: i = 10, cifra = 0, pocdel = 0. Aké bude pocdel?" << "pocdel = 0"
+        << "0=right; 1=wrong; 11=out of range; -1=out of range; =empty";
+    QTest::newRow("line 7 of a digit that divides")
+        << 24 << 114 << "7" << 7 << "Riadok 7: i = 12, cifra = 2, pocdel = 0. Aké bude pocdel?" << "pocdel = 1"
+        << "1=right; 0=wrong; 10=wrong; 01=right";
+    QTest::newRow("line 3 holds")
+        << 24 << 88 << "3" << 3 << "Riadok 3: n = 1. Platí n > 0?" << "n > 0 platí" << "A=right; N=wrong; 1=out of range";
+    QTest::newRow("line 3 does not hold, the step lights line 8")
+        << 24 << 93 << "3" << 3 << "Riadok 3: n = 0. Platí n > 0?" << "n > 0 neplatí" << "N=right; A=wrong";
+    QTest::newRow("line 3 before line 8 when both carry one")
+        << 24 << 93 << "8 3" << 3 << "Riadok 3: n = 0. Platí n > 0?" << "n > 0 neplatí" << "N=right";
+    QTest::newRow("line 8: the while loop ends")
+        << 24 << 93 << "8" << 8 << "n = 0. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 8"
+        << "8=right; 3=wrong; 0=wrong; 10=wrong; 11=out of range; A=out of range; =empty";
+    QTest::newRow("line 8: the while loop goes on")
+        << 24 << 88 << "8" << 8 << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 3"
+        << "3=right; 8=wrong";
+    QTest::newRow("line 2") << 24 << 82 << "2" << 2 << "Riadok 2: i = 10. Akú hodnotu dostane n?" << "n = 10"
+                            << "10=right; 0=wrong; 2147483647=wrong; 2147483648=out of range";
+    QTest::newRow("line 4") << 24 << 84 << "4" << 4 << "Riadok 4: n = 10. Aká bude cifra?" << "cifra = 0"
+                            << "0=right; 1=wrong; 9=wrong; 10=out of range";
+    QTest::newRow("line 5") << 24 << 85 << "5" << 5 << "Riadok 5: n = 10. Aké bude n?" << "n = 1" << "1=right; 0=wrong";
+    QTest::newRow("line 6") << 24 << 86 << "6" << 6 << "Riadok 6: poccif = 0. Aké bude poccif?" << "poccif = 1"
+                            << "1=right; 2=wrong; 11=out of range";
+    QTest::newRow("nothing asked about line 6 before line 7's step, though line 6 stays red")
+        << 24 << 87 << "6" << 0 << "" << "" << "";
+    QTest::newRow("line 1 before the first step")
+        << 24 << 0 << "1" << 1 << "Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)" << "i = 1"
+        << "1=right; 0=wrong";
+    QTest::newRow("line 1 after a number left out, from line 8")
+        << 24 << 94 << "1" << 1 << "Riadok 1: i = 10. S akým i pokračuje cyklus for? (0, ak skončí)" << "i = 11"
+        << "11=right; 10=wrong; 0=wrong";
+    QTest::newRow("line 9 before line 1 when both carry one")
+        << 24 << 94 << "1 9" << 9 << "Riadok 9: poccif = 2, pocdel = 1. Pridá sa 10 do zoznamu?"
+        << "10 sa do zoznamu nepridá" << "N=right";
+    QTest::newRow("line 1 not after line 8 of a number listed") << 24 << 107 << "1" << 0 << "" << "" << "";
+    QTest::newRow("line 1 after line 9")
+        << 24 << 108 << "1" << 1 << "Riadok 1: i = 11. S akým i pokračuje cyklus for? (0, ak skončí)" << "i = 12"
+        << "12=right";
+    QTest::newRow("line 1 at the loop's end")
+        << 24 << 281 << "1" << 1 << "Riadok 1: i = 24. S akým i pokračuje cyklus for? (0, ak skončí)"
+        << "cyklus for skončil" << "0=right; 25=wrong";
+    QTest::newRow("line 10 at the loop's end")
+        << 24 << 281 << "10" << 10 << "i = 24. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 10"
+        << "0=right; 10=right; 1=wrong; 9=wrong";
+    QTest::newRow("line 10 of a run of nothing")
+        << 0 << 0 << "10" << 10 << "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 10"
+        << "0=right; 1=wrong";
+    QTest::newRow("line 1 of a run of nothing")
+        << 0 << 0 << "1" << 1 << "Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)" << "cyklus for skončil"
+        << "0=right; 1=wrong";
+}
+
+void TestQuestions::questionOfTheTracedStep()
+{
+    QFETCH(int, n);
+    QFETCH(int, step);
+    QFETCH(QString, breakpoints);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, did);
+    QFETCH(QString, judged);
+
+    const StepHistory history = HistoryAt(n, step);
+    QCOMPARE(history.Steps(), std::int64_t(step));
+    const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+    QVERIFY(upcoming);
+    const std::optional<Listing::Line> asked = Question::LineAsked(upcoming->last, upcoming->next, LinesOf(breakpoints));
+    QCOMPARE(asked ? int(*asked) : 0, line);
+    if (!asked)
+        return;
+    const Question question = Question::About(*asked, upcoming->next);
+    QCOMPARE(QuestionText::Asked(question), text);
+    QCOMPARE(QuestionText::Did(question), did);
+    for (const QString &pair : judged.split(u';')) {
+        const QString answer = pair.section(u'=', 0, 0).trimmed();
+        const QString expected = pair.section(u'=', 1).trimmed();
+        QVERIFY2(QLatin1String(JudgementName(question.Judge(answer.toUtf8().toStdString()))) == expected,
+                 qPrintable(QStringLiteral("%1 judged %2, not %3")
+                                .arg(answer, QLatin1String(JudgementName(question.Judge(answer.toUtf8().toStdString()))),
+                                     expected)));
+    }
+}
+
+void TestQuestions::theNextStepIsTheStepTheRunTakes_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {0, 1, 9, 24, 100, 131})
+        QTest::addRow("%d", n) << n;
+}
+
+// Before every step of a run, the history's next step is the one the run then takes, as a tracker
+// riding along the run sees it; and the step before it is the one the tracker saw last.
+void TestQuestions::theNextStepIsTheStepTheRunTakes()
+{
+    QFETCH(int, n);
+    ValueTracker tracker;
+    std::optional<StepHistory::Upcoming> predicted;
+    int steps = 0;
+    bool ok = true;
+    QString failure;
+    std::optional<StepValues> seenBefore;
+    HistoryRun run(n, [&](const StepHistory &history) {
+        if (history.Steps() > 0) {
+            ++steps;
+            const StepValues seen = tracker.Last();
+            if (ok && (!predicted || predicted->next != seen || predicted->last.has_value() != seenBefore.has_value()
+                       || (seenBefore && *predicted->last != *seenBefore))) {
+                ok = false;
+                failure = QStringLiteral("step %1 (line %2) was not foretold").arg(steps).arg(int(seen.line));
+            }
+            seenBefore = seen;
+        }
+        predicted = history.Next();
+        return true;
+    });
+    TeeSink both(tracker, run);
+    // The tracker first, so the run's look sees the step just ended.
+    predicted = StepHistory(n).Next();
+    DigitTrace::Run(n, both);
+    QVERIFY2(ok, qPrintable(failure));
+    QVERIFY2(!predicted, "nothing follows line 10");
+    QVERIFY(steps > 0);
+}
+
+// With no breakpoint, every number is asked about once, listed or not, and the right answers
+// are the list the run makes.
+void TestQuestions::everyNumberIsAskedLine9()
+{
+    std::vector<std::int32_t> yes;
+    int asked = 0;
+    HistoryRun run(100, [&](const StepHistory &history) {
+        const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+        if (!upcoming)
+            return true;
+        if (const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, {})) {
+            const Question question = Question::About(*line, upcoming->next);
+            [&] { QCOMPARE(question.kind, Question::Kind::YesNo); }();
+            ++asked;
+            if (question.answer == 1)
+                yes.push_back(*upcoming->next.before.i);
+        }
+        return true;
+    });
+    const StepHistory &history = run.Go(100);
+    QCOMPARE(asked, 100);
+    QCOMPARE(yes, history.ListedNumbers());
+}
+
+void TestQuestions::score_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none skipped") << 7 << 9 << 0 << "Správne 7 z 9";
+    QTest::newRow("one skipped") << 7 << 9 << 1 << "Správne 7 z 9, 1 vynechaná";
+    QTest::newRow("two to four") << 0 << 4 << 4 << "Správne 0 z 4, 4 vynechané";
+    QTest::newRow("five and more") << 1 << 39 << 5 << "Správne 1 z 39, 5 vynechaných";
+}
+
+void TestQuestions::score()
+{
+    QFETCH(int, right);
+    QFETCH(int, asked);
+    QFETCH(int, skipped);
+    QFETCH(QString, text);
+    QCOMPARE(QuestionText::ScoreText(Score{right, asked, skipped}), text);
+}
+
+QTEST_GUILESS_MAIN(TestQuestions)
+#include "tst_questions.moc"

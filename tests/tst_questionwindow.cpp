@@ -1,0 +1,482 @@
+#include "support/Driver.h"
+#include "support/FormFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/WindowText.h"
+
+#include "QuestionText.h"
+#include "StoredLayout.h"
+
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// Types an answer as a person does: digits then Enter into the field, A or N, or a line's digit.
+void TypeAnswer(TForm1 &form, const Question &question, std::int32_t answer)
+{
+    switch (question.kind) {
+    case Question::Kind::YesNo:
+        PostKey(&form, answer ? Qt::Key_A : Qt::Key_N);
+        break;
+    case Question::Kind::NextLine:
+        PostKey(&form, Qt::Key_0 + answer % 10);
+        break;
+    case Question::Kind::Number:
+        for (QChar digit : QString::number(answer))
+            PostKey(&form, Qt::Key_0 + digit.digitValue());
+        PostKey(&form, Qt::Key_Return);
+        break;
+    }
+}
+
+// A wrong answer of the question's kind.
+std::int32_t WrongAnswer(const Question &question)
+{
+    if (question.kind == Question::Kind::YesNo)
+        return 1 - question.answer;
+    if (question.kind == Question::Kind::NextLine)
+        return question.answer == 3 ? 8 : 3;
+    return question.answer == 0 ? 1 : question.answer - 1;
+}
+
+QString Status(TForm1 &form)
+{
+    return form.Label1->Caption();
+}
+
+} // namespace
+
+class TestQuestionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRunAnsweredByKeys_data();
+    void aRunAnsweredByKeys();
+    void theHoldBeforeTheStep_data();
+    void theHoldBeforeTheStep();
+    void neverAskedTwiceOnTheHistory();
+    void aClickOnTheListingAnswersWhichLine();
+    void refusedAnswersKeepTheQuestion();
+    void questionsOffChangeNothing();
+    void thePanelCoversNothingAtAnyZoom_data();
+    void thePanelCoversNothingAtAnyZoom();
+    void f7IsACheckableCommand();
+};
+
+void TestQuestionWindow::aRunAnsweredByKeys_data()
+{
+    QTest::addColumn<int>("breakpoint"); // 0: none
+    QTest::addColumn<int>("asked");
+    QTest::addRow("the default, line 9") << 0 << 24;
+    QTest::addRow("a breakpoint on line 7: every digit") << 7 << 39;
+    QTest::addRow("line 8: after every line 2 and 7") << 8 << 39 + 24;
+    QTest::addRow("line 4, a number") << 4 << 39;
+    QTest::addRow("line 10") << 10 << 24 + 1;
+}
+
+// A run of 24 at full speed, every question answered through the keys, every third one wrong:
+// the run ends as without questions, each step was asked about once, before it, and the
+// score counts the answers.
+void TestQuestionWindow::aRunAnsweredByKeys()
+{
+    QFETCH(int, breakpoint);
+    QFETCH(int, asked);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("24"));
+    if (breakpoint)
+        form.ToggleBreakpoint(Listing::Line(breakpoint));
+    PostKey(&form, Qt::Key_F7);
+    Settle();
+    QVERIFY(form.Run().QuestionsOn());
+    QVERIFY(form.Questions()->Visible());
+
+    Driver driver(fixture);
+    std::set<std::int64_t> steps;
+    int questions = 0;
+    int wrong = 0;
+    QString failure;
+    std::function<void()> answerNext;
+    std::int64_t pendingStep = 0;
+    std::optional<Question> pending;
+    answerNext = [&] {
+        driver.When([&] { return form.Run().Asking() || form.Run().IsIdle(); },
+                    [&] {
+                        if (form.Run().IsIdle())
+                            return;
+                        const Question question = *form.Run().Asked();
+                        const std::int64_t step = form.Run().LiveStep() + 1;
+                        if (!steps.insert(step).second && failure.isEmpty())
+                            failure = QStringLiteral("step %1 asked twice").arg(step);
+                        // The panel shows the question, the status prompts.
+                        if (form.Questions()->QuestionLabel->Caption() != QuestionText::Asked(question)
+                            && failure.isEmpty())
+                            failure = QStringLiteral("the panel shows '%1'").arg(form.Questions()->QuestionLabel->Caption());
+                        ++questions;
+                        const bool right = questions % 3 != 0;
+                        if (!right)
+                            ++wrong;
+                        TypeAnswer(form, question, right ? question.answer : WrongAnswer(question));
+                        pendingStep = step;
+                        pending = question;
+                        // After the step, the status tells how it went.
+                        driver.When([&, right] { return form.Run().LiveStep() >= pendingStep; },
+                                    [&, right] {
+                                        const QString expected
+                                            = QStringLiteral("%1: %2").arg(right ? QStringLiteral("Správne")
+                                                                                 : QStringLiteral("Nesprávne"),
+                                                                           QuestionText::Did(*pending));
+                                        if (!Status(form).startsWith(expected) && failure.isEmpty())
+                                            failure = QStringLiteral("status '%1', not '%2'").arg(Status(form), expected);
+                                        answerNext();
+                                    });
+                    });
+    };
+    answerNext();
+    PostKey(&form, Qt::Key_F9);
+    Application->ProcessMessages();
+    QTRY_VERIFY(form.Run().IsIdle());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(questions, asked);
+    QCOMPARE(int(steps.size()), asked);
+    const Score &score = form.Run().GetScore();
+    QCOMPARE(score.asked, asked);
+    QCOMPARE(score.right, asked - wrong);
+    QCOMPARE(score.skipped, 0);
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne %1 z %2").arg(asked - wrong).arg(asked));
+    QVERIFY(form.Questions()->Visible());
+    QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
+}
+
+void TestQuestionWindow::theHoldBeforeTheStep_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("then");   // the state once the action is taken
+    QTest::addColumn<QString>("status"); // how the status line begins then
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("askedAgain"); // the next question comes, for the number 2
+
+    QTest::newRow("answer") << "answer" << "running" << "Správne: 1 sa pridá do zoznamu" << "Správne 1 z 1" << true;
+    QTest::newRow("wrong answer") << "wrong" << "running" << "Nesprávne: 1 sa pridá do zoznamu" << "Správne 0 z 1"
+                                  << true;
+    QTest::newRow("Esc skips") << "esc" << "running" << "Vynechaná: 1 sa pridá do zoznamu"
+                               << "Správne 0 z 1, 1 vynechaná" << true;
+    QTest::newRow("F9: on without questions") << "f9" << "running" << "" << "Správne 0 z 0" << false;
+    QTest::newRow("STOP") << "stop" << "stopping" << "" << "Správne 0 z 0" << false;
+    QTest::newRow("PAUSE keeps the question")
+        << "pause" << "paused asking" << "Otázka 1: odpovedz, Esc preskočí – Krok 8" << "Správne 0 z 1" << false;
+    QTest::newRow("close") << "close" << "closing" << "" << "Správne 0 z 0" << false;
+}
+
+// The run of 24 held before its first question (line 9 of the number 1, before step 9), and one
+// action taken there.
+void TestQuestionWindow::theHoldBeforeTheStep()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, then);
+    QFETCH(QString, status);
+    QFETCH(QString, score);
+    QFETCH(bool, askedAgain);
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(100);
+    form.SetQuestions(true);
+    ModalAnswerer answerer;
+    Driver driver(fixture);
+    QString seenThen, seenStatus, seenScore, asked;
+    std::int64_t askedAt = 0;
+    bool seenAgain = false;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  asked = Status(form);
+                  askedAt = form.Run().LiveStep();
+                  if (action == "answer")
+                      PostKey(&form, Qt::Key_A);
+                  else if (action == "wrong")
+                      PostKey(&form, Qt::Key_N);
+                  else if (action == "esc")
+                      PostKey(&form, Qt::Key_Escape);
+                  else if (action == "f9")
+                      PostKey(&form, Qt::Key_F9);
+                  else if (action == "stop")
+                      PostKey(&form, Qt::Key_F2, Qt::ControlModifier);
+                  else if (action == "pause")
+                      PostClick(form.Button2);
+                  else if (action == "close")
+                      PostClose(&form);
+              })
+        .When([] { return true; },
+              [&] {
+                  const RunState &run = form.Run();
+                  static const char *const kPhases[] = {"idle", "running", "paused", "stopping", "closing"};
+                  seenThen = QString::fromLatin1(kPhases[int(run.GetPhase())]) + (run.Asking() ? " asking" : "");
+                  seenStatus = Status(form);
+                  seenScore = form.Questions()->ScoreLabel->Caption();
+                  if (run.IsPaused())
+                      PostKey(&form, Qt::Key_F9); // F9 at the question: on, without questions
+              })
+;
+    if (askedAgain) {
+        driver.When([&] { return form.Run().Asking(); },
+                    [&] {
+                        seenAgain = form.Run().LiveStep() == 17;
+                        PostKey(&form, Qt::Key_F9);
+                    });
+    }
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(form.Run().IsIdle());
+    QCOMPARE(askedAt, std::int64_t(8));
+    QCOMPARE(asked, QStringLiteral("Otázka 1: odpovedz, Esc preskočí"));
+    QCOMPARE(seenThen, then);
+    QVERIFY2(status.isEmpty() ? seenStatus.isEmpty() : seenStatus.startsWith(status), qPrintable(seenStatus));
+    QCOMPARE(seenScore, score);
+    QCOMPARE(seenAgain, askedAgain);
+    // Nothing more was asked; F9 after the pause withdrew the question held.
+    if (!askedAgain)
+        QCOMPARE(QuestionText::ScoreText(form.Run().GetScore()),
+                 action == "pause" ? QStringLiteral("Správne 0 z 0") : score);
+    QVERIFY(driver.Done());
+    QCOMPARE(int(answerer.Boxes().size()), action == "close" ? 1 : 0);
+    if (action == "stop")
+        QCOMPARE(Status(form), QStringLiteral("Program bol predčasne ukončený..."));
+}
+
+// Going back and forth through the steps at a question, and after the run, asks nothing again.
+void TestQuestionWindow::neverAskedTwiceOnTheHistory()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("12"));
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    std::set<std::int64_t> steps;
+    int questions = 0;
+    driver.When([&] { return form.Run().Asking(); },
+                [&] {
+                    steps.insert(form.Run().LiveStep());
+                    ++questions;
+                    PostClick(form.Button2);
+                })
+        .When([&] { return form.Run().IsPaused(); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
+        .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
+        .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); })
+        .When([&] { return form.Run().ShowsEarlierStep() && form.Run().ShownStep() == 7; },
+              [&] { PostKey(&form, Qt::Key_A); })
+        .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F9); });
+    for (int number = 2; number <= 12; ++number) {
+        driver.When([&] { return form.Run().Asking(); },
+                    [&] {
+                        steps.insert(form.Run().LiveStep());
+                        ++questions;
+                        PostKey(&form, Qt::Key_A);
+                    });
+    }
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY(form.Run().IsIdle());
+    QCOMPARE(questions, 12);
+    QCOMPARE(int(steps.size()), 12);
+    QCOMPARE(form.Run().GetScore().asked, 12);
+    QCOMPARE(form.Run().GetScore().right, 11); // all answered yes: only 10 is left out
+    // After the run, the history asks nothing.
+    for (int press = 0; press < 20; ++press)
+        form.RunCommand(CommandTable::Command::StepBack);
+    QVERIFY(form.Run().ShowsEarlierStep());
+    for (int press = 0; press < 20; ++press)
+        form.RunCommand(CommandTable::Command::Step);
+    QVERIFY(!form.Run().Asking());
+    QCOMPARE(form.Run().GetScore().asked, 12);
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 11 z 12"));
+}
+
+// At a "which line next" question, a click on a listing line answers; it sets no breakpoint.
+void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.ToggleBreakpoint(Listing::InnerEnd);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    QString shown;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  // After line 2 of 1: line 3 comes next.
+                  shown = form.Questions()->QuestionLabel->Caption();
+                  QTest::mouseClick(form.ListingLine(Listing::InnerTest), Qt::LeftButton, {}, QPoint(30, 10));
+              })
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  // After line 7 of 1: line 8; the digit 9 is a wrong answer.
+                  PostKey(&form, Qt::Key_9);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QCOMPARE(shown, QStringLiteral("n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
+    QCOMPARE(form.BreakpointLines().Lines(), Listing::LineSet{Listing::InnerEnd});
+    QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
+    QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8"));
+}
+
+// An answer out of range or empty is refused and told; the question stays until Esc.
+void TestQuestionWindow::refusedAnswersKeepTheQuestion()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.ToggleBreakpoint(Listing::Digit);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    QStringList statuses;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  QCOMPARE(QApplication::focusWidget(), form.Questions()->AnswerEdit);
+                  PostKey(&form, Qt::Key_1);
+                  PostKey(&form, Qt::Key_2);
+                  PostKey(&form, Qt::Key_Return);
+              })
+        .When([] { return true; },
+              [&] {
+                  statuses << Status(form);
+                  form.Questions()->AnswerEdit->clear();
+                  PostKey(&form, Qt::Key_Return);
+              })
+        .When([] { return true; },
+              [&] {
+                  statuses << Status(form);
+                  statuses << (form.Run().Asking() ? "asking" : "not asking");
+                  PostKey(&form, Qt::Key_Escape);
+              })
+        .When([] { return true; }, [&] { statuses << Status(form); });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QCOMPARE(statuses, QStringList({"Cifra je 0 až 9", "Napíš číslo a stlač Enter, Esc preskočí", "asking",
+                                    "Vynechaná: cifra = 1"}));
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 0 z 1, 1 vynechaná"));
+}
+
+// Off, the default: no panel, no question, the run as always; F7 turns them on and off.
+void TestQuestionWindow::questionsOffChangeNothing()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    QVERIFY(!form.Run().QuestionsOn());
+    QVERIFY(!form.Questions()->Visible());
+    form.TrackBar1->SetPosition(0);
+    form.ToggleBreakpoint(Listing::Result);
+    Driver driver(fixture);
+    int held = 0;
+    for (int number = 1; number <= 3; ++number)
+        driver.When([&] { return form.Run().IsPaused(); },
+                    [&] {
+                        ++held;
+                        PostKey(&form, Qt::Key_F9);
+                    });
+    form.Edit1->SetText(QStringLiteral("3"));
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QCOMPARE(held, 3); // the breakpoint holds after line 9, as always
+    QCOMPARE(form.Run().GetScore().asked, 0);
+    QVERIFY(!form.Questions()->Visible());
+    form.RunCommand(CommandTable::Command::Questions);
+    QVERIFY(form.Questions()->Visible());
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 0 z 0"));
+    form.RunCommand(CommandTable::Command::Questions);
+    QVERIFY(!form.Questions()->Visible());
+}
+
+void TestQuestionWindow::thePanelCoversNothingAtAnyZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : Zoom::Steps)
+        QTest::addRow("%d %%", zoom) << zoom;
+}
+
+// The question panel, every choice shown, lies in the window and off the listing (the red line),
+// the grid (its marked row), the list, the controls and the status line, at every zoom.
+void TestQuestionWindow::thePanelCoversNothingAtAnyZoom()
+{
+    QFETCH(int, zoom);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(zoom);
+    QuestionPanel &panel = *form.Questions();
+    const QRect shown = panel.geometry();
+    QVERIFY(form.rect().contains(shown));
+    for (QWidget *other : std::initializer_list<QWidget *>{form.Panel1, form.Panel2, form.StringGrid1, form.ListBox1,
+                                                           form.Label1})
+        QVERIFY2(!shown.intersects(other->geometry()), qPrintable(other->objectName()));
+    for (QWidget *child : panel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(panel.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // The choices side by side do not overlap.
+    const QRect lastLine = panel.LineButtons.back()->geometry();
+    QVERIFY(!lastLine.intersects(panel.SkipButton->geometry()));
+    QVERIFY(!panel.SkipButton->geometry().intersects(panel.ScoreLabel->geometry()));
+    QVERIFY(!panel.NoButton->geometry().intersects(panel.SkipButton->geometry()));
+    QVERIFY(!panel.OkButton->geometry().intersects(panel.SkipButton->geometry()));
+    QCOMPARE(panel.font().pixelSize(), Zoom::Scale(DesignFont(StoredLayout::kQuestionFont), zoom).pixelSize());
+}
+
+// F7 is a row of the command table: a checkable action that follows the switch, enabled while idle
+// or paused.
+void TestQuestionWindow::f7IsACheckableCommand()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    QAction *action = form.CommandAction(CommandTable::Command::Questions);
+    QVERIFY(action);
+    QVERIFY(action->isCheckable());
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F7));
+    QVERIFY(!action->isChecked());
+    PostKey(&form, Qt::Key_F7);
+    Settle();
+    QVERIFY(action->isChecked());
+    QVERIFY(form.Run().QuestionsOn());
+    form.TrackBar1->SetPosition(100);
+    form.Edit1->SetText(QStringLiteral("2"));
+    Driver driver(fixture);
+    bool enabledRunning = true;
+    bool enabledPaused = false;
+    driver.When([&] { return form.Run().IsRunning() && form.Run().LiveStep() == 2; },
+                [&] {
+                    enabledRunning = action->isEnabled();
+                    PostClick(form.Button2);
+                })
+        .When([&] { return form.Run().IsPaused(); },
+              [&] {
+                  enabledPaused = action->isEnabled();
+                  PostKey(&form, Qt::Key_F7); // off while paused: the run goes on without
+                  PostKey(&form, Qt::Key_F9);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY(!enabledRunning);
+    QVERIFY(enabledPaused);
+    QVERIFY(!action->isChecked());
+    QCOMPARE(form.Run().GetScore().asked, 0);
+}
+
+QTEST_MAIN(TestQuestionWindow)
+#include "tst_questionwindow.moc"
