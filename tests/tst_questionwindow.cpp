@@ -4,6 +4,7 @@
 #include "support/WindowText.h"
 
 #include "QuestionText.h"
+#include "VariablesPanel.h"
 #include "StoredLayout.h"
 
 #include <QTest>
@@ -408,8 +409,11 @@ void TestQuestionWindow::questionsOffChangeNothing()
 void TestQuestionWindow::thePanelCoversNothingAtAnyZoom_data()
 {
     QTest::addColumn<int>("zoom");
-    for (int zoom : Zoom::Steps)
-        QTest::addRow("%d %%", zoom) << zoom;
+    QTest::addColumn<bool>("teaching");
+    for (int zoom : Zoom::Steps) {
+        QTest::addRow("%d %%", zoom) << zoom << false;
+        QTest::addRow("%d %%, teaching view", zoom) << zoom << true;
+    }
 }
 
 // The question panel, every choice shown, lies in the window and off the listing (the red line),
@@ -417,14 +421,16 @@ void TestQuestionWindow::thePanelCoversNothingAtAnyZoom_data()
 void TestQuestionWindow::thePanelCoversNothingAtAnyZoom()
 {
     QFETCH(int, zoom);
+    QFETCH(bool, teaching);
     FormFixture fixture;
     TForm1 &form = fixture.form();
     form.SetZoom(zoom);
+    form.SetTeachingView(teaching);
     QuestionPanel &panel = *form.Questions();
     const QRect shown = panel.geometry();
     QVERIFY(form.rect().contains(shown));
     for (QWidget *other : std::initializer_list<QWidget *>{form.Panel1, form.Panel2, form.StringGrid1, form.ListBox1,
-                                                           form.Label1})
+                                                           form.Label1, form.Variables()})
         QVERIFY2(!shown.intersects(other->geometry()), qPrintable(other->objectName()));
     for (QWidget *child : panel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(panel.rect().contains(child->geometry()), qPrintable(child->objectName()));

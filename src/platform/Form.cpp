@@ -21,6 +21,12 @@ void TForm::SetPlacement(int left, int top, int clientWidth, int clientHeight)
     resize(Zoom::Scale(clientSize_, zoom_));
 }
 
+void TForm::SetClientSize(int clientWidth, int clientHeight)
+{
+    clientSize_ = QSize(clientWidth, clientHeight);
+    resize(Zoom::Scale(clientSize_, zoom_));
+}
+
 void TForm::SetFont(const QFont &font)
 {
     font_ = font;

@@ -27,6 +27,8 @@ public:
     int ClientWidth() const { return clientSize_.width(); }
     int ClientHeight() const { return clientSize_.height(); }
     void SetPlacement(int left, int top, int clientWidth, int clientHeight);
+    // A new stored client size, shown at the form's zoom; the place stays.
+    void SetClientSize(int clientWidth, int clientHeight);
     void SetFont(const QFont &font);
 
     // Shows the form and every control on it at percent of the stored layout, one of Zoom::Steps;

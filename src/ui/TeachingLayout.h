@@ -48,4 +48,8 @@ constexpr int kArrowHeight = 14;
 // The status line, widened to the listing's width and three lines high, for the narrator.
 constexpr StoredLayout::Control kStatusLine = {"Label1", "Form1", 328, 288, 473, 60};
 
+// Below it the question panel, and the window a little taller to hold it.
+constexpr StoredLayout::Control kQuestionPanel = {"QuestionPanel", "Form1", 328, 352, 473, 52};
+constexpr int kClientHeight = 410;
+
 } // namespace TeachingLayout

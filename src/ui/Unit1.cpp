@@ -919,6 +919,9 @@ void TForm1::ApplyTeachingLayout()
     const StoredLayout::Control &status = teaching_ ? TeachingLayout::kStatusLine : *StoredLayout::Find("Label1");
     Label1->SetBounds(status.left, status.top, status.width, status.height);
     Label1->SetWordWrap(teaching_);
+    const StoredLayout::Control &questions = teaching_ ? TeachingLayout::kQuestionPanel : StoredLayout::kQuestionPanel;
+    questionPanel_->SetBounds(questions.left, questions.top, questions.width, questions.height);
+    SetClientSize(StoredLayout::kClientWidth, teaching_ ? TeachingLayout::kClientHeight : StoredLayout::kClientHeight);
     variables_->SetVisible(teaching_);
     // Before the first run the listing shows only in the teaching view; the grid shows once a run began.
     if (!StringGrid1->Visible())
