@@ -30,6 +30,7 @@ private slots:
     void refusals();
     void teachingViewOptions_data();
     void teachingViewOptions();
+    void fullScreenWithTheOtherWindowOptions();
     void helpNamesEveryOptionKeyFileAndStatus();
 };
 
@@ -43,6 +44,7 @@ void TestCommandLine::noOptionsShowTheWindowAsAlways()
     QVERIFY(!line.run);
     QVERIFY(!line.teachingView);
     QVERIFY(!line.questions);
+    QVERIFY(!line.fullScreen);
 }
 
 void TestCommandLine::teachingViewOptions_data()
@@ -61,6 +63,15 @@ void TestCommandLine::teachingViewOptions()
     const CommandLine line = Parse(arguments);
     QCOMPARE(line.action, Action::ShowWindow);
     QCOMPARE(line.teachingView ? int(*line.teachingView) : -1, teachingView);
+}
+
+void TestCommandLine::fullScreenWithTheOtherWindowOptions()
+{
+    const CommandLine line = Parse(QStringLiteral("--zoom 200 --fullscreen --run"));
+    QCOMPARE(line.action, Action::ShowWindow);
+    QVERIFY(line.fullScreen);
+    QCOMPARE(line.zoom.value_or(-1), 200);
+    QVERIFY(line.run);
 }
 
 void TestCommandLine::windowOptions_data()
@@ -184,6 +195,8 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
     QTest::newRow("both views") << "--teaching-view --classic-view" << "cifry: --teaching-view and --classic-view cannot be given together.";
     QTest::newRow("a text mode and a view") << "--results 5 --teaching-view" << "cifry: --results opens no window; --teaching-view is for the window.";
+    QTest::newRow("a text mode and --fullscreen") << "--results 5 --fullscreen"
+                                                  << "cifry: --results opens no window; --fullscreen is for the window.";
 }
 
 // One line for standard error, naming the option and its value.
@@ -203,7 +216,7 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
-                              "--teaching-view", "--classic-view", "--questions", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+                              "--teaching-view", "--classic-view", "--questions", "--fullscreen", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
     for (const CommandTable::Row &row : CommandTable::kRows) {
         for (const char *key : row.keys) {

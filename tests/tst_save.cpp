@@ -8,10 +8,12 @@
 #include "GridCsv.h"
 #include "StartUp.h"
 #include "TraceText.h"
+#include "WindowPicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -196,6 +198,24 @@ void RunAtFullSpeed(TForm1 &form, int n)
 }
 
 const QString kDialogTitle = QStringLiteral("Uložiť priebeh výpočtu ako CSV");
+const QString kPictureTitle = QStringLiteral("Uložiť obrázok okna ako PNG");
+
+void PressCtrlShiftS(TForm1 &form)
+{
+    QTest::keyClick(form.Edit1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The window as it is shown, pixel for pixel; the number field's cursor does not blink meanwhile.
+QImage Shown(TForm1 &form)
+{
+    QApplication::setCursorFlashTime(0);
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Picture(const QString &fileName)
+{
+    return QImage(fileName, "PNG").convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -219,6 +239,11 @@ private slots:
     void onlyARegularFileIsWritten();
     void ctrlSWhileAnEarlierStepIsShown();
     void aRefusedRenameLeavesTheOldFile();
+    void pictureAtTheZoomInUse_data();
+    void pictureAtTheZoomInUse();
+    void pictureOfAnEarlierStepWhilePaused();
+    void pictureDoesNothingDuringARun();
+    void pictureThatCannotBeWritten();
 };
 
 void TestSave::theGridAsShownIsTheTraceOfTheRun_data()
@@ -582,6 +607,131 @@ void TestSave::aRefusedRenameLeavesTheOldFile()
     QCOMPARE(Contents(file), QByteArray("another user's trace\r\n"));
     QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"priebeh.csv"});
+    QVERIFY(form.Button3->Enabled());
+}
+
+void TestSave::pictureAtTheZoomInUse_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("100 %, before any run") << 100 << QSize(1110, 376);
+    QTest::newRow("200 %: sharp on a slide") << 200 << QSize(2220, 752);
+}
+
+// Ctrl+Shift+S asks for a file and saves the window's content as shown, at the zoom in use; the
+// dialog shows at that zoom too.
+void TestSave::pictureAtTheZoomInUse()
+{
+    QFETCH(int, zoom);
+    QFETCH(QSize, size);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(zoom);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("okno"));
+    FileDialogAnswerer answerer(file);
+    int dialogZoom = 0;
+    answerer.WhileShown = [&] {
+        dialogZoom = QApplication::activeModalWidget()->property("zoomPercent").toInt();
+    };
+    const QImage shown = Shown(form);
+    PressCtrlShiftS(form);
+    QCOMPARE(answerer.titles, QStringList{kPictureTitle});
+    QVERIFY(answerer.savesFiles);
+    QCOMPARE(dialogZoom, zoom);
+    const QImage saved = Picture(file + QStringLiteral(".png")); // the suffix is added
+    QCOMPARE(saved.size(), size);
+    QCOMPARE(saved, shown);
+}
+
+// Paused at an earlier step, the picture is of that step, as the window shows it.
+void TestSave::pictureOfAnEarlierStepWhilePaused()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(100);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("krok.png"));
+    FileDialogAnswerer answerer(file);
+    QImage shown;
+    QString status;
+    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
+    fixture.clock.At(2300, [&] {
+        PostAction([&] {
+            QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
+            status = form.Label1->Caption();
+            shown = Shown(form);
+            PressCtrlShiftS(form);
+        });
+    });
+    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
+    form.Button3->click();
+
+    QVERIFY2(status.endsWith(QStringLiteral("(späť)")), qPrintable(status));
+    QCOMPARE(answerer.titles, QStringList{kPictureTitle});
+    QCOMPARE(Picture(file), shown);
+    QCOMPARE(form.ListBox1->Count(), 14); // the run went on to its end
+}
+
+void TestSave::pictureDoesNothingDuringARun()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    FileDialogAnswerer answerer(folder.filePath(QStringLiteral("nic.png")));
+    form.TrackBar1->SetPosition(100);
+    fixture.clock.At(1000, [&] { PostAction([&] { PressCtrlShiftS(form); }); });
+    form.Button3->click();
+    QCOMPARE(answerer.titles, QStringList());
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// As for the grid: an unwritable folder, or a write that fails half-way, names the file and the
+// reason, and leaves the older file whole with nothing beside it.
+void TestSave::pictureThatCannotBeWritten()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(300);
+    RunAtFullSpeed(form, 24);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("okno.png"));
+    WriteFile(file, "an older picture");
+
+    QString message;
+    {
+        FileSizeLimit limit(2000);
+        try {
+            SavePicture(form.grab().toImage(), file);
+        } catch (const Exception &error) {
+            message = error.Message();
+        }
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+    QCOMPARE(Contents(file), QByteArray("an older picture"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
+
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        FolderModesHold modes;
+        const QString newFile = folder.filePath(QStringLiteral("nove.png"));
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(newFile);
+        PressCtrlShiftS(form);
+        QCOMPARE(dialogs.titles, QStringList{kPictureTitle});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QVERIFY2(boxes.Boxes()[0].text.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(newFile)),
+                 qPrintable(boxes.Boxes()[0].text));
+        QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    }
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
     QVERIFY(form.Button3->Enabled());
 }
 

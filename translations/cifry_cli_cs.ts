@@ -32,10 +32,6 @@
         <translation>PROCENTA</translation>
     </message>
     <message>
-        <source>start at PERCENT of the window&apos;s stored size: %1</source>
-        <translation>okno bude na začátku mít PROCENTA své uložené velikosti: %1</translation>
-    </message>
-    <message>
         <source>start the run as soon as the window is shown, as a click on RUN does</source>
         <translation>spustí výpočet hned, jak se okno zobrazí, jako kliknutí na RUN</translation>
     </message>
@@ -150,6 +146,14 @@
     <message>
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
         <translation>na začátku budou zapnuté otázky (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo řádku 9, pokud žádný není nastaven, se výpočet zastaví a zeptá se, co krok udělá, pak odpověď posoudí a počítá skóre</translation>
+    </message>
+    <message>
+        <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
+        <translation>spustí se na PERCENT uložené velikosti okna: %1; kde se to na obrazovku nevejde, na největším kroku, který se vejde</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
+        <translation>spustí se na celou obrazovku: okno v největší velikosti, která se na obrazovku vejde, uprostřed (F11 nebo Esc vrátí okno)</translation>
     </message>
 </context>
 <context>

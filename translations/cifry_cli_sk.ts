@@ -32,10 +32,6 @@
         <translation>PERCENTÁ</translation>
     </message>
     <message>
-        <source>start at PERCENT of the window&apos;s stored size: %1</source>
-        <translation>okno bude na začiatku mať PERCENTÁ svojej uloženej veľkosti: %1</translation>
-    </message>
-    <message>
         <source>start the run as soon as the window is shown, as a click on RUN does</source>
         <translation>spustí výpočet hneď, ako sa okno zobrazí, ako kliknutie na RUN</translation>
     </message>
@@ -150,6 +146,14 @@
     <message>
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
         <translation>na začiatku budú zapnuté otázky (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo riadku 9, ak nie je nastavený žiadny, sa výpočet zastaví a spýta sa, čo krok urobí, potom odpoveď posúdi a počíta skóre</translation>
+    </message>
+    <message>
+        <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
+        <translation>spustí sa na PERCENT uloženej veľkosti okna: %1; kde sa to na obrazovku nezmestí, na najväčšom kroku, ktorý sa zmestí</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
+        <translation>spustí sa na celú obrazovku: okno v najväčšej veľkosti, ktorá sa na obrazovku zmestí, v strede (F11 alebo Esc vráti okno)</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>uloží průběh výpočtu jako CSV (když program neběží nebo stojí)</translation>
     </message>
     <message>
-        <source>zväčší okno</source>
-        <translation>zvětší okno</translation>
-    </message>
-    <message>
         <source>zmenší okno</source>
         <translation>zmenší okno</translation>
     </message>
@@ -64,10 +60,6 @@
         <translation>otázky: před vybranými kroky se program zeptá, co krok udělá (když program neběží nebo stojí)</translation>
     </message>
     <message>
-        <source>preskočí otázku (počíta sa ako vynechaná)</source>
-        <translation>přeskočí otázku (počítá se jako vynechaná)</translation>
-    </message>
-    <message>
         <source>odpoveď áno</source>
         <translation>odpověď ano</translation>
     </message>
@@ -78,6 +70,22 @@
     <message>
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
         <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: A nebo N; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
+        <translation>přeskočí otázku (počítá se jako vynechaná); na celé obrazovce bez otázky vrátí okno</translation>
+    </message>
+    <message>
+        <source>uloží obrázok okna ako PNG (keď program nebeží alebo stojí)</source>
+        <translation>uloží obrázek okna jako PNG (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
+        <translation>celá obrazovka: okno v největší velikosti, která se vejde; F11 nebo Esc ho vrátí</translation>
+    </message>
+    <message>
+        <source>zväčší okno, kým sa zmestí na obrazovku</source>
+        <translation>zvětší okno, dokud se vejde na obrazovku</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,17 @@
     <message>
         <source>prázdne</source>
         <translation>prázdné</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Uložiť obrázok okna ako PNG</source>
+        <translation>Uložit obrázek okna jako PNG</translation>
+    </message>
+    <message>
+        <source>okno.png</source>
+        <translation>okno.png</translation>
     </message>
 </context>
 </TS>

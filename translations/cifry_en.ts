@@ -32,10 +32,6 @@
         <translation>saves the trace grid as CSV (when the program is not running or is paused)</translation>
     </message>
     <message>
-        <source>zväčší okno</source>
-        <translation>makes the window larger</translation>
-    </message>
-    <message>
         <source>zmenší okno</source>
         <translation>makes the window smaller</translation>
     </message>
@@ -64,10 +60,6 @@
         <translation>questions: before chosen steps the program asks what the step will do (when the program is not running or is paused)</translation>
     </message>
     <message>
-        <source>preskočí otázku (počíta sa ako vynechaná)</source>
-        <translation>skips the question (counted as skipped)</translation>
-    </message>
-    <message>
         <source>odpoveď áno</source>
         <translation>answer yes</translation>
     </message>
@@ -78,6 +70,22 @@
     <message>
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
         <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: A or N; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
+        <translation>skips the question (counted as skipped); in full screen with no question, returns to the window</translation>
+    </message>
+    <message>
+        <source>uloží obrázok okna ako PNG (keď program nebeží alebo stojí)</source>
+        <translation>saves a picture of the window as PNG (when no run is going on or the run is paused)</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
+        <translation>full screen: the window at the largest size that fits; F11 or Esc returns it</translation>
+    </message>
+    <message>
+        <source>zväčší okno, kým sa zmestí na obrazovku</source>
+        <translation>zooms the window in, as far as it fits the screen</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,17 @@
     <message>
         <source>prázdne</source>
         <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Uložiť obrázok okna ako PNG</source>
+        <translation>Save a picture of the window as PNG</translation>
+    </message>
+    <message>
+        <source>okno.png</source>
+        <translation>window.png</translation>
     </message>
 </context>
 </TS>

@@ -47,8 +47,14 @@ std::vector<Option> Options()
              .arg(StoredLayout::kFastestSpeed)
              .arg(StoredLayout::kSlowestSpeed)},
         {"", "zoom", QCoreApplication::translate("CommandLine", "PERCENT"),
-         QCoreApplication::translate("CommandLine", "start at PERCENT of the window's stored size: %1")
+         QCoreApplication::translate("CommandLine",
+                                     "start at PERCENT of the window's stored size: %1; where that does "
+                                     "not fit the screen, at the largest step that does")
              .arg(ZoomSteps())},
+        {"", "fullscreen", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start full screen: the window at the largest size that fits the screen, "
+                                     "centred (F11 or Esc returns to the window)")},
         {"", "run", "",
          QCoreApplication::translate("CommandLine",
                                      "start the run as soon as the window is shown, as a click on RUN does")},
@@ -281,6 +287,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
+    line.fullScreen = parser.isSet("fullscreen");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
         if (!parser.isSet(textMode))
@@ -290,7 +297,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
-              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions")}) {
+              QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
+              QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
                 return refuse(
                     Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")

@@ -27,6 +27,7 @@ struct CommandLine {
     std::optional<QString> number;
     std::optional<int> speed;
     std::optional<int> zoom;
+    bool fullScreen = false;
     bool run = false;
     // --language; also when refused for another reason, so the refusal can be told in it.
     std::optional<Language> language;

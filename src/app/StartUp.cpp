@@ -240,6 +240,8 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
         form.TrackBar1->SetPosition(*options.speed);
     if (const std::optional<int> zoom = options.zoom ? options.zoom : memory.Load())
         form.SetZoom(*zoom);
+    if (options.fullScreen)
+        form.SetFullScreen(true);
     form.OnZoom = [&form, &memory](TObject *) { memory.Save(form.Zoom()); };
     if (const std::optional<bool> teaching = options.teachingView ? options.teachingView : memory.LoadTeachingView())
         form.SetTeachingView(*teaching);

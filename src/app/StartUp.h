@@ -53,8 +53,8 @@ void IgnoreFileSizeSignal();
 void HoldClosedStandardStreams();
 
 // Puts the command line's start-up values into the freshly created window: the number field's
-// text, the slider, the zoom (the command line's, else the remembered one), and with --run a click
-// on RUN that comes once the message loop runs, and the teaching view (the command line's, else the
-// remembered one). The zoom keys' and F6's choices are remembered from then on,
+// text, the slider, the zoom (the command line's, else the remembered one), full screen, and with
+// --run a click on RUN that comes once the message loop runs, and the teaching view (the command
+// line's, else the remembered one). The zoom keys' and F6's choices are remembered from then on,
 // in memory, which must live as long as the form.
 void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory);

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Clock.h"
+#include "DialogZoom.h"
 #include "Form.h"
 #include "SysUtils.h"
 #include "Timer.h"
@@ -113,6 +114,7 @@ void TApplication::MessageBox(const QString &text, const QString &caption)
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    DialogZoom::Apply(box, mainForm_);
     box.exec();
 }
 
@@ -146,6 +148,7 @@ void TApplication::ShowException(const QString &message)
     // Never rich text: the message may quote what the user typed, tags and all.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    DialogZoom::Apply(box, mainForm_);
     box.exec();
 }
 

@@ -37,7 +37,7 @@ public:
     void SetBounds(int left, int top, int width, int height)
     {
         bounds_ = QRect(left, top, width, height);
-        QtWidget::setGeometry(Zoom::Scale(bounds_, zoom_));
+        QtWidget::setGeometry(Shown());
     }
 
     bool Visible() const { return !QtWidget::isHidden(); }
@@ -54,7 +54,7 @@ public:
     void ApplyZoom(int percent) override
     {
         zoom_ = percent;
-        QtWidget::setGeometry(Zoom::Scale(bounds_, zoom_));
+        QtWidget::setGeometry(Shown());
         QtWidget::setFont(Zoom::Scale(font_, zoom_));
     }
     int ZoomPercent() const override { return zoom_; }
@@ -70,6 +70,13 @@ protected:
     }
 
 private:
+    // The bounds at the zoom, placed from the parent's origin.
+    QRect Shown() const
+    {
+        const auto *host = dynamic_cast<const Zoomable *>(QtWidget::parentWidget());
+        return Zoom::Scale(bounds_, zoom_).translated(host ? host->ChildOrigin() : QPoint());
+    }
+
     QRect bounds_;
     QFont font_;
     int zoom_ = Zoom::Stored;

@@ -40,6 +40,9 @@ public:
     virtual void ApplyZoom(int percent) = 0;
     virtual int ZoomPercent() const = 0;
     virtual QFont StoredFont() const = 0;
+    // Where the stored layout's corner lies in this widget, for the controls on it: its own corner,
+    // except on a full-screen form, whose layout is centred.
+    virtual QPoint ChildOrigin() const { return {}; }
 
 protected:
     ~Zoomable() = default;

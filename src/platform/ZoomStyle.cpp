@@ -12,6 +12,8 @@ int ZoomOf(const QWidget *widget)
     for (; widget; widget = widget->parentWidget()) {
         if (const auto *zoomable = dynamic_cast<const Zoomable *>(widget))
             return zoomable->ZoomPercent();
+        if (const QVariant percent = widget->property(ZoomStyle::kZoomProperty); percent.isValid())
+            return percent.toInt();
     }
     return Zoom::Stored;
 }
@@ -27,6 +29,7 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     case PM_ScrollBarSliderMin:
     case PM_SliderThickness:
     case PM_SliderLength:
+    case PM_MessageBoxIconSize:
         return Zoom::Scale(size, ZoomOf(widget));
     default:
         return size;

@@ -10,6 +10,9 @@ class ZoomStyle : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
+    // A window of its own (a dialog) that is shown at a zoom: the percent, as an int property.
+    static constexpr const char *kZoomProperty = "zoomPercent";
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };

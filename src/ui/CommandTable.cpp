@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "DialogZoom.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -8,7 +9,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 15> kRows = {{
+const std::array<Row, 17> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -83,8 +84,10 @@ const std::array<Row, 15> kRows = {{
     {Command::SkipQuestion,
      "SkipQuestion",
      {"Esc"},
-     QT_TRANSLATE_NOOP("CommandTable", "preskočí otázku (počíta sa ako vynechaná)"),
-     "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run",
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno"),
+     "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run; "
+     "in full screen, with no question asked and no box open, back to the window as it was",
      &TForm1::SkipQuestionCommand,
      &TForm1::CanSkipQuestion,
      false},
@@ -121,13 +124,33 @@ const std::array<Row, 15> kRows = {{
      &TForm1::SaveCommand,
      &TForm1::CanSave,
      false},
+    {Command::Picture,
+     "Picture",
+     {"Ctrl+Shift+S"},
+     QT_TRANSLATE_NOOP("CommandTable", "uloží obrázok okna ako PNG (keď program nebeží alebo stojí)"),
+     "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
+     "is paused",
+     &TForm1::PictureCommand,
+     &TForm1::CanPicture,
+     false},
+    {Command::FullScreen,
+     "FullScreen",
+     {"F11"},
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti"),
+     "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
+     "window as it was (the zoom keys do nothing meanwhile)",
+     &TForm1::FullScreenCommand,
+     &TForm1::Always,
+     true,
+     &TForm1::FullScreen},
     {Command::ZoomIn,
      "ZoomIn",
      {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
-     QT_TRANSLATE_NOOP("CommandTable", "zväčší okno"),
-     "zoom in; every control, its text and the window grow together",
+     QT_TRANSLATE_NOOP("CommandTable", "zväčší okno, kým sa zmestí na obrazovku"),
+     "zoom in as far as the window fits the screen; every control, its text and the window grow together",
      &TForm1::ZoomInCommand,
-     &TForm1::Always,
+     &TForm1::CanZoom,
      false},
     {Command::ZoomOut,
      "ZoomOut",
@@ -135,7 +158,7 @@ const std::array<Row, 15> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "zmenší okno"),
      "zoom out",
      &TForm1::ZoomOutCommand,
-     &TForm1::Always,
+     &TForm1::CanZoom,
      false},
     {Command::ZoomReset,
      "ZoomReset",
@@ -143,7 +166,7 @@ const std::array<Row, 15> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
      "back to 100 %, the stored size",
      &TForm1::ZoomResetCommand,
-     &TForm1::Always,
+     &TForm1::CanZoom,
      false},
 }};
 
@@ -228,6 +251,7 @@ void ShowHelp(QWidget *window)
         // The window's keys act again at once, with or without a window manager to hand back focus.
         QObject::connect(open, &QDialog::finished, window, [window] { window->activateWindow(); });
     }
+    DialogZoom::Apply(*open, window);
     open->show();
     open->raise();
     open->activateWindow();

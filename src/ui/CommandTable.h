@@ -27,6 +27,8 @@ enum class Command {
     AnswerNo,
     Help,
     Save,
+    Picture,
+    FullScreen,
     ZoomIn,
     ZoomOut,
     ZoomReset
@@ -44,7 +46,7 @@ struct Row {
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 15> kRows;
+extern const std::array<Row, 17> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

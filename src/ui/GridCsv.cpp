@@ -40,6 +40,8 @@ private:
     QSaveFile &file_;
 };
 
+} // namespace
+
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
     return Exception(QCoreApplication::translate("GridCsv", "Súbor %1 sa nepodarilo uložiť: %2")
@@ -59,8 +61,6 @@ void CheckRegularOrAbsent(const QString &fileName)
         throw NotSaved(fileName, QString::fromLocal8Bit(std::strerror(errno)));
     }
 }
-
-} // namespace
 
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
 {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Clock.h"
+#include "DialogZoom.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
 #include "GridFollower.h"
@@ -14,6 +15,7 @@
 #include "TeachingNumber.h"
 #include "TeachingPalette.h"
 #include "VariablesPanel.h"
+#include "WindowPicture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -250,6 +252,7 @@ void TForm1::WireEvents()
 {
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    OnFullScreen = [this](TObject *) { Render(); }; // the zoom keys rest, Esc leaves
     Button2->OnClick = [this](TObject *Sender) { Button2Click(Sender); };
     Button3->OnClick = [this](TObject *Sender) { Button3Click(Sender); };
     Button5->OnClick = [this](TObject *Sender) { Button5Click(Sender); };
@@ -264,6 +267,7 @@ void TForm1::WireEvents()
 // through the guarded entry, so an error in a command is shown like any other.
 void TForm1::CreateCommands()
 {
+    WatchZeroKey();
     for (const CommandTable::Row &row : CommandTable::kRows) {
         auto *action = new QAction(QCoreApplication::translate("CommandTable", row.label), this);
         action->setObjectName(QString::fromLatin1(row.name));
@@ -328,6 +332,7 @@ void TForm1::SaveGridAs()
                        QCoreApplication::translate("TForm1", "priebeh.csv"), QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    DialogZoom::Apply(dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
@@ -797,9 +802,30 @@ bool TForm1::CanToggleQuestions() const
     return state_.IsIdle() || state_.IsPaused();
 }
 
+// Esc skips a question; in full screen, with no question and no box open, it leaves full screen.
 bool TForm1::CanSkipQuestion() const
 {
-    return state_.Asking();
+    return state_.Asking() || FullScreen();
+}
+
+bool TForm1::CanPicture() const
+{
+    return state_.IsIdle() || state_.IsPaused();
+}
+
+bool TForm1::CanZoom() const
+{
+    return !FullScreen();
+}
+
+void TForm1::PictureCommand()
+{
+    SaveWindowPictureAs(*this);
+}
+
+void TForm1::FullScreenCommand()
+{
+    SetFullScreen(!FullScreen());
 }
 
 bool TForm1::CanAnswerYesNo() const
@@ -825,7 +851,10 @@ void TForm1::SetQuestions(bool on)
 
 void TForm1::SkipQuestionCommand()
 {
-    state_.SkipQuestion();
+    if (state_.Asking())
+        state_.SkipQuestion();
+    else if (!HasOpenBox())
+        SetFullScreen(false);
     Render();
 }
 

@@ -93,6 +93,8 @@ public:
     void TeachingViewCommand();
     void QuestionsCommand();
     void SkipQuestionCommand();
+    void PictureCommand();
+    void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();
     bool CanRunOrPlay() const;
@@ -103,6 +105,8 @@ public:
     bool CanSave() const;
     bool CanToggleQuestions() const;
     bool CanSkipQuestion() const;
+    bool CanPicture() const;
+    bool CanZoom() const;
     bool CanAnswerYesNo() const;
     bool QuestionsChecked() const;
     bool Always() const { return true; }

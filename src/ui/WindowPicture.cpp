@@ -1,0 +1,53 @@
+#include "WindowPicture.h"
+
+#include "DialogZoom.h"
+#include "GridCsv.h"
+#include "SysUtils.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QWidget>
+
+void SavePicture(const QImage &picture, const QString &fileName)
+{
+    // Made in memory first: the PNG writer does not tell a failed write of its own, nor keep its reason.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(picture))
+        throw NotSaved(fileName, writer.errorString());
+
+    CheckRegularOrAbsent(fileName);
+    QSaveFile file(fileName);
+    // Unbuffered, so a write that fails half-way is seen: Qt 6.4 would commit the part written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw NotSaved(fileName, file.errorString());
+    const QByteArray &data = png.data();
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            throw NotSaved(fileName, file.errorString());
+        done += written;
+    }
+    CheckRegularOrAbsent(fileName);
+    if (!file.commit())
+        throw NotSaved(fileName, file.errorString());
+}
+
+void SaveWindowPictureAs(QWidget &window)
+{
+    // Drawn from the widgets, before the dialog takes the focus from the window.
+    const QImage picture = window.grab().toImage();
+    QFileDialog dialog(&window, QCoreApplication::translate("WindowPicture", "Uložiť obrázok okna ako PNG"),
+                       QCoreApplication::translate("WindowPicture", "okno.png"), QStringLiteral("PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    DialogZoom::Apply(dialog, &window);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SavePicture(picture, dialog.selectedFiles().first());
+}
