@@ -7,6 +7,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -15,6 +16,16 @@ namespace {
 const QString kProgram = QString::fromLatin1(kProgramName);
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 25; // where the descriptions start
+
+// The zoom steps as a sentence says them: "100, 125, ... or 300".
+QString ZoomSteps()
+{
+    QStringList steps;
+    for (int step : Zoom::Steps)
+        steps << QString::number(step);
+    const QString last = steps.takeLast();
+    return QCoreApplication::translate("CommandLine", "%1 or %2").arg(steps.join(QStringLiteral(", ")), last);
+}
 
 // One option, as the parser takes it and the help shows it.
 struct Option {
@@ -27,36 +38,62 @@ struct Option {
 std::vector<Option> Options()
 {
     return {
-        {"h", "help", "", "show this help and exit"},
-        {"", "version", "", "show the version and exit"},
-        {"n", "number", "TEXT", "start with TEXT in the number field"},
-        {"s", "speed", "MS",
-         QStringLiteral("start with the speed slider at MS milliseconds, %1 to %2")
+        {"h", "help", "", QCoreApplication::translate("CommandLine", "show this help and exit")},
+        {"", "version", "", QCoreApplication::translate("CommandLine", "show the version and exit")},
+        {"n", "number", QCoreApplication::translate("CommandLine", "TEXT"),
+         QCoreApplication::translate("CommandLine", "start with TEXT in the number field")},
+        {"s", "speed", QCoreApplication::translate("CommandLine", "MS"),
+         QCoreApplication::translate("CommandLine", "start with the speed slider at MS milliseconds, %1 to %2")
              .arg(StoredLayout::kFastestSpeed)
              .arg(StoredLayout::kSlowestSpeed)},
-        {"", "zoom", "PERCENT",
-         "start at PERCENT of the window's stored size: " + Zoom::StepsText()
-             + "; where that does not fit the screen, at the largest step that does"},
+        {"", "zoom", QCoreApplication::translate("CommandLine", "PERCENT"),
+         QCoreApplication::translate("CommandLine",
+                                     "start at PERCENT of the window's stored size: %1; where that does "
+                                     "not fit the screen, at the largest step that does")
+             .arg(ZoomSteps())},
         {"", "fullscreen", "",
-         "start full screen: the window at the largest size that fits the screen, centred (F11 or Esc "
-         "returns to the window)"},
-        {"", "run", "", "start the run as soon as the window is shown, as a click on RUN does"},
+         QCoreApplication::translate("CommandLine",
+                                     "start full screen: the window at the largest size that fits the screen, "
+                                     "centred (F11 or Esc returns to the window)")},
+        {"", "run", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start the run as soon as the window is shown, as a click on RUN does")},
         {"", "teaching-view", "",
-         "start with the teaching view on (F6 turns it on and off): the variables' values, a sentence "
-         "on what each step did, a grid that follows the step, the listing before the first run, marks "
-         "that do not rely on colour; not stored"},
-        {"", "classic-view", "", "start with the teaching view off, the window as it always was; not stored"},
+         QCoreApplication::translate("CommandLine",
+                                     "start with the teaching view on (F6 turns it on and off): the variables' values, "
+                                     "a sentence on what each step did, a grid that follows the step, the listing "
+                                     "before the first run, marks that do not rely on colour; not stored")},
+        {"", "classic-view", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start with the teaching view off, the window as it always was; not stored")},
         {"", "questions", "",
-         "start with questions on (F7 turns them on and off; not remembered): before each step of a line "
-         "with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, "
-         "then judges the answer and keeps score"},
+         QCoreApplication::translate("CommandLine",
+                                     "start with questions on (F7 turns them on and off; not remembered): before each "
+                                     "step of a line with a breakpoint, or of line 9 when none is set, the run holds "
+                                     "and asks what the step will do, then judges the answer and keeps score")},
+        {"", "language", QCoreApplication::translate("CommandLine", "LANGUAGE"),
+         QCoreApplication::translate("CommandLine",
+                                     "the language of the window and of these texts: sk (Slovak), cs (Czech) "
+                                     "or en (English)")},
         {"", "trace", "N",
-         "write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), "
-         "without a window: the header row, then every row as the grid shows it at the run's end"},
+         QCoreApplication::translate("CommandLine",
+                                     "write the trace grid of a run from 1 to N to standard output as CSV (RFC "
+                                     "4180), without a window: the header row, then every row as the grid shows it "
+                                     "at the run's end")},
         {"", "results", "N",
-         "write the numbers a run from 1 to N finds to standard output, one a line, without a window"},
+         QCoreApplication::translate(
+             "CommandLine",
+             "write the numbers a run from 1 to N finds to standard output, one a line, without a window")},
     };
 }
+
+// Qt's catalogues do not translate its parser's messages; the program's own do.
+[[maybe_unused]] const char *const kParserMessages[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 // Words of text in lines of at most width characters, each after indent blanks.
 QString Wrapped(const QString &text, int indent, int width)
@@ -91,14 +128,15 @@ QString Refusal(const QString &message)
 
 } // namespace
 
-QString HelpText()
+QString HelpText(Language language)
 {
-    QString help = QStringLiteral("Usage: %1 [OPTION]...\n").arg(kProgram);
-    help += Wrapped("Shows step by step how a ten-line program finds every number from 1 to n that is divisible by "
-                    "all of its digits: the listing with its current line, the trace grid and the numbers found. "
-                    "The window's texts are in Slovak.",
+    QString help = QCoreApplication::translate("CommandLine", "Usage: %1 [OPTION]...").arg(kProgram) + u'\n';
+    help += Wrapped(QCoreApplication::translate("CommandLine",
+                                                "Shows step by step how a ten-line program finds every number from "
+                                                "1 to n that is divisible by all of its digits: the listing with its "
+                                                "current line, the trace grid and the numbers found."),
                     0, kHelpWidth);
-    help += QStringLiteral("\nOptions:\n");
+    help += u'\n' + QCoreApplication::translate("CommandLine", "Options:") + u'\n';
     for (const Option &option : Options()) {
         QString term
             = option.shortName.isEmpty() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
@@ -107,27 +145,45 @@ QString HelpText()
             term += u' ' + option.valueName;
         help += Entry(term, option.description);
     }
-    help += Wrapped("N is read as the number field reads it: decimal digits with an optional sign, or hexadecimal "
-                    "digits after $, x or 0x.",
+    help += Wrapped(QCoreApplication::translate("CommandLine",
+                                                "N is read as the number field reads it: decimal digits with an "
+                                                "optional sign, or hexadecimal digits after $, x or 0x."),
+                    0, kHelpWidth);
+    help += Wrapped(QCoreApplication::translate(
+                        "CommandLine",
+                        "The language is the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) "
+                        "that the program speaks, unless --language is given; when it speaks none of them, the "
+                        "window is in Slovak and the command line in English."),
                     0, kHelpWidth);
 
-    help += QStringLiteral("\nKeys in the window:\n");
-    for (const CommandTable::Row &row : CommandTable::kRows)
-        help += Entry(CommandTable::KeyList(row), QString::fromUtf8(row.english));
-    help += Wrapped("The zoom steps are " + Zoom::StepsText() + " %.", 0, kHelpWidth);
+    help += u'\n' + QCoreApplication::translate("CommandLine", "Keys in the window:") + u'\n';
+    // The longer English texts were written for this help and the manual page; the other languages
+    // have the help box's.
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        help += Entry(CommandTable::KeyList(row),
+                      language == Language::English ? QString::fromUtf8(row.english)
+                                                    : QCoreApplication::translate("CommandTable", row.label));
+    }
+    help += Wrapped(QCoreApplication::translate("CommandLine", "The zoom steps are %1 %.").arg(ZoomSteps()), 0,
+                    kHelpWidth);
 
-    help += QStringLiteral("\nFiles:\n");
+    help += u'\n' + QCoreApplication::translate("CommandLine", "Files:") + u'\n';
     help += Entry("~/.config/cifry/cifry.conf",
-                  "the zoom chosen last with the keys, used at the next start unless --zoom is given, "
-                  "and whether F6 left the teaching view on, used unless --teaching-view or --classic-view "
-                  "is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a "
-                  "regular file there, or a file that cannot be read or written, is ignored with one line on "
-                  "standard error");
+                  QCoreApplication::translate(
+                      "CommandLine",
+                      "the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether "
+                      "F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in "
+                      "$XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file "
+                      "there, or a file that cannot be read or written, is ignored with one line on standard error"));
 
-    help += QStringLiteral("\nExit status:\n");
-    help += Entry(QString::number(ExitSuccess), "the window was closed, or the text was written");
-    help += Entry(QString::number(ExitFailure), "no display could be opened, or the output could not be written");
-    help += Entry(QString::number(ExitUsage), "a bad option or option value");
+    help += u'\n' + QCoreApplication::translate("CommandLine", "Exit status:") + u'\n';
+    help += Entry(QString::number(ExitSuccess),
+                  QCoreApplication::translate("CommandLine", "the window was closed, or the text was written"));
+    help += Entry(
+        QString::number(ExitFailure),
+        QCoreApplication::translate("CommandLine", "no display could be opened, or the output could not be written"));
+    help += Entry(QString::number(ExitUsage),
+                  QCoreApplication::translate("CommandLine", "a bad option or option value"));
     return help;
 }
 
@@ -150,10 +206,11 @@ std::optional<std::int32_t> NumberValue(const QCommandLineParser &parser, const 
     }
 }
 
-CommandLine Refuse(const QString &error)
+CommandLine Refuse(const QString &error, std::optional<Language> language = std::nullopt)
 {
     CommandLine refused;
     refused.action = CommandLine::Action::Refuse;
+    refused.language = language;
     refused.error = error;
     return refused;
 }
@@ -171,12 +228,24 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             names.prepend(option.shortName);
         parser.addOption(QCommandLineOption(names, option.description, option.valueName));
     }
-    if (!parser.parse(arguments))
-        return Refuse(Refusal(parser.errorText()));
+    const bool parsed = parser.parse(arguments);
+    // The language is read first, so the other refusals can be told in it.
+    std::optional<Language> language;
+    if (parser.isSet("language")) {
+        language = LanguageNamed(parser.value("language"));
+        if (!language)
+            return Refuse(Refusal(QCoreApplication::translate("CommandLine", "--language: '%1' is not sk, cs or en.")
+                                      .arg(parser.value("language"))));
+    }
+    const auto refuse = [&language](const QString &error) { return Refuse(error, language); };
+    if (!parsed)
+        return refuse(Refusal(parser.errorText()));
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(Refusal(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())));
+        return refuse(Refusal(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                  .arg(parser.positionalArguments().first())));
 
     CommandLine line;
+    line.language = language;
     if (parser.isSet("help")) {
         line.action = CommandLine::Action::ShowHelp;
         return line;
@@ -192,9 +261,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("speed")) {
         const std::optional<std::int32_t> speed = NumberValue(parser, "speed", error);
         if (!speed)
-            return Refuse(error);
+            return refuse(error);
         if (*speed < StoredLayout::kFastestSpeed || *speed > StoredLayout::kSlowestSpeed)
-            return Refuse(Refusal(QStringLiteral("--speed: '%1' is out of range: the speed is %2 to %3 milliseconds.")
+            return refuse(Refusal(QCoreApplication::translate("CommandLine",
+                                                              "--speed: '%1' is out of range: the speed is %2 to %3 "
+                                                              "milliseconds.")
                                       .arg(parser.value("speed"))
                                       .arg(StoredLayout::kFastestSpeed)
                                       .arg(StoredLayout::kSlowestSpeed)));
@@ -203,15 +274,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("zoom")) {
         const std::optional<std::int32_t> zoom = NumberValue(parser, "zoom", error);
         if (!zoom)
-            return Refuse(error);
+            return refuse(error);
         if (!Zoom::IsStep(*zoom))
-            return Refuse(
-                Refusal(QStringLiteral("--zoom: '%1' is not one of %2.").arg(parser.value("zoom"), Zoom::StepsText())));
+            return refuse(Refusal(QCoreApplication::translate("CommandLine", "--zoom: '%1' is not one of %2.")
+                                      .arg(parser.value("zoom"), ZoomSteps())));
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
     if (parser.isSet("teaching-view") && parser.isSet("classic-view"))
-        return Refuse(Refusal(QStringLiteral("--teaching-view and --classic-view cannot be given together.")));
+        return refuse(Refusal(QCoreApplication::translate(
+            "CommandLine", "--teaching-view and --classic-view cannot be given together.")));
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
@@ -221,18 +293,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(textMode))
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
-            return Refuse(Refusal(QStringLiteral("--trace and --results cannot be given together.")));
+            return refuse(
+                Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
               QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
               QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
-                return Refuse(Refusal(
-                    QStringLiteral("--%1 opens no window; --%2 is for the window.").arg(textMode, windowOption)));
+                return refuse(
+                    Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")
+                                .arg(textMode, windowOption)));
         }
         const std::optional<std::int32_t> count = NumberValue(parser, textMode, error);
         if (!count)
-            return Refuse(error);
+            return refuse(error);
         line.count = *count;
         line.action
             = textMode == QStringLiteral("trace") ? CommandLine::Action::WriteTrace : CommandLine::Action::WriteResults;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ struct CommandLine {
     std::optional<int> zoom;
     bool fullScreen = false;
     bool run = false;
+    // --language; also when refused for another reason, so the refusal can be told in it.
+    std::optional<Language> language;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
     bool questions = false;
     // For --trace and --results: the run goes from 1 to count.
@@ -35,8 +39,11 @@ struct CommandLine {
     QString error;
 };
 
-// arguments: the program's name, then its options, as the system passed them.
+// arguments: the program's name, then its options, as the system passed them. The messages are in
+// the language of the translators installed, so main reads the options once for the language
+// and again once they are installed.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
-QString HelpText();
+// The keys' texts come from the command table: in English its own for --help, else the help box's.
+QString HelpText(Language language = Language::English);
 QString VersionText();

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Zoom.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 // Far more than "[General]\nzoom=300\n"; a larger file is not ours.
 constexpr qint64 kLargestFile = 4096;
 
-const QString kNotRegular = QStringLiteral("not a regular file");
+const char *const kNotRegular = QT_TRANSLATE_NOOP("ZoomMemory", "not a regular file");
 
 QString SystemReason(int error)
 {
@@ -40,7 +41,7 @@ Kind KindAt(const QByteArray &path, QString &reason)
     if (::stat(path.constData(), &status) == 0) {
         if (S_ISREG(status.st_mode))
             return Kind::Regular;
-        reason = kNotRegular;
+        reason = QCoreApplication::translate("ZoomMemory", kNotRegular);
         return Kind::Other;
     }
     if (errno != ENOENT) {
@@ -48,7 +49,7 @@ Kind KindAt(const QByteArray &path, QString &reason)
         return Kind::Other;
     }
     if (::lstat(path.constData(), &status) == 0) {
-        reason = QStringLiteral("a symbolic link to nothing");
+        reason = QCoreApplication::translate("ZoomMemory", "a symbolic link to nothing");
         return Kind::Other;
     }
     return Kind::None;
@@ -110,7 +111,7 @@ std::optional<QByteArray> ZoomMemory::Read() const
     struct stat status {
     };
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = kNotRegular;
+        reason = QCoreApplication::translate("ZoomMemory", kNotRegular);
     } else {
         char block[1024];
         for (;;) {
@@ -125,7 +126,7 @@ std::optional<QByteArray> ZoomMemory::Read() const
                 break;
             text.append(block, got);
             if (text.size() > kLargestFile) {
-                reason = QStringLiteral("larger than a settings file of this program");
+                reason = QCoreApplication::translate("ZoomMemory", "larger than a settings file of this program");
                 break;
             }
         }
@@ -180,7 +181,7 @@ void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingV
     }
     const QFileInfo info(fileName_);
     if (!QDir().mkpath(info.absolutePath())) {
-        Ignore(QStringLiteral("its folder cannot be made"));
+        Ignore(QCoreApplication::translate("ZoomMemory", "its folder cannot be made"));
         return;
     }
     // Written under a temporary name beside it, which takes the name once complete: no lock, and a
@@ -208,13 +209,27 @@ void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingV
 void ZoomMemory::Ignore(const QString &reason) const
 {
     ignored_ = true;
-    std::fprintf(stderr, "%s: %s: %s; the settings are ignored\n", kProgramName,
-                 qPrintable(QDir::toNativeSeparators(fileName_)), qPrintable(reason));
+    std::fprintf(stderr, "%s: %s\n", kProgramName,
+                 qPrintable(QCoreApplication::translate("ZoomMemory", "%1: %2; the settings are ignored")
+                                .arg(QDir::toNativeSeparators(fileName_), reason)));
 }
 
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void HoldClosedStandardStreams()
+{
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", O_RDONLY | O_NOCTTY);
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
 }
 
 void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)

@@ -47,6 +47,11 @@ private:
 // told like any other failed write, instead of ending the program by SIGXFSZ.
 void IgnoreFileSizeSignal();
 
+// Before anything is opened: a standard output or error that was closed gets /dev/null opened for
+// reading in its place, so a write to it still fails with EBADF, and no file the program opens
+// later (Qt's own included) takes its number and receives what was meant for it.
+void HoldClosedStandardStreams();
+
 // Puts the command line's start-up values into the freshly created window: the number field's
 // text, the slider, the zoom (the command line's, else the remembered one), full screen, and with
 // --run a click on RUN that comes once the message loop runs, and the teaching view (the command

@@ -3,6 +3,8 @@
 #include "DigitTraceSteps.h"
 #include "TraceText.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
@@ -34,7 +36,9 @@ private:
 
 int Failed(const std::system_error &error, std::FILE *errors)
 {
-    std::fprintf(errors, "%s: standard output: %s\n", kProgramName, error.code().message().c_str());
+    std::fprintf(errors, "%s: %s: %s\n", kProgramName,
+                 qPrintable(QCoreApplication::translate("TextModes", "standard output")),
+                 error.code().message().c_str());
     return ExitFailure;
 }
 

@@ -1,8 +1,11 @@
 #include "Label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
+
+#include <algorithm>
 
 TLabel::TLabel(QWidget *parent) : TControl<QLabel>(parent)
 {
@@ -58,8 +61,30 @@ void TLabel::FitToCaption()
 {
     if (!autoSize_)
         return;
-    resize(sizeHint());
+    QSize fitted = sizeHint();
+    // Never past the edge of the panel it is on: a longer caption is drawn smaller instead.
+    if (parentWidget() && !parentWidget()->isWindow())
+        fitted.setWidth(std::min(fitted.width(), parentWidget()->width() - x()));
+    resize(fitted);
     StoreShownSize(size());
+}
+
+QFont TLabel::CaptionFont() const
+{
+    QFont drawn = font();
+    if (wordWrap() || text().isEmpty())
+        return drawn;
+    const bool inPixels = drawn.pixelSize() > 0;
+    const qreal size = inPixels ? drawn.pixelSize() : drawn.pointSizeF();
+    for (qreal smaller = size; smaller >= size * 2 / 3; smaller -= size / 20) {
+        if (inPixels)
+            drawn.setPixelSize(qRound(smaller));
+        else
+            drawn.setPointSizeF(smaller);
+        if (QFontMetricsF(drawn).horizontalAdvance(text()) <= width())
+            return drawn;
+    }
+    return drawn;
 }
 
 // Sized to its caption in the zoomed font, since text does not grow exactly with the factor.
@@ -98,12 +123,13 @@ QPixmap TLabel::Render()
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
 
+    const QFont captionFont = CaptionFont();
     QPainter painter(&look);
-    painter.setFont(font());
+    painter.setFont(captionFont);
     painter.setPen(ownLook
                        ? redLook_->second
                        : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    layout.prepare(QTransform(), font());
+    layout.prepare(QTransform(), captionFont);
     const QSizeF textSize = layout.size();
     QPointF origin(0, 0);
     if (!wordWrap() && (alignment() & Qt::AlignHCenter))

@@ -29,6 +29,10 @@ public:
 
     void ApplyZoom(int percent) override;
 
+    // The font the caption is drawn in: the label's own, or, for a caption on one line that is wider
+    // than the label (a longer language), the largest smaller size that fits, down to two thirds.
+    QFont CaptionFont() const;
+
 protected:
     // A listing line repaints at every step of a run, only ever plain or red: each look is drawn
     // once into a pixmap and blitted afterwards, since shaping and drawing the text anew each time

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Zoom.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace CommandTable {
@@ -12,7 +13,7 @@ const std::array<Row, 17> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
-     "spustí program (RUN); keď stojí, pokračuje (PLAY)",
+     QT_TRANSLATE_NOOP("CommandTable", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
      "RUN; while paused, PLAY",
      &TForm1::RunOrPlayCommand,
      &TForm1::CanRunOrPlay,
@@ -20,8 +21,10 @@ const std::array<Row, 17> kRows = {{
     {Command::Step,
      "Step",
      {"F8"},
-     "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
-     "vykoná ďalší krok",
+     QT_TRANSLATE_NOOP(
+         "CommandTable",
+         "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+         "vykoná ďalší krok"),
      "step: start a run held after its first step; while running, hold after this step; while paused, "
      "one more step (every press one step)",
      &TForm1::StepCommand,
@@ -30,7 +33,7 @@ const std::array<Row, 17> kRows = {{
     {Command::StepBack,
      "StepBack",
      {"Shift+F8"},
-     "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu",
+     QT_TRANSLATE_NOOP("CommandTable", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
      "step back: show the step before (F8 goes forward again), while paused or after a run",
      &TForm1::StepBackCommand,
      &TForm1::CanStepBack,
@@ -38,7 +41,7 @@ const std::array<Row, 17> kRows = {{
     {Command::Stop,
      "Stop",
      {"Ctrl+F2"},
-     "ukončí program (STOP)",
+     QT_TRANSLATE_NOOP("CommandTable", "ukončí program (STOP)"),
      "STOP",
      &TForm1::StopCommand,
      &TForm1::CanStop,
@@ -46,7 +49,7 @@ const std::array<Row, 17> kRows = {{
     {Command::Breakpoint,
      "Breakpoint",
      {"F5"},
-     "zapne alebo vypne bod prerušenia na práve vykonávanom riadku",
+     QT_TRANSLATE_NOOP("CommandTable", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
      "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)",
      &TForm1::BreakpointCommand,
      &TForm1::CanToggleBreakpoint,
@@ -54,8 +57,10 @@ const std::array<Row, 17> kRows = {{
     {Command::TeachingView,
      "TeachingView",
      {"F6"},
-     "výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred "
-     "spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to",
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, "
+                       "program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a "
+                       "zapamätá si to"),
      "the teaching view, on or off (remembered): the variables' values, a sentence on what each step did, "
      "the grid's row of the step kept in view, the listing before the first run, an arrow at the current "
      "line and larger breakpoint dots",
@@ -66,7 +71,9 @@ const std::array<Row, 17> kRows = {{
     {Command::Questions,
      "Questions",
      {"F7"},
-     "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)",
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo "
+                       "stojí)"),
      "questions on or off, when no run is going on or the run is paused: the run holds before each "
      "question step (a step of a line with a breakpoint, or of line 9 when none is set) and asks what it "
      "will do; the score shows below the status line",
@@ -77,7 +84,8 @@ const std::array<Row, 17> kRows = {{
     {Command::SkipQuestion,
      "SkipQuestion",
      {"Esc"},
-     "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno",
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno"),
      "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run; "
      "in full screen, with no question asked and no box open, back to the window as it was",
      &TForm1::SkipQuestionCommand,
@@ -86,7 +94,7 @@ const std::array<Row, 17> kRows = {{
     {Command::AnswerYes,
      "AnswerYes",
      {"A"},
-     "odpoveď áno",
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď áno"),
      "answer yes; number questions take digits and Enter, \"which line next\" a click on the line or "
      "the digit of its number (0 for line 10)",
      &TForm1::AnswerYesCommand,
@@ -95,7 +103,7 @@ const std::array<Row, 17> kRows = {{
     {Command::AnswerNo,
      "AnswerNo",
      {"N"},
-     "odpoveď nie",
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď nie"),
      "answer no",
      &TForm1::AnswerNoCommand,
      &TForm1::CanAnswerYesNo,
@@ -103,7 +111,7 @@ const std::array<Row, 17> kRows = {{
     {Command::Help,
      "Help",
      {"F1"},
-     "zobrazí tento zoznam kláves",
+     QT_TRANSLATE_NOOP("CommandTable", "zobrazí tento zoznam kláves"),
      "the list of keys",
      &TForm1::HelpCommand,
      &TForm1::Always,
@@ -111,7 +119,7 @@ const std::array<Row, 17> kRows = {{
     {Command::Save,
      "Save",
      {"Ctrl+S"},
-     "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)",
+     QT_TRANSLATE_NOOP("CommandTable", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"),
      "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused",
      &TForm1::SaveCommand,
      &TForm1::CanSave,
@@ -119,7 +127,7 @@ const std::array<Row, 17> kRows = {{
     {Command::Picture,
      "Picture",
      {"Ctrl+Shift+S"},
-     "uloží obrázok okna ako PNG (keď program nebeží alebo stojí)",
+     QT_TRANSLATE_NOOP("CommandTable", "uloží obrázok okna ako PNG (keď program nebeží alebo stojí)"),
      "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
      "is paused",
      &TForm1::PictureCommand,
@@ -128,7 +136,8 @@ const std::array<Row, 17> kRows = {{
     {Command::FullScreen,
      "FullScreen",
      {"F11"},
-     "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti",
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti"),
      "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
      "window as it was (the zoom keys do nothing meanwhile)",
      &TForm1::FullScreenCommand,
@@ -138,7 +147,7 @@ const std::array<Row, 17> kRows = {{
     {Command::ZoomIn,
      "ZoomIn",
      {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
-     "zväčší okno, kým sa zmestí na obrazovku",
+     QT_TRANSLATE_NOOP("CommandTable", "zväčší okno, kým sa zmestí na obrazovku"),
      "zoom in as far as the window fits the screen; every control, its text and the window grow together",
      &TForm1::ZoomInCommand,
      &TForm1::CanZoom,
@@ -146,7 +155,7 @@ const std::array<Row, 17> kRows = {{
     {Command::ZoomOut,
      "ZoomOut",
      {"Ctrl+-", "Ctrl+Num+-"},
-     "zmenší okno",
+     QT_TRANSLATE_NOOP("CommandTable", "zmenší okno"),
      "zoom out",
      &TForm1::ZoomOutCommand,
      &TForm1::CanZoom,
@@ -154,7 +163,7 @@ const std::array<Row, 17> kRows = {{
     {Command::ZoomReset,
      "ZoomReset",
      {"Ctrl+0", "Ctrl+Num+0"},
-     "vráti okno na 100 %",
+     QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
      "back to 100 %, the stored size",
      &TForm1::ZoomResetCommand,
      &TForm1::CanZoom,
@@ -163,29 +172,35 @@ const std::array<Row, 17> kRows = {{
 
 namespace {
 
-const QString kHelpTitle = QStringLiteral("Klávesy");
-const QString kClickHelp = QStringLiteral("Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: "
-                                          "program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé "
-                                          "tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.");
-const QString kQuestionHelp
-    = QStringLiteral("Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
-                     "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; "
-                     "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
-                     "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
+const char *const kHelpTitle = QT_TRANSLATE_NOOP("CommandTable", "Klávesy");
+const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
+                                                 "Kliknutie na riadok programu zapne alebo vypne na ňom bod "
+                                                 "prerušenia: program sa zastaví po každom kroku, ktorý ten "
+                                                 "riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže "
+                                                 "všetky príkazy s ich klávesmi.");
+const char *const kQuestionHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
+                        "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; "
+                        "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
+                        "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
 
 QString HelpText()
 {
     QString rows;
     for (const Row &row : kRows) {
         rows += QStringLiteral("<tr><td style=\"padding-right: 12px\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(KeyName(row.command).toHtmlEscaped(), QString::fromUtf8(row.label).toHtmlEscaped());
+                    .arg(KeyName(row.command).toHtmlEscaped(),
+                         QCoreApplication::translate("CommandTable", row.label).toHtmlEscaped());
     }
     QStringList steps;
     for (int step : Zoom::Steps)
         steps << QString::number(step);
-    const QString zoom = QStringLiteral("Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
+    const QString zoom
+        = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
     return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
-        .arg(rows, kClickHelp.toHtmlEscaped(), kQuestionHelp.toHtmlEscaped(), zoom.toHtmlEscaped());
+        .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
+             QCoreApplication::translate("CommandTable", kQuestionHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
 }
 
 } // namespace
@@ -227,7 +242,8 @@ void ShowHelp(QWidget *window)
     const QString name = QStringLiteral("KeyHelp");
     QMessageBox *open = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
     if (!open) {
-        open = new QMessageBox(QMessageBox::NoIcon, kHelpTitle, HelpText(), QMessageBox::Ok, window);
+        open = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("CommandTable", kHelpTitle), HelpText(),
+                               QMessageBox::Ok, window);
         open->setObjectName(name);
         open->setTextFormat(Qt::RichText);
         open->setWindowModality(Qt::NonModal);

@@ -4,6 +4,7 @@
 #include "StringGrid.h"
 #include "SysUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -43,8 +44,8 @@ private:
 
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
-    return Exception(
-        QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return Exception(QCoreApplication::translate("GridCsv", "Súbor %1 sa nepodarilo uložiť: %2")
+                         .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // Only a regular file is ever replaced (a symbolic link is followed to one): a device, a pipe or a
@@ -55,7 +56,7 @@ void CheckRegularOrAbsent(const QString &fileName)
     };
     if (::stat(QFile::encodeName(fileName).constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            throw NotSaved(fileName, QStringLiteral("nie je obyčajný súbor"));
+            throw NotSaved(fileName, QCoreApplication::translate("GridCsv", "nie je obyčajný súbor"));
     } else if (errno != ENOENT) {
         throw NotSaved(fileName, QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -5,6 +5,7 @@
 #include "QuestionText.h"
 #include "StoredLayout.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 
 namespace {
@@ -26,17 +27,17 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     SetBounds(StoredLayout::kQuestionPanel.left, StoredLayout::kQuestionPanel.top, StoredLayout::kQuestionPanel.width,
               StoredLayout::kQuestionPanel.height);
     SetFont(DesignFont(StoredLayout::kQuestionFont));
-    setAccessibleName(QStringLiteral("Otázka"));
+    setAccessibleName(QCoreApplication::translate("QuestionPanel", "Otázka"));
 
     QuestionLabel = Placed<TLabel>(this, StoredLayout::kQuestionText);
     AnswerEdit = Placed<TEdit>(this, StoredLayout::kAnswerEdit);
-    AnswerEdit->setAccessibleName(QStringLiteral("Odpoveď"));
+    AnswerEdit->setAccessibleName(QCoreApplication::translate("QuestionPanel", "Odpoveď"));
     OkButton = Placed<TButton>(this, StoredLayout::kAnswerOk);
     OkButton->SetCaption(QStringLiteral("OK"));
     YesButton = Placed<TButton>(this, StoredLayout::kAnswerYes);
-    YesButton->SetCaption(QStringLiteral("Áno (A)"));
+    YesButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Áno (A)"));
     NoButton = Placed<TButton>(this, StoredLayout::kAnswerNo);
-    NoButton->SetCaption(QStringLiteral("Nie (N)"));
+    NoButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Nie (N)"));
     for (int k = 0; k < Listing::kLines; ++k) {
         const int line = k + 1;
         StoredLayout::Control stored = StoredLayout::kAnswerLine;
@@ -44,7 +45,7 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
         TButton *button = Placed<TButton>(this, stored);
         button->setObjectName(QStringLiteral("AnswerLine%1").arg(line));
         button->SetCaption(QString::number(line));
-        button->setAccessibleName(QStringLiteral("Riadok %1").arg(line));
+        button->setAccessibleName(QCoreApplication::translate("QuestionPanel", "Riadok %1").arg(line));
         button->OnClick = [this, line](TObject *) { Answer(QString::number(line)); };
         LineButtons[std::size_t(k)] = button;
 
@@ -57,11 +58,11 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
         digitKeys_[std::size_t(k)] = key;
     }
     SkipButton = Placed<TButton>(this, StoredLayout::kSkipQuestion);
-    SkipButton->SetCaption(QStringLiteral("Preskočiť"));
+    SkipButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Preskočiť"));
     SkipButton->setAccessibleDescription(QStringLiteral("Esc"));
     ScoreLabel = Placed<TLabel>(this, StoredLayout::kScore);
     ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    ScoreLabel->setAccessibleDescription(QStringLiteral("Skóre"));
+    ScoreLabel->setAccessibleDescription(QCoreApplication::translate("QuestionPanel", "Skóre"));
 
     OkButton->OnClick = [this](TObject *) { Answer(AnswerEdit->Text()); };
     QObject::connect(AnswerEdit, &QLineEdit::returnPressed, this,

@@ -2,16 +2,19 @@
 
 #include "TraceSink.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <string_view>
 
-// The window as it is stored: where every control sits at 100 %, and the listing's lines. The
-// window builds itself from these tables, and the tests check the window against them.
+// The window as it is stored (its texts are translated where they are used): where every control sits at 100 %, and the
+// listing's lines. The window builds itself from these tables, and the tests check the window against them.
 namespace StoredLayout {
 
-constexpr const char *kCaption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi";
+constexpr const char *kCaption
+    = QT_TRANSLATE_NOOP("StoredLayout", "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi");
 // The title of the box shown when the window is closed during a run.
-constexpr const char *kClosingBoxCaption = "Čísla deliteľné svojimi ciframi";
+constexpr const char *kClosingBoxCaption = QT_TRANSLATE_NOOP("StoredLayout", "Čísla deliteľné svojimi ciframi");
 constexpr int kLeft = 183;
 constexpr int kTop = 226;
 // The client area; with a classic frame (4 px borders, a 19 px caption bar) the outer size is 1118 x 403.

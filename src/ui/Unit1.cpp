@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPainter>
@@ -31,9 +32,9 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString kStoppedMessage = QStringLiteral("Program bol predčasne ukončený...");
-const QString kCurrentLine = QStringLiteral("práve sa vykonáva");
-const QString kBreakpointLine = QStringLiteral("bod prerušenia");
+const char *const kStoppedMessage = QT_TRANSLATE_NOOP("TForm1", "Program bol predčasne ukončený...");
+const char *const kCurrentLine = QT_TRANSLATE_NOOP("TForm1", "práve sa vykonáva");
+const char *const kBreakpointLine = QT_TRANSLATE_NOOP("TForm1", "bod prerušenia");
 
 } // namespace
 
@@ -104,7 +105,7 @@ TForm1::TForm1()
       })
 {
     setObjectName(QStringLiteral("Form1"));
-    SetCaption(QString::fromUtf8(StoredLayout::kCaption));
+    SetCaption(QCoreApplication::translate("StoredLayout", StoredLayout::kCaption));
     SetPlacement(StoredLayout::kLeft, StoredLayout::kTop, StoredLayout::kClientWidth, StoredLayout::kClientHeight);
     SetFont(DesignFont(StoredLayout::kWindowFont));
 
@@ -143,7 +144,7 @@ void TForm1::CreateControls()
 
     Label2 = new TLabel(Panel1);
     Label2->SetFont(large);
-    Label2->SetCaption(QStringLiteral("Zadaj číslo n:"));
+    Label2->SetCaption(QCoreApplication::translate("TForm1", "Zadaj číslo n:"));
 
     Panel2 = new TPanel(this);
     Panel2->SetVisible(false);
@@ -167,7 +168,7 @@ void TForm1::CreateControls()
     Panel3 = new TPanel(Panel1);
 
     Label18 = new TLabel(Panel3);
-    Label18->SetCaption(QStringLiteral("Rýchlosť v milisekundách (%1 - %2)")
+    Label18->SetCaption(QCoreApplication::translate("TForm1", "Rýchlosť v milisekundách (%1 - %2)")
                             .arg(StoredLayout::kFastestSpeed)
                             .arg(StoredLayout::kSlowestSpeed));
 
@@ -268,7 +269,7 @@ void TForm1::CreateCommands()
 {
     WatchZeroKey();
     for (const CommandTable::Row &row : CommandTable::kRows) {
-        auto *action = new QAction(QString::fromUtf8(row.label), this);
+        auto *action = new QAction(QCoreApplication::translate("CommandTable", row.label), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcuts(CommandTable::Keys(row));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -288,11 +289,11 @@ void TForm1::CreateCommands()
     });
     using CommandTable::Command;
     using CommandTable::KeyName;
-    Button3->setToolTip(
-        QStringLiteral("Spustiť: %1; po krokoch: %2").arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
-    Button2->setToolTip(
-        QStringLiteral("Pozastaviť: %1; pokračovať: %2").arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
-    Button5->setToolTip(QStringLiteral("Ukončiť: %1").arg(KeyName(Command::Stop)));
+    Button3->setToolTip(QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2")
+                            .arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
+    Button2->setToolTip(QCoreApplication::translate("TForm1", "Pozastaviť: %1; pokračovať: %2")
+                            .arg(KeyName(Command::Step), KeyName(Command::RunOrPlay)));
+    Button5->setToolTip(QCoreApplication::translate("TForm1", "Ukončiť: %1").arg(KeyName(Command::Stop)));
 }
 
 QAction *TForm1::CommandAction(CommandTable::Command command) const
@@ -308,26 +309,27 @@ QAction *TForm1::CommandAction(CommandTable::Command command) const
 void TForm1::NameForAssistiveTools()
 {
     Label2->setBuddy(Edit1);
-    Edit1->setAccessibleName(QStringLiteral("Zadaj číslo n"));
-    Panel1->setAccessibleName(QStringLiteral("Ovládanie"));
-    Panel3->setAccessibleName(QStringLiteral("Rýchlosť"));
+    Edit1->setAccessibleName(QCoreApplication::translate("TForm1", "Zadaj číslo n"));
+    Panel1->setAccessibleName(QCoreApplication::translate("TForm1", "Ovládanie"));
+    Panel3->setAccessibleName(QCoreApplication::translate("TForm1", "Rýchlosť"));
     TrackBar1->setAccessibleName(Label18->Caption());
-    Label17->setAccessibleDescription(QStringLiteral("Rýchlosť v milisekundách"));
-    Panel2->setAccessibleName(QStringLiteral("Program"));
+    Label17->setAccessibleDescription(QCoreApplication::translate("TForm1", "Rýchlosť v milisekundách"));
+    Panel2->setAccessibleName(QCoreApplication::translate("TForm1", "Program"));
     for (int line = 1; line <= Listing::kLines; ++line) {
         TLabel *label = ListingLine(Listing::Line(line));
-        label->setAccessibleName(QStringLiteral("Riadok %1: %2").arg(line).arg(label->Caption().trimmed()));
+        label->setAccessibleName(
+            QCoreApplication::translate("TForm1", "Riadok %1: %2").arg(line).arg(label->Caption().trimmed()));
     }
-    ListBox1->setAccessibleName(QStringLiteral("Nájdené čísla"));
-    StringGrid1->setAccessibleName(QStringLiteral("Priebeh výpočtu"));
+    ListBox1->setAccessibleName(QCoreApplication::translate("TForm1", "Nájdené čísla"));
+    StringGrid1->setAccessibleName(QCoreApplication::translate("TForm1", "Priebeh výpočtu"));
     // The status line's name is its text, so a screen reader reads the message itself.
-    Label1->setAccessibleDescription(QStringLiteral("Stav programu"));
+    Label1->setAccessibleDescription(QCoreApplication::translate("TForm1", "Stav programu"));
 }
 
 void TForm1::SaveGridAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Uložiť priebeh výpočtu ako CSV"), QStringLiteral("priebeh.csv"),
-                       QStringLiteral("CSV (*.csv)"));
+    QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Uložiť priebeh výpočtu ako CSV"),
+                       QCoreApplication::translate("TForm1", "priebeh.csv"), QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     DialogZoom::Apply(dialog, this);
@@ -366,9 +368,9 @@ void TForm1::DescribeLine(Listing::Line line)
     TLabel *label = ListingLine(line);
     QStringList said;
     if (label->Color() == clRed)
-        said << kCurrentLine;
+        said << QCoreApplication::translate("TForm1", kCurrentLine);
     if (breakpoints_.Has(line))
-        said << kBreakpointLine;
+        said << QCoreApplication::translate("TForm1", kBreakpointLine);
     const QString description = said.join(QStringLiteral(", "));
     if (label->accessibleDescription() != description)
         label->setAccessibleDescription(description);
@@ -541,8 +543,8 @@ void TForm1::Render()
 QString TForm1::StepText(std::int64_t k) const
 {
     if (const std::optional<std::int64_t> total = state_.Total())
-        return QStringLiteral("Krok %1 z %2").arg(k).arg(*total);
-    return QStringLiteral("Krok %1").arg(k);
+        return QCoreApplication::translate("TForm1", "Krok %1 z %2").arg(k).arg(*total);
+    return QCoreApplication::translate("TForm1", "Krok %1").arg(k);
 }
 
 QString TForm1::StatusText() const
@@ -553,7 +555,7 @@ QString TForm1::StatusText() const
     QString question;
     if (state_.Asking())
         question = answerHint_.isEmpty()
-            ? QStringLiteral("Otázka %1: odpovedz, Esc preskočí").arg(state_.GetScore().asked)
+            ? QCoreApplication::translate("TForm1", "Otázka %1: odpovedz, Esc preskočí").arg(state_.GetScore().asked)
             : answerHint_;
     else if (state_.LastFeedback())
         question = QuestionText::Feedback(*state_.LastFeedback());
@@ -563,12 +565,12 @@ QString TForm1::StatusText() const
         return state_.Asking() ? question : question + QStringLiteral(" – ") + TeachingStatus();
     }
     if (state_.ShowsEarlierStep())
-        return step(state_.ShownStep()) + QStringLiteral(" (späť)");
+        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(step(state_.ShownStep()));
     if (state_.IsPaused())
         return question.isEmpty() ? step(state_.LiveStep())
                                   : question + QStringLiteral(" – ") + step(state_.LiveStep());
     if (state_.LastRunStopped())
-        return kStoppedMessage;
+        return QCoreApplication::translate("TForm1", kStoppedMessage);
     return question;
 }
 
@@ -674,8 +676,8 @@ void TForm1::FormClose(TObject *, TCloseAction &)
     ShowShownStep();
     TrackBar1->SetPosition(0);
     Render(); // the pause timer off, which ends a hold
-    Application->MessageBox(QStringLiteral("Program bol predčasne ukončený a bude zatvorený!"),
-                            QString::fromUtf8(StoredLayout::kClosingBoxCaption));
+    Application->MessageBox(QCoreApplication::translate("TForm1", "Program bol predčasne ukončený a bude zatvorený!"),
+                            QCoreApplication::translate("StoredLayout", StoredLayout::kClosingBoxCaption));
 }
 
 void TForm1::RunCommand(CommandTable::Command command)
@@ -970,9 +972,9 @@ QString TForm1::StepCounter() const
     if (state_.LiveStep() == 0)
         return QString();
     if (state_.ShowsEarlierStep())
-        return StepText(state_.ShownStep()) + QStringLiteral(" (späť)");
+        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(StepText(state_.ShownStep()));
     if (state_.IsPaused())
-        return StepText(state_.LiveStep()) + QStringLiteral(" – pozastavené");
+        return QCoreApplication::translate("TForm1", "%1 – pozastavené").arg(StepText(state_.LiveStep()));
     return StepText(state_.LiveStep());
 }
 
@@ -981,13 +983,13 @@ QString TForm1::TeachingStatus() const
     if (state_.GetPhase() == RunState::Phase::Stopping)
         return Narrator::Stopping();
     if (state_.LastRunStopped())
-        return kStoppedMessage;
+        return QCoreApplication::translate("TForm1", kStoppedMessage);
     const std::optional<StepValues> values = ShownValues();
     if (!values)
         return QString();
     const QString said = Narrator::Text(*values);
     if (state_.ShowsEarlierStep())
-        return said + QStringLiteral(" (späť)");
+        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(said);
     if (state_.IsPaused()) {
         for (int line = 1; line <= Listing::kLines; ++line) {
             if (liveLines_.Has(Listing::Line(line)) && breakpoints_.Has(Listing::Line(line)))

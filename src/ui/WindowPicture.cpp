@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPixmap>
@@ -41,8 +42,8 @@ void SaveWindowPictureAs(QWidget &window)
 {
     // Drawn from the widgets, before the dialog takes the focus from the window.
     const QImage picture = window.grab().toImage();
-    QFileDialog dialog(&window, QStringLiteral("Uložiť obrázok okna ako PNG"), QStringLiteral("okno.png"),
-                       QStringLiteral("PNG (*.png)"));
+    QFileDialog dialog(&window, QCoreApplication::translate("WindowPicture", "Uložiť obrázok okna ako PNG"),
+                       QCoreApplication::translate("WindowPicture", "okno.png"), QStringLiteral("PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     DialogZoom::Apply(dialog, &window);

@@ -22,11 +22,16 @@ NO_DISPLAY_MESSAGE = ("cifry: no display could be opened (neither DISPLAY nor WA
 
 
 
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
 def environment(**extra):
-    """No display of any kind, and a configuration folder of our own."""
+    """No display of any kind, a configuration folder of our own, and a C locale unless a test
+    sets the language: the command line then speaks English, whoever runs the tests."""
     env = {key: value for key, value in os.environ.items()
-           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE") + LOCALE_VARIABLES}
     env["XDG_CONFIG_HOME"] = CONFIG
+    env["LANG"] = "C.UTF-8"
     env.update(extra)
     return env
 
@@ -51,6 +56,40 @@ def grid_rows(n):
 
 def qualifying(n):
     return [i for i in range(1, n + 1) if all(d != "0" and i % int(d) == 0 for d in str(i))]
+
+
+def languages():
+    print("languages: the desktop's or --language's for the texts, the same bytes for other programs")
+    usage = {"sk": "Použitie: cifry [VOĽBA]...\n", "cs": "Použití: cifry [VOLBA]...\n", "en": "Usage: cifry [OPTION]...\n"}
+    cases = [
+        ({"LANG": "sk_SK.UTF-8"}, [], "sk"),
+        ({"LANGUAGE": "cs", "LANG": "C.UTF-8"}, [], "cs"),
+        ({"LC_MESSAGES": "en_US.UTF-8", "LANG": "cs_CZ.UTF-8"}, [], "en"),
+        ({"LANG": "de_DE.UTF-8"}, [], "en"),
+        ({"LANGUAGE": "cs"}, ["--language", "sk"], "sk"),
+        ({"LANG": "sk_SK.UTF-8"}, ["--language=en"], "en"),
+        ({"LANG": "C.UTF-8"}, ["--language", "cs"], "cs"),
+    ]
+    for variables, options, language in cases:
+        done = cifry(*options, "--help", **variables)
+        check("%s %s: the help in %s" % (variables, " ".join(options), language),
+              done.returncode == 0 and done.stdout.decode().startswith(usage[language]))
+    done = cifry("--language", "de", LANGUAGE="cs")
+    check("--language de: one line, status 2", (done.returncode, done.stderr, done.stdout) ==
+          (2, "cifry: --language: 'de' není sk, cs ani en.\n".encode(), b""))
+    done = cifry("--bogus", LANG="sk_SK.UTF-8")
+    check("an unknown option told in Slovak", (done.returncode, done.stderr) == (2, "cifry: Neznáma voľba 'bogus'.\n".encode()))
+    done = cifry(LANGUAGE="cs")
+    check("no display, told in Czech", done.returncode == 1 and done.stderr.decode().startswith(
+        "cifry: nepodařilo se otevřít displej"))
+
+    for mode, n in (("--trace", 300), ("--results", 2000)):
+        reference = cifry(mode, str(n))
+        check("%s %d in a C locale" % (mode, n), reference.returncode == 0 and len(reference.stdout) > 0)
+        for variables, options, language in cases:
+            done = cifry(*options, mode, str(n), **variables)
+            check("%s %d, %s %s: the same bytes" % (mode, n, variables, " ".join(options)),
+                  (done.returncode, done.stdout, done.stderr) == (0, reference.stdout, b""))
 
 
 def main():
@@ -107,6 +146,8 @@ def main():
         check("%s, %s: status 1, no abort, the message alone" % (what, extra or "nothing set"),
               (done.returncode, done.stdout, done.stderr.decode("utf-8")) == (1, b"", NO_DISPLAY_MESSAGE))
     check("no settings were written", os.listdir(CONFIG) == [])
+
+    languages()
 
     print("an output that cannot be written")
     with open("/dev/full", "wb") as full:

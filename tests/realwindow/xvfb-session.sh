@@ -40,6 +40,9 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
+    # The desktop's language of the person who runs the tests must not change the window's texts.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     # A zoom remembered by the person who runs the tests must not change the window's size.
     config_home=$(mktemp -d)
     export XDG_CONFIG_HOME=$config_home

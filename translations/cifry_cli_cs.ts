@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>vypíše tento text a skončí</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>vypíše verzi a skončí</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>start with TEXT in the number field</source>
+        <translation>na začátku bude v poli pro číslo TEXT</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>start with the speed slider at MS milliseconds, %1 to %2</source>
+        <translation>na začátku bude posuvník rychlosti na MS milisekundách, %1 až %2</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PROCENTA</translation>
+    </message>
+    <message>
+        <source>start the run as soon as the window is shown, as a click on RUN does</source>
+        <translation>spustí výpočet hned, jak se okno zobrazí, jako kliknutí na RUN</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>JAZYK</translation>
+    </message>
+    <message>
+        <source>the language of the window and of these texts: sk (Slovak), cs (Czech) or en (English)</source>
+        <translation>jazyk okna a těchto textů: sk (slovenština), cs (čeština) nebo en (angličtina)</translation>
+    </message>
+    <message>
+        <source>write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), without a window: the header row, then every row as the grid shows it at the run&apos;s end</source>
+        <translation>zapíše tabulku průběhu výpočtu od 1 do N na standardní výstup jako CSV (RFC 4180), bez okna: řádek záhlaví a pak každý řádek tak, jak ho tabulka ukazuje na konci výpočtu</translation>
+    </message>
+    <message>
+        <source>write the numbers a run from 1 to N finds to standard output, one a line, without a window</source>
+        <translation>zapíše čísla, která výpočet od 1 do N najde, na standardní výstup, jedno na řádek, bez okna</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Použití: %1 [VOLBA]...</translation>
+    </message>
+    <message>
+        <source>Shows step by step how a ten-line program finds every number from 1 to n that is divisible by all of its digits: the listing with its current line, the trace grid and the numbers found.</source>
+        <translation>Ukazuje krok za krokem, jak desetiřádkový program najde všechna čísla od 1 do n, která jsou dělitelná všemi svými číslicemi: výpis programu s právě prováděným řádkem, tabulku průběhu výpočtu a nalezená čísla.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>N is read as the number field reads it: decimal digits with an optional sign, or hexadecimal digits after $, x or 0x.</source>
+        <translation>N se čte stejně jako v poli pro číslo: desítkové číslice s případným znaménkem nebo šestnáctkové číslice po $, x nebo 0x.</translation>
+    </message>
+    <message>
+        <source>The language is the first of the desktop&apos;s languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that the program speaks, unless --language is given; when it speaks none of them, the window is in Slovak and the command line in English.</source>
+        <translation>Jazyk je první z jazyků pracovního prostředí (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), kterým program mluví, pokud není zadána volba --language; pokud nemluví žádným z nich, je okno slovensky a příkazový řádek anglicky.</translation>
+    </message>
+    <message>
+        <source>Keys in the window:</source>
+        <translation>Klávesy v okně:</translation>
+    </message>
+    <message>
+        <source>The zoom steps are %1 %.</source>
+        <translation>Velikosti okna jsou %1 %.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Soubory:</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Návratový kód:</translation>
+    </message>
+    <message>
+        <source>the window was closed, or the text was written</source>
+        <translation>okno bylo zavřeno nebo text byl zapsán</translation>
+    </message>
+    <message>
+        <source>no display could be opened, or the output could not be written</source>
+        <translation>nepodařilo se otevřít displej nebo zapsat výstup</translation>
+    </message>
+    <message>
+        <source>a bad option or option value</source>
+        <translation>chybná volba nebo hodnota volby</translation>
+    </message>
+    <message>
+        <source>--language: &apos;%1&apos; is not sk, cs or en.</source>
+        <translation>--language: &apos;%1&apos; není sk, cs ani en.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Neočekávaný argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--speed: &apos;%1&apos; is out of range: the speed is %2 to %3 milliseconds.</source>
+        <translation>--speed: &apos;%1&apos; je mimo rozsah: rychlost je %2 až %3 milisekund.</translation>
+    </message>
+    <message>
+        <source>--zoom: &apos;%1&apos; is not one of %2.</source>
+        <translation>--zoom: &apos;%1&apos; není jedna z hodnot %2.</translation>
+    </message>
+    <message>
+        <source>--trace and --results cannot be given together.</source>
+        <translation>--trace a --results nelze zadat současně.</translation>
+    </message>
+    <message>
+        <source>--%1 opens no window; --%2 is for the window.</source>
+        <translation>--%1 neotevírá okno; --%2 je pro okno.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>start with the teaching view on (F6 turns it on and off): the variables&apos; values, a sentence on what each step did, a grid that follows the step, the listing before the first run, marks that do not rely on colour; not stored</source>
+        <translation>na začátku bude zapnuté výukové zobrazení (F6 ho zapíná a vypíná): hodnoty proměnných, věta o tom, co udělal každý krok, tabulka, která sleduje krok, výpis programu už před prvním spuštěním, značky, které se nespoléhají na barvu; neukládá se</translation>
+    </message>
+    <message>
+        <source>start with the teaching view off, the window as it always was; not stored</source>
+        <translation>na začátku bude výukové zobrazení vypnuté, okno jako vždy; neukládá se</translation>
+    </message>
+    <message>
+        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
+        <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li nastavena); nic jiného se neukládá. Cokoli jiného než obyčejný soubor nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
+    </message>
+    <message>
+        <source>--teaching-view and --classic-view cannot be given together.</source>
+        <translation>--teaching-view a --classic-view nelze zadat současně.</translation>
+    </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
+        <translation>na začátku budou zapnuté otázky (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo řádku 9, pokud žádný není nastaven, se výpočet zastaví a zeptá se, co krok udělá, pak odpověď posoudí a počítá skóre</translation>
+    </message>
+    <message>
+        <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
+        <translation>spustí se na PERCENT uložené velikosti okna: %1; kde se to na obrazovku nevejde, na největším kroku, který se vejde</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
+        <translation>spustí se na celou obrazovku: okno v největší velikosti, která se na obrazovku vejde, uprostřed (F11 nebo Esc vrátí okno)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznámá volba &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznámé volby: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Chybí hodnota za &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Neočekávaná hodnota za &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TextModes</name>
+    <message>
+        <source>standard output</source>
+        <translation>standardní výstup</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomMemory</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>není obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>symbolický odkaz, který nikam nevede</translation>
+    </message>
+    <message>
+        <source>larger than a settings file of this program</source>
+        <translation>je větší než soubor nastavení tohoto programu</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>jeho složku nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>%1: %2; the settings are ignored</source>
+        <translation>%1: %2; nastavení se ignoruje</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); --trace and --results work without one</source>
+        <translation>nepodařilo se otevřít displej (nelze použít DISPLAY ani WAYLAND_DISPLAY); --trace a --results fungují i bez něj</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>vypíše tento text a skončí</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>vypíše verziu a skončí</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>start with TEXT in the number field</source>
+        <translation>na začiatku bude v poli pre číslo TEXT</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>start with the speed slider at MS milliseconds, %1 to %2</source>
+        <translation>na začiatku bude posuvník rýchlosti na MS milisekundách, %1 až %2</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PERCENTÁ</translation>
+    </message>
+    <message>
+        <source>start the run as soon as the window is shown, as a click on RUN does</source>
+        <translation>spustí výpočet hneď, ako sa okno zobrazí, ako kliknutie na RUN</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>JAZYK</translation>
+    </message>
+    <message>
+        <source>the language of the window and of these texts: sk (Slovak), cs (Czech) or en (English)</source>
+        <translation>jazyk okna a týchto textov: sk (slovenčina), cs (čeština) alebo en (angličtina)</translation>
+    </message>
+    <message>
+        <source>write the trace grid of a run from 1 to N to standard output as CSV (RFC 4180), without a window: the header row, then every row as the grid shows it at the run&apos;s end</source>
+        <translation>zapíše tabuľku priebehu výpočtu od 1 po N na štandardný výstup ako CSV (RFC 4180), bez okna: riadok hlavičky a potom každý riadok tak, ako ho tabuľka ukazuje na konci výpočtu</translation>
+    </message>
+    <message>
+        <source>write the numbers a run from 1 to N finds to standard output, one a line, without a window</source>
+        <translation>zapíše čísla, ktoré výpočet od 1 po N nájde, na štandardný výstup, jedno na riadok, bez okna</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Použitie: %1 [VOĽBA]...</translation>
+    </message>
+    <message>
+        <source>Shows step by step how a ten-line program finds every number from 1 to n that is divisible by all of its digits: the listing with its current line, the trace grid and the numbers found.</source>
+        <translation>Ukazuje krok za krokom, ako desaťriadkový program nájde všetky čísla od 1 po n, ktoré sú deliteľné všetkými svojimi ciframi: výpis programu s práve vykonávaným riadkom, tabuľku priebehu výpočtu a nájdené čísla.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>N is read as the number field reads it: decimal digits with an optional sign, or hexadecimal digits after $, x or 0x.</source>
+        <translation>N sa číta tak ako v poli pre číslo: desiatkové cifry s prípadným znamienkom alebo šestnástkové cifry po $, x alebo 0x.</translation>
+    </message>
+    <message>
+        <source>The language is the first of the desktop&apos;s languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that the program speaks, unless --language is given; when it speaks none of them, the window is in Slovak and the command line in English.</source>
+        <translation>Jazyk je prvý z jazykov pracovného prostredia (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), ktorým program hovorí, ak nie je zadaná voľba --language; ak nehovorí žiadnym z nich, okno je po slovensky a príkazový riadok po anglicky.</translation>
+    </message>
+    <message>
+        <source>Keys in the window:</source>
+        <translation>Klávesy v okne:</translation>
+    </message>
+    <message>
+        <source>The zoom steps are %1 %.</source>
+        <translation>Veľkosti okna sú %1 %.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Súbory:</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Návratový kód:</translation>
+    </message>
+    <message>
+        <source>the window was closed, or the text was written</source>
+        <translation>okno bolo zatvorené alebo text bol zapísaný</translation>
+    </message>
+    <message>
+        <source>no display could be opened, or the output could not be written</source>
+        <translation>nepodarilo sa otvoriť displej alebo zapísať výstup</translation>
+    </message>
+    <message>
+        <source>a bad option or option value</source>
+        <translation>chybná voľba alebo hodnota voľby</translation>
+    </message>
+    <message>
+        <source>--language: &apos;%1&apos; is not sk, cs or en.</source>
+        <translation>--language: &apos;%1&apos; nie je sk, cs ani en.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nečakaný argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--speed: &apos;%1&apos; is out of range: the speed is %2 to %3 milliseconds.</source>
+        <translation>--speed: &apos;%1&apos; je mimo rozsahu: rýchlosť je %2 až %3 milisekúnd.</translation>
+    </message>
+    <message>
+        <source>--zoom: &apos;%1&apos; is not one of %2.</source>
+        <translation>--zoom: &apos;%1&apos; nie je jedna z hodnôt %2.</translation>
+    </message>
+    <message>
+        <source>--trace and --results cannot be given together.</source>
+        <translation>--trace a --results sa nedajú zadať spolu.</translation>
+    </message>
+    <message>
+        <source>--%1 opens no window; --%2 is for the window.</source>
+        <translation>--%1 neotvára okno; --%2 je pre okno.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 alebo %2</translation>
+    </message>
+    <message>
+        <source>start with the teaching view on (F6 turns it on and off): the variables&apos; values, a sentence on what each step did, a grid that follows the step, the listing before the first run, marks that do not rely on colour; not stored</source>
+        <translation>na začiatku bude zapnuté výukové zobrazenie (F6 ho zapína a vypína): hodnoty premenných, veta o tom, čo urobil každý krok, tabuľka, ktorá sleduje krok, výpis programu už pred prvým spustením, značky, ktoré sa nespoliehajú na farbu; neukladá sa</translation>
+    </message>
+    <message>
+        <source>start with the teaching view off, the window as it always was; not stored</source>
+        <translation>na začiatku bude výukové zobrazenie vypnuté, okno ako vždy; neukladá sa</translation>
+    </message>
+    <message>
+        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
+        <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výukové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je nastavená); nič iné sa neukladá. Čokoľvek iné ako obyčajný súbor alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
+    </message>
+    <message>
+        <source>--teaching-view and --classic-view cannot be given together.</source>
+        <translation>--teaching-view a --classic-view sa nedajú zadať spolu.</translation>
+    </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
+        <translation>na začiatku budú zapnuté otázky (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo riadku 9, ak nie je nastavený žiadny, sa výpočet zastaví a spýta sa, čo krok urobí, potom odpoveď posúdi a počíta skóre</translation>
+    </message>
+    <message>
+        <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
+        <translation>spustí sa na PERCENT uloženej veľkosti okna: %1; kde sa to na obrazovku nezmestí, na najväčšom kroku, ktorý sa zmestí</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
+        <translation>spustí sa na celú obrazovku: okno v najväčšej veľkosti, ktorá sa na obrazovku zmestí, v strede (F11 alebo Esc vráti okno)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznáma voľba &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme voľby: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Chýba hodnota za &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nečakaná hodnota za &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TextModes</name>
+    <message>
+        <source>standard output</source>
+        <translation>štandardný výstup</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomMemory</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie je obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>symbolický odkaz, ktorý nikam nevedie</translation>
+    </message>
+    <message>
+        <source>larger than a settings file of this program</source>
+        <translation>je väčší ako súbor nastavení tohto programu</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>jeho priečinok sa nedá vytvoriť</translation>
+    </message>
+    <message>
+        <source>%1: %2; the settings are ignored</source>
+        <translation>%1: %2; nastavenia sa ignorujú</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); --trace and --results work without one</source>
+        <translation>nepodarilo sa otvoriť displej (nedá sa použiť DISPLAY ani WAYLAND_DISPLAY); --trace a --results fungujú aj bez neho</translation>
+    </message>
+</context>
+</TS>

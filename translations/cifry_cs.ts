@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk">
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>spustí program (RUN); keď stojí, pokračuje (PLAY)</source>
+        <translation>spustí program (RUN); když stojí, pokračuje (PLAY)</translation>
+    </message>
+    <message>
+        <source>krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, vykoná ďalší krok</source>
+        <translation>krok: spustí program a zastaví ho po prvním kroku; za běhu ho zastaví po tomto kroku; když stojí, provede další krok</translation>
+    </message>
+    <message>
+        <source>krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu</source>
+        <translation>krok zpět: ukáže předchozí krok; F8 jde opět dopředu</translation>
+    </message>
+    <message>
+        <source>ukončí program (STOP)</source>
+        <translation>ukončí program (STOP)</translation>
+    </message>
+    <message>
+        <source>zapne alebo vypne bod prerušenia na práve vykonávanom riadku</source>
+        <translation>zapne nebo vypne bod přerušení na právě prováděném řádku</translation>
+    </message>
+    <message>
+        <source>zobrazí tento zoznam kláves</source>
+        <translation>zobrazí tento seznam kláves</translation>
+    </message>
+    <message>
+        <source>uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)</source>
+        <translation>uloží průběh výpočtu jako CSV (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>zmenší okno</source>
+        <translation>zmenší okno</translation>
+    </message>
+    <message>
+        <source>vráti okno na 100 %</source>
+        <translation>vrátí okno na 100 %</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>Veľkosti okna: %1 %.</source>
+        <translation>Velikosti okna: %1 %.</translation>
+    </message>
+    <message>
+        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <translation>výukové zobrazení: hodnoty proměnných, věta o každém kroku, řádek mřížky v záběru, program už před spuštěním, šipka u právě prováděného řádku; zapne ho nebo vypne a zapamatuje si to</translation>
+    </message>
+    <message>
+        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
+        <translation>Kliknutí na řádek programu na něm zapne nebo vypne bod přerušení: program se zastaví po každém kroku, který ten řádek vyznačí. Pravé tlačítko myši nebo klávesa Menu ukáže všechny příkazy s jejich klávesami.</translation>
+    </message>
+    <message>
+        <source>otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)</source>
+        <translation>otázky: před vybranými kroky se program zeptá, co krok udělá (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>odpoveď áno</source>
+        <translation>odpověď ano</translation>
+    </message>
+    <message>
+        <source>odpoveď nie</source>
+        <translation>odpověď ne</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: A nebo N; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
+        <translation>přeskočí otázku (počítá se jako vynechaná); na celé obrazovce bez otázky vrátí okno</translation>
+    </message>
+    <message>
+        <source>uloží obrázok okna ako PNG (keď program nebeží alebo stojí)</source>
+        <translation>uloží obrázek okna jako PNG (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
+        <translation>celá obrazovka: okno v největší velikosti, která se vejde; F11 nebo Esc ho vrátí</translation>
+    </message>
+    <message>
+        <source>zväčší okno, kým sa zmestí na obrazovku</source>
+        <translation>zvětší okno, dokud se vejde na obrazovku</translation>
+    </message>
+</context>
+<context>
+    <name>GridCsv</name>
+    <message>
+        <source>Súbor %1 sa nepodarilo uložiť: %2</source>
+        <translation>Soubor %1 se nepodařilo uložit: %2</translation>
+    </message>
+    <message>
+        <source>nie je obyčajný súbor</source>
+        <translation>není obyčejný soubor</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>
+        <translation>STOP: program se ukončí při dalším testu cyklu while (řádek 3)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia, riadok %1 – %2</source>
+        <translation>Bod přerušení, řádek %1 – %2</translation>
+    </message>
+    <message>
+        <source>i = %1: prvý prechod cyklu for</source>
+        <translation>i = %1: první průchod cyklem for</translation>
+    </message>
+    <message>
+        <source>i = %1: ďalší prechod cyklu for</source>
+        <translation>i = %1: další průchod cyklem for</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; i = %4</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 se do seznamu nepřidá; i = %4</translation>
+    </message>
+    <message>
+        <source>poccif = 0, pocdel = 0, n = i = %1</source>
+        <translation>poccif = 0, pocdel = 0, n = i = %1</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: cyklus pokračuje</source>
+        <translation>n = %1 &gt; 0: cyklus pokračuje</translation>
+    </message>
+    <message>
+        <source>cifra = %1 mod 10 = %2</source>
+        <translation>cifra = %1 mod 10 = %2</translation>
+    </message>
+    <message>
+        <source>n = %1 div 10 = %2</source>
+        <translation>n = %1 div 10 = %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 + 1 = %2</source>
+        <translation>poccif = %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, cifra delí i: pocdel = %3</source>
+        <translation>%1 mod %2 = 0, cifra dělí i: pocdel = %3</translation>
+    </message>
+    <message>
+        <source>cifra = 0 sa preskočí, nulou sa nedelí: pocdel = %1 sa nemení</source>
+        <translation>cifra = 0 se přeskočí, nulou se nedělí: pocdel = %1 se nemění</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, cifra nedelí i: pocdel = %4 sa nemení</source>
+        <translation>%1 mod %2 = %3, cifra nedělí i: pocdel = %4 se nemění</translation>
+    </message>
+    <message>
+        <source>n = 0: cyklus končí</source>
+        <translation>n = 0: cyklus končí</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: %2 sa pridá do zoznamu</source>
+        <translation>poccif = pocdel = %1: %2 se přidá do seznamu</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné: program skončil</source>
+        <translation>i = %1 bylo poslední: program skončil</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; program skončil</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 se do seznamu nepřidá; program skončil</translation>
+    </message>
+    <message>
+        <source>cyklus for sa nevykoná ani raz: program skončil</source>
+        <translation>cyklus for se neprovede ani jednou: program skončil</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Otázka</source>
+        <translation>Otázka</translation>
+    </message>
+    <message>
+        <source>Odpoveď</source>
+        <translation>Odpověď</translation>
+    </message>
+    <message>
+        <source>Áno (A)</source>
+        <translation>Ano (A)</translation>
+    </message>
+    <message>
+        <source>Nie (N)</source>
+        <translation>Ne (N)</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Řádek %1</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Skóre</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)</source>
+        <translation>Řádek 1: s jakým i začne cyklus for? (0, pokud nezačne)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: i = %1. S akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Řádek 1: i = %1. S jakým i pokračuje cyklus for? (0, pokud skončí)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: i = %1. Akú hodnotu dostane n?</source>
+        <translation>Řádek 2: i = %1. Jakou hodnotu dostane n?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: n = %1. Platí n &gt; 0?</source>
+        <translation>Řádek 3: n = %1. Platí n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: n = %1. Aká bude cifra?</source>
+        <translation>Řádek 4: n = %1. Jaká bude cifra?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: n = %1. Aké bude n?</source>
+        <translation>Řádek 5: n = %1. Jaké bude n?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: poccif = %1. Aké bude poccif?</source>
+        <translation>Řádek 6: poccif = %1. Jaké bude poccif?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: i = %1, cifra = %2, pocdel = %3. Aké bude pocdel?</source>
+        <translation>Řádek 7: i = %1, cifra = %2, pocdel = %3. Jaké bude pocdel?</translation>
+    </message>
+    <message>
+        <source>n = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>n = %1. Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>Riadok 9: poccif = %1, pocdel = %2. Pridá sa %3 do zoznamu?</source>
+        <translation>Řádek 9: poccif = %1, pocdel = %2. Přidá se %3 do seznamu?</translation>
+    </message>
+    <message>
+        <source>Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>i = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>i = %1. Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>cyklus for skončil</source>
+        <translation>cyklus for skončil</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 platí</source>
+        <translation>n &gt; 0 platí</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 neplatí</source>
+        <translation>n &gt; 0 neplatí</translation>
+    </message>
+    <message>
+        <source>ďalej riadok %1</source>
+        <translation>dál řádek %1</translation>
+    </message>
+    <message>
+        <source>%1 sa pridá do zoznamu</source>
+        <translation>%1 se přidá do seznamu</translation>
+    </message>
+    <message>
+        <source>%1 sa do zoznamu nepridá</source>
+        <translation>%1 se do seznamu nepřidá</translation>
+    </message>
+    <message>
+        <source>Správne: %1</source>
+        <translation>Správně: %1</translation>
+    </message>
+    <message>
+        <source>Nesprávne: %1</source>
+        <translation>Špatně: %1</translation>
+    </message>
+    <message>
+        <source>Vynechaná: %1</source>
+        <translation>Vynechaná: %1</translation>
+    </message>
+    <message>
+        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
+        <translation>Odpověz A (ano) nebo N (ne), Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Napíš číslo a stlač Enter, Esc preskočí</source>
+        <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Len A (áno) alebo N (nie)</source>
+        <translation>Jen A (ano) nebo N (ne)</translation>
+    </message>
+    <message>
+        <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
+        <translation>Řádky jsou 1 až 10 (0 je řádek 10)</translation>
+    </message>
+    <message>
+        <source>Cifra je 0 až 9</source>
+        <translation>Cifra je 0 až 9</translation>
+    </message>
+    <message>
+        <source>Číslo má najviac 10 cifier: 0 až 10</source>
+        <translation>Číslo má nejvýš 10 číslic: 0 až 10</translation>
+    </message>
+    <message>
+        <source>Len číslice, najviac 2147483647</source>
+        <translation>Jen číslice, nejvýš 2147483647</translation>
+    </message>
+    <message>
+        <source>Správne %1 z %2</source>
+        <translation>Správně %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 vynechaná</source>
+        <translation>%1 vynechaná</translation>
+    </message>
+    <message>
+        <source>%1 vynechané</source>
+        <translation>%1 vynechané</translation>
+    </message>
+    <message>
+        <source>%1 vynechaných</source>
+        <translation>%1 vynechaných</translation>
+    </message>
+</context>
+<context>
+    <name>StoredLayout</name>
+    <message>
+        <source>Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi</source>
+        <translation>Výpis čísel menších než n, která jsou dělitelná všemi svými číslicemi</translation>
+    </message>
+    <message>
+        <source>Čísla deliteľné svojimi ciframi</source>
+        <translation>Čísla dělitelná svými číslicemi</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Program bol predčasne ukončený...</source>
+        <translation>Program byl předčasně ukončen...</translation>
+    </message>
+    <message>
+        <source>práve sa vykonáva</source>
+        <translation>právě se provádí</translation>
+    </message>
+    <message>
+        <source>bod prerušenia</source>
+        <translation>bod přerušení</translation>
+    </message>
+    <message>
+        <source>Zadaj číslo n:</source>
+        <translation>Zadej číslo n:</translation>
+    </message>
+    <message>
+        <source>Rýchlosť v milisekundách (%1 - %2)</source>
+        <translation>Rychlost v milisekundách (%1 - %2)</translation>
+    </message>
+    <message>
+        <source>Spustiť: %1; po krokoch: %2</source>
+        <translation>Spustit: %1; po krocích: %2</translation>
+    </message>
+    <message>
+        <source>Pozastaviť: %1; pokračovať: %2</source>
+        <translation>Pozastavit: %1; pokračovat: %2</translation>
+    </message>
+    <message>
+        <source>Ukončiť: %1</source>
+        <translation>Ukončit: %1</translation>
+    </message>
+    <message>
+        <source>Zadaj číslo n</source>
+        <translation>Zadej číslo n</translation>
+    </message>
+    <message>
+        <source>Ovládanie</source>
+        <translation>Ovládání</translation>
+    </message>
+    <message>
+        <source>Rýchlosť</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Rýchlosť v milisekundách</source>
+        <translation>Rychlost v milisekundách</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>Nájdené čísla</source>
+        <translation>Nalezená čísla</translation>
+    </message>
+    <message>
+        <source>Priebeh výpočtu</source>
+        <translation>Průběh výpočtu</translation>
+    </message>
+    <message>
+        <source>Stav programu</source>
+        <translation>Stav programu</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh výpočtu ako CSV</source>
+        <translation>Uložit průběh výpočtu jako CSV</translation>
+    </message>
+    <message>
+        <source>priebeh.csv</source>
+        <translation>průběh.csv</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Krok %1</source>
+        <translation>Krok %1</translation>
+    </message>
+    <message>
+        <source>%1 (späť)</source>
+        <translation>%1 (zpět)</translation>
+    </message>
+    <message>
+        <source>Program bol predčasne ukončený a bude zatvorený!</source>
+        <translation>Program byl předčasně ukončen a bude zavřen!</translation>
+    </message>
+    <message>
+        <source>%1 – pozastavené</source>
+        <translation>%1 – pozastaveno</translation>
+    </message>
+    <message>
+        <source>Otázka %1: odpovedz, Esc preskočí</source>
+        <translation>Otázka %1: odpověz, Esc přeskočí</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingNumber</name>
+    <message>
+        <source>„%1“ nie je celé číslo. Zadaj celé číslo od %2 do %3.</source>
+        <translation>„%1“ není celé číslo. Zadej celé číslo od %2 do %3.</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesPanel</name>
+    <message>
+        <source>Premenné</source>
+        <translation>Proměnné</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>prázdné</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Uložiť obrázok okna ako PNG</source>
+        <translation>Uložit obrázek okna jako PNG</translation>
+    </message>
+    <message>
+        <source>okno.png</source>
+        <translation>okno.png</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk">
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>spustí program (RUN); keď stojí, pokračuje (PLAY)</source>
+        <translation>starts the program (RUN); when paused, resumes it (PLAY)</translation>
+    </message>
+    <message>
+        <source>krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, vykoná ďalší krok</source>
+        <translation>step: starts the program and pauses it after the first step; while running, pauses it after this step; when paused, takes the next step</translation>
+    </message>
+    <message>
+        <source>krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu</source>
+        <translation>step back: shows the previous step; F8 goes forward again</translation>
+    </message>
+    <message>
+        <source>ukončí program (STOP)</source>
+        <translation>stops the program (STOP)</translation>
+    </message>
+    <message>
+        <source>zapne alebo vypne bod prerušenia na práve vykonávanom riadku</source>
+        <translation>sets or clears a breakpoint on the line being carried out</translation>
+    </message>
+    <message>
+        <source>zobrazí tento zoznam kláves</source>
+        <translation>shows this list of keys</translation>
+    </message>
+    <message>
+        <source>uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)</source>
+        <translation>saves the trace grid as CSV (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>zmenší okno</source>
+        <translation>makes the window smaller</translation>
+    </message>
+    <message>
+        <source>vráti okno na 100 %</source>
+        <translation>returns the window to 100 %</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Veľkosti okna: %1 %.</source>
+        <translation>Window sizes: %1 %.</translation>
+    </message>
+    <message>
+        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <translation>teaching view: the variables&apos; values, a sentence on every step, the grid&apos;s row kept in view, the program before the first run, an arrow at the line being carried out; turns it on or off and remembers it</translation>
+    </message>
+    <message>
+        <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>
+        <translation>A click on a program line sets or clears a breakpoint on it: the program pauses after every step that highlights that line. The right mouse button or the Menu key shows every command with its keys.</translation>
+    </message>
+    <message>
+        <source>otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo stojí)</source>
+        <translation>questions: before chosen steps the program asks what the step will do (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>odpoveď áno</source>
+        <translation>answer yes</translation>
+    </message>
+    <message>
+        <source>odpoveď nie</source>
+        <translation>answer no</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: A or N; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
+    </message>
+    <message>
+        <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
+        <translation>skips the question (counted as skipped); in full screen with no question, returns to the window</translation>
+    </message>
+    <message>
+        <source>uloží obrázok okna ako PNG (keď program nebeží alebo stojí)</source>
+        <translation>saves a picture of the window as PNG (when no run is going on or the run is paused)</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
+        <translation>full screen: the window at the largest size that fits; F11 or Esc returns it</translation>
+    </message>
+    <message>
+        <source>zväčší okno, kým sa zmestí na obrazovku</source>
+        <translation>zooms the window in, as far as it fits the screen</translation>
+    </message>
+</context>
+<context>
+    <name>GridCsv</name>
+    <message>
+        <source>Súbor %1 sa nepodarilo uložiť: %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>nie je obyčajný súbor</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>
+        <translation>STOP: the program ends at the next test of the while loop (line 3)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia, riadok %1 – %2</source>
+        <translation>Breakpoint, line %1 – %2</translation>
+    </message>
+    <message>
+        <source>i = %1: prvý prechod cyklu for</source>
+        <translation>i = %1: the first pass of the for loop</translation>
+    </message>
+    <message>
+        <source>i = %1: ďalší prechod cyklu for</source>
+        <translation>i = %1: the next pass of the for loop</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; i = %4</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 is not added to the list; i = %4</translation>
+    </message>
+    <message>
+        <source>poccif = 0, pocdel = 0, n = i = %1</source>
+        <translation>poccif = 0, pocdel = 0, n = i = %1</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: cyklus pokračuje</source>
+        <translation>n = %1 &gt; 0: the loop goes on</translation>
+    </message>
+    <message>
+        <source>cifra = %1 mod 10 = %2</source>
+        <translation>cifra = %1 mod 10 = %2</translation>
+    </message>
+    <message>
+        <source>n = %1 div 10 = %2</source>
+        <translation>n = %1 div 10 = %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 + 1 = %2</source>
+        <translation>poccif = %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, cifra delí i: pocdel = %3</source>
+        <translation>%1 mod %2 = 0, cifra divides i: pocdel = %3</translation>
+    </message>
+    <message>
+        <source>cifra = 0 sa preskočí, nulou sa nedelí: pocdel = %1 sa nemení</source>
+        <translation>cifra = 0 is skipped, there is no dividing by zero: pocdel = %1 stays</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, cifra nedelí i: pocdel = %4 sa nemení</source>
+        <translation>%1 mod %2 = %3, cifra does not divide i: pocdel = %4 stays</translation>
+    </message>
+    <message>
+        <source>n = 0: cyklus končí</source>
+        <translation>n = 0: the loop ends</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: %2 sa pridá do zoznamu</source>
+        <translation>poccif = pocdel = %1: %2 is added to the list</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné: program skončil</source>
+        <translation>i = %1 was the last: the program has ended</translation>
+    </message>
+    <message>
+        <source>poccif = %1 ≠ pocdel = %2: %3 sa do zoznamu nepridá; program skončil</source>
+        <translation>poccif = %1 ≠ pocdel = %2: %3 is not added to the list; the program has ended</translation>
+    </message>
+    <message>
+        <source>cyklus for sa nevykoná ani raz: program skončil</source>
+        <translation>the for loop does not run even once: the program has ended</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Otázka</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Odpoveď</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Áno (A)</source>
+        <translation>Yes (A)</translation>
+    </message>
+    <message>
+        <source>Nie (N)</source>
+        <translation>No (N)</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)</source>
+        <translation>Line 1: with which i does the for loop start? (0 if it does not)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: i = %1. S akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Line 1: i = %1. With which i does the for loop go on? (0 if it ends)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: i = %1. Akú hodnotu dostane n?</source>
+        <translation>Line 2: i = %1. What value does n get?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: n = %1. Platí n &gt; 0?</source>
+        <translation>Line 3: n = %1. Is n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: n = %1. Aká bude cifra?</source>
+        <translation>Line 4: n = %1. What will cifra be?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: n = %1. Aké bude n?</source>
+        <translation>Line 5: n = %1. What will n be?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: poccif = %1. Aké bude poccif?</source>
+        <translation>Line 6: poccif = %1. What will poccif be?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: i = %1, cifra = %2, pocdel = %3. Aké bude pocdel?</source>
+        <translation>Line 7: i = %1, cifra = %2, pocdel = %3. What will pocdel be?</translation>
+    </message>
+    <message>
+        <source>n = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>n = %1. Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>Riadok 9: poccif = %1, pocdel = %2. Pridá sa %3 do zoznamu?</source>
+        <translation>Line 9: poccif = %1, pocdel = %2. Is %3 added to the list?</translation>
+    </message>
+    <message>
+        <source>Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>i = %1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>i = %1. Which line is carried out next? (a click or a digit)</translation>
+    </message>
+    <message>
+        <source>cyklus for skončil</source>
+        <translation>the for loop has ended</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 platí</source>
+        <translation>n &gt; 0 holds</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 neplatí</source>
+        <translation>n &gt; 0 does not hold</translation>
+    </message>
+    <message>
+        <source>ďalej riadok %1</source>
+        <translation>next line %1</translation>
+    </message>
+    <message>
+        <source>%1 sa pridá do zoznamu</source>
+        <translation>%1 is added to the list</translation>
+    </message>
+    <message>
+        <source>%1 sa do zoznamu nepridá</source>
+        <translation>%1 is not added to the list</translation>
+    </message>
+    <message>
+        <source>Správne: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Nesprávne: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Vynechaná: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
+        <translation>Answer A (yes) or N (no); Esc skips</translation>
+    </message>
+    <message>
+        <source>Napíš číslo a stlač Enter, Esc preskočí</source>
+        <translation>Type a number and press Enter; Esc skips</translation>
+    </message>
+    <message>
+        <source>Len A (áno) alebo N (nie)</source>
+        <translation>Only A (yes) or N (no)</translation>
+    </message>
+    <message>
+        <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
+        <translation>The lines are 1 to 10 (0 is line 10)</translation>
+    </message>
+    <message>
+        <source>Cifra je 0 až 9</source>
+        <translation>cifra is 0 to 9</translation>
+    </message>
+    <message>
+        <source>Číslo má najviac 10 cifier: 0 až 10</source>
+        <translation>A number has at most 10 digits: 0 to 10</translation>
+    </message>
+    <message>
+        <source>Len číslice, najviac 2147483647</source>
+        <translation>Only digits, at most 2147483647</translation>
+    </message>
+    <message>
+        <source>Správne %1 z %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 vynechaná</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>%1 vynechané</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>%1 vynechaných</source>
+        <translation>%1 skipped</translation>
+    </message>
+</context>
+<context>
+    <name>StoredLayout</name>
+    <message>
+        <source>Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi</source>
+        <translation>The numbers less than n that are divisible by all of their digits</translation>
+    </message>
+    <message>
+        <source>Čísla deliteľné svojimi ciframi</source>
+        <translation>Numbers divisible by their digits</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Program bol predčasne ukončený...</source>
+        <translation>The program was stopped early...</translation>
+    </message>
+    <message>
+        <source>práve sa vykonáva</source>
+        <translation>being carried out</translation>
+    </message>
+    <message>
+        <source>bod prerušenia</source>
+        <translation>breakpoint</translation>
+    </message>
+    <message>
+        <source>Zadaj číslo n:</source>
+        <translation>Enter n:</translation>
+    </message>
+    <message>
+        <source>Rýchlosť v milisekundách (%1 - %2)</source>
+        <translation>Speed in milliseconds (%1 - %2)</translation>
+    </message>
+    <message>
+        <source>Spustiť: %1; po krokoch: %2</source>
+        <translation>Run: %1; step by step: %2</translation>
+    </message>
+    <message>
+        <source>Pozastaviť: %1; pokračovať: %2</source>
+        <translation>Pause: %1; resume: %2</translation>
+    </message>
+    <message>
+        <source>Ukončiť: %1</source>
+        <translation>Stop: %1</translation>
+    </message>
+    <message>
+        <source>Zadaj číslo n</source>
+        <translation>Enter the number n</translation>
+    </message>
+    <message>
+        <source>Ovládanie</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Rýchlosť</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Rýchlosť v milisekundách</source>
+        <translation>Speed in milliseconds</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Nájdené čísla</source>
+        <translation>Numbers found</translation>
+    </message>
+    <message>
+        <source>Priebeh výpočtu</source>
+        <translation>Trace grid</translation>
+    </message>
+    <message>
+        <source>Stav programu</source>
+        <translation>Program status</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh výpočtu ako CSV</source>
+        <translation>Save the trace grid as CSV</translation>
+    </message>
+    <message>
+        <source>priebeh.csv</source>
+        <translation>trace.csv</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Krok %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>%1 (späť)</source>
+        <translation>%1 (back)</translation>
+    </message>
+    <message>
+        <source>Program bol predčasne ukončený a bude zatvorený!</source>
+        <translation>The program was stopped early and will be closed!</translation>
+    </message>
+    <message>
+        <source>%1 – pozastavené</source>
+        <translation>%1 – paused</translation>
+    </message>
+    <message>
+        <source>Otázka %1: odpovedz, Esc preskočí</source>
+        <translation>Question %1: answer; Esc skips</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingNumber</name>
+    <message>
+        <source>„%1“ nie je celé číslo. Zadaj celé číslo od %2 do %3.</source>
+        <translation>“%1” is not a whole number. Enter a whole number from %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesPanel</name>
+    <message>
+        <source>Premenné</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Uložiť obrázok okna ako PNG</source>
+        <translation>Save a picture of the window as PNG</translation>
+    </message>
+    <message>
+        <source>okno.png</source>
+        <translation>window.png</translation>
+    </message>
+</context>
+</TS>
