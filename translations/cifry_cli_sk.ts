@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>start with the teaching view on (F6 turns it on and off): the variables&apos; values, a sentence on what each step did, a grid that follows the step, the listing before the first run, marks that do not rely on colour; not stored</source>
-        <translation>na začiatku bude zapnuté výukové zobrazenie (F6 ho zapína a vypína): hodnoty premenných, veta o tom, čo urobil každý krok, tabuľka, ktorá sleduje krok, výpis programu už pred prvým spustením, značky, ktoré sa nespoliehajú na farbu; neukladá sa</translation>
+        <translation>na začiatku bude zapnuté výučbové zobrazenie (F6 ho zapína a vypína): hodnoty premenných, veta o tom, čo urobil každý krok, tabuľka, ktorá sleduje krok, výpis programu už pred prvým spustením, značky, ktoré sa nespoliehajú na farbu; neukladá sa</translation>
     </message>
     <message>
         <source>start with the teaching view off, the window as it always was; not stored</source>
-        <translation>na začiatku bude výukové zobrazenie vypnuté, okno ako vždy; neukladá sa</translation>
+        <translation>na začiatku bude výučbové zobrazenie vypnuté, okno ako vždy; neukladá sa</translation>
     </message>
     <message>
         <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
-        <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výukové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je nastavená); nič iné sa neukladá. Čokoľvek iné ako obyčajný súbor alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
+        <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výučbové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je nastavená); nič iné sa neukladá. Čokoľvek iné ako obyčajný súbor alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
     </message>
     <message>
         <source>--teaching-view and --classic-view cannot be given together.</source>

@@ -48,8 +48,8 @@
         <translation>Velikosti okna: %1 %.</translation>
     </message>
     <message>
-        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
-        <translation>výukové zobrazení: hodnoty proměnných, věta o každém kroku, řádek mřížky v záběru, program už před spuštěním, šipka u právě prováděného řádku; zapne ho nebo vypne a zapamatuje si to</translation>
+        <source>výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok tabuľky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <translation>výukové zobrazení: hodnoty proměnných, věta o každém kroku, řádek tabulky v záběru, program už před spuštěním, šipka u právě prováděného řádku; zapne ho nebo vypne a zapamatuje si to</translation>
     </message>
     <message>
         <source>Kliknutie na riadok programu zapne alebo vypne na ňom bod prerušenia: program sa zastaví po každom kroku, ktorý ten riadok vyznačí. Pravé tlačidlo myši alebo kláves Menu ukáže všetky príkazy s ich klávesmi.</source>

@@ -48,7 +48,7 @@
         <translation>Window sizes: %1 %.</translation>
     </message>
     <message>
-        <source>výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
+        <source>výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok tabuľky v zábere, program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a zapamätá si to</source>
         <translation>teaching view: the variables&apos; values, a sentence on every step, the grid&apos;s row kept in view, the program before the first run, an arrow at the line being carried out; turns it on or off and remembers it</translation>
     </message>
     <message>

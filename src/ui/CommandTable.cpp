@@ -58,7 +58,7 @@ const std::array<Row, 17> kRows = {{
      "TeachingView",
      {"F6"},
      QT_TRANSLATE_NOOP("CommandTable",
-                       "výukové zobrazenie: hodnoty premenných, veta o každom kroku, riadok mriežky v zábere, "
+                       "výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok tabuľky v zábere, "
                        "program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a "
                        "zapamätá si to"),
      "the teaching view, on or off (remembered): the variables' values, a sentence on what each step did, "
