@@ -169,7 +169,7 @@ void TestQuestionWindow::theHoldBeforeTheStep_data()
     QTest::newRow("F9: on without questions") << "f9" << "running" << "" << "Správne 0 z 0" << false;
     QTest::newRow("STOP") << "stop" << "stopping" << "" << "Správne 0 z 0" << false;
     QTest::newRow("PAUSE keeps the question")
-        << "pause" << "paused asking" << "Otázka 1: odpovedz, Esc preskočí – Krok 8" << "Správne 0 z 1" << false;
+        << "pause" << "paused asking" << "Otázka 1: odpovedz, Esc preskočí – Krok 8" << "Správne 0 z 0" << false;
     QTest::newRow("close") << "close" << "closing" << "" << "Správne 0 z 0" << false;
 }
 

@@ -536,8 +536,13 @@ void TForm1::Render()
         if (row.checked)
             commands_[k]->setChecked((this->*row.checked)());
     }
-    if (questionPanel_)
-        questionPanel_->Show(state_.Asked(), state_.GetScore(), state_.QuestionsOn() || state_.GetScore().asked > 0);
+    if (questionPanel_) {
+        // The question on screen is not judged yet: "0 z 1" before its answer would read as a miss.
+        Score judged = state_.GetScore();
+        if (state_.Asking())
+            --judged.asked;
+        questionPanel_->Show(state_.Asked(), judged, state_.QuestionsOn() || state_.GetScore().asked > 0);
+    }
 }
 
 QString TForm1::StepText(std::int64_t k) const
