@@ -376,7 +376,13 @@ void TestTeachingView::menuListsEveryCommand()
             const CommandTable::Row &row = CommandTable::kRows[k];
             QCOMPARE(actions[qsizetype(k)]->shortcut(), CommandTable::Keys(row).first());
             QCOMPARE(actions[qsizetype(k)]->isCheckable(), row.checkable);
+            // A short name in the menu; what the command does is its tooltip.
+            QCOMPARE(actions[qsizetype(k)]->text(), QString::fromUtf8(row.title));
+            QVERIFY(actions[qsizetype(k)]->toolTip().startsWith(QString::fromUtf8(row.label)));
         }
+        // The whole sentence of every command made the menu as wide as a classroom screen, and cut
+        // off the keys at its edge.
+        QVERIFY2(menu->width() <= form.width() / 2, qPrintable(QString::number(menu->width())));
         QAction *teaching = form.CommandAction(CommandTable::Command::TeachingView);
         QCOMPARE(teaching->isChecked(), on);
         menu->close();

@@ -87,6 +87,74 @@
         <source>zväčší okno, kým sa zmestí na obrazovku</source>
         <translation>zvětší okno, dokud se vejde na obrazovku</translation>
     </message>
+    <message>
+        <source>Spustiť alebo pokračovať (RUN, PLAY)</source>
+        <translation>Spustit nebo pokračovat (RUN, PLAY)</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Krok späť</source>
+        <translation>Krok zpět</translation>
+    </message>
+    <message>
+        <source>Ukončiť (STOP)</source>
+        <translation>Ukončit (STOP)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia</source>
+        <translation>Bod přerušení</translation>
+    </message>
+    <message>
+        <source>Výučbové zobrazenie</source>
+        <translation>Výukové zobrazení</translation>
+    </message>
+    <message>
+        <source>Otázky</source>
+        <translation>Otázky</translation>
+    </message>
+    <message>
+        <source>Preskočiť otázku</source>
+        <translation>Přeskočit otázku</translation>
+    </message>
+    <message>
+        <source>Odpoveď áno</source>
+        <translation>Odpověď ano</translation>
+    </message>
+    <message>
+        <source>Odpoveď nie</source>
+        <translation>Odpověď ne</translation>
+    </message>
+    <message>
+        <source>Zoznam kláves</source>
+        <translation>Seznam kláves</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh ako CSV</source>
+        <translation>Uložit průběh jako CSV</translation>
+    </message>
+    <message>
+        <source>Uložiť obrázok okna</source>
+        <translation>Uložit obrázek okna</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Zvětšit</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Zmenšit</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť (100 %)</source>
+        <translation>Původní velikost (100 %)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>

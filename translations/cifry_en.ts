@@ -87,6 +87,74 @@
         <source>zväčší okno, kým sa zmestí na obrazovku</source>
         <translation>zooms the window in, as far as it fits the screen</translation>
     </message>
+    <message>
+        <source>Spustiť alebo pokračovať (RUN, PLAY)</source>
+        <translation>Run or continue (RUN, PLAY)</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Krok späť</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Ukončiť (STOP)</source>
+        <translation>Stop (STOP)</translation>
+    </message>
+    <message>
+        <source>Bod prerušenia</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Výučbové zobrazenie</source>
+        <translation>Teaching view</translation>
+    </message>
+    <message>
+        <source>Otázky</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Preskočiť otázku</source>
+        <translation>Skip the question</translation>
+    </message>
+    <message>
+        <source>Odpoveď áno</source>
+        <translation>Answer yes</translation>
+    </message>
+    <message>
+        <source>Odpoveď nie</source>
+        <translation>Answer no</translation>
+    </message>
+    <message>
+        <source>Zoznam kláves</source>
+        <translation>List of keys</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh ako CSV</source>
+        <translation>Save the trace as CSV</translation>
+    </message>
+    <message>
+        <source>Uložiť obrázok okna</source>
+        <translation>Save a picture of the window</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť (100 %)</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>

@@ -38,7 +38,8 @@ struct Row {
     Command command;
     const char *name;                 // the action's object name
     std::array<const char *, 3> keys; // as QKeySequence reads them; the first is the one shown
-    const char *label;                // what it does, in Slovak (translated at use): the help box and the tooltips
+    const char *title;                // its name, in Slovak (translated at use): the menu of commands
+    const char *label;                // what it does, in Slovak (translated at use): the help box, the tooltips
     const char *english;              // the same in English, for --help and the manual page
     void (TForm1::*handler)();
     bool (TForm1::*enabled)() const; // the states in which the command acts

@@ -269,12 +269,14 @@ void TForm1::CreateCommands()
 {
     WatchZeroKey();
     for (const CommandTable::Row &row : CommandTable::kRows) {
-        auto *action = new QAction(QCoreApplication::translate("CommandTable", row.label), this);
+        // The menu shows the short name; its tooltip says what the command does.
+        auto *action = new QAction(QCoreApplication::translate("CommandTable", row.title), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcuts(CommandTable::Keys(row));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(row.checkable);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), CommandTable::KeyName(row.command)));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("CommandTable", row.label),
+                                                         CommandTable::KeyName(row.command)));
         const CommandTable::Command command = row.command;
         QObject::connect(action, &QAction::triggered, this,
                          [this, command] { Application->Dispatch([this, command] { RunCommand(command); }); });
@@ -1026,6 +1028,8 @@ void TForm1::ShowCommandMenu(const QPoint &globalPosition)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CommandMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    DialogZoom::Apply(*menu, this);
     for (QAction *action : commands_)
         menu->addAction(action);
     menu->popup(globalPosition);
