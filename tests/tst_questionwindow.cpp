@@ -60,6 +60,7 @@ private slots:
     void neverAskedTwiceOnTheHistory();
     void aClickOnTheListingAnswersWhichLine();
     void refusedAnswersKeepTheQuestion();
+    void theNoteGoesWithItsStepInTheTeachingView();
     void questionsOffChangeNothing();
     void thePanelCoversNothingAtAnyZoom_data();
     void thePanelCoversNothingAtAnyZoom();
@@ -373,6 +374,36 @@ void TestQuestionWindow::refusedAnswersKeepTheQuestion()
     QCOMPARE(statuses, QStringList({"Cifra je 0 až 9", "Napíš číslo a stlač Enter, Esc preskočí", "asking",
                                     "Vynechaná: cifra = 1"}));
     QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 0 z 1, 1 vynechaná"));
+}
+
+// In the teaching view the status tells each step's own values: the note on an answer goes with the
+// step asked about, not with the steps after it.
+void TestQuestionWindow::theNoteGoesWithItsStepInTheTeachingView()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(100);
+    form.Edit1->SetText(QStringLiteral("2"));
+    form.SetTeachingView(true);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    std::int64_t askedAt = 0;
+    QString atItsStep, next;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  askedAt = form.Run().LiveStep();
+                  PostKey(&form, Qt::Key_A);
+              })
+        .When([&] { return form.Run().LiveStep() == askedAt + 1; }, [&] { atItsStep = Status(form); })
+        .When([&] { return form.Run().LiveStep() == askedAt + 2; }, [&] { next = Status(form); })
+        .When([&] { return form.Run().Asking(); }, [&] { PostKey(&form, Qt::Key_Escape); });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY2(atItsStep.startsWith(QStringLiteral("Správne: 1 sa pridá do zoznamu – ")), qPrintable(atItsStep));
+    QVERIFY2(!next.isEmpty() && !next.contains(QStringLiteral("Správne")), qPrintable(next));
 }
 
 // Off, the default: no panel, no question, the run as always; F7 turns them on and off.

@@ -558,14 +558,16 @@ QString TForm1::StatusText() const
 {
     const auto step = [this](std::int64_t k) { return StepText(k); };
     // While a question is asked, the status prompts (or tells why an answer was refused); after
-    // its step it tells how the answer went, until the next question.
+    // its step it tells how the answer went, until the next question. The teaching view tells each
+    // step's values, so there the note stays with the step asked about.
     QString question;
+    const std::optional<RunState::Feedback> &feedback = state_.LastFeedback();
     if (state_.Asking())
         question = answerHint_.isEmpty()
             ? QCoreApplication::translate("TForm1", "Otázka %1: odpovedz, Esc preskočí").arg(state_.GetScore().asked)
             : answerHint_;
-    else if (state_.LastFeedback())
-        question = QuestionText::Feedback(*state_.LastFeedback());
+    else if (feedback && (!teaching_ || ShownValues() == feedback->question.step))
+        question = QuestionText::Feedback(*feedback);
     if (teaching_) {
         if (state_.ShowsEarlierStep() || question.isEmpty())
             return TeachingStatus();
