@@ -268,7 +268,8 @@ def picture(program, screen, shots):
     subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
     subprocess.run(["xdotool", "type", "--delay", "20", path[:-4]], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    wait_for("the picture " + path, lambda: os.path.exists(path) and png_size(path) is not None, 10)
+    # Generous: under the sanitizers on a busy machine the dialog takes its typing slowly.
+    wait_for("the picture " + path, lambda: os.path.exists(path) and png_size(path) is not None, 40)
     check("%s: the picture is the window's client area, %d x %d" % (screen.name, *program.client()),
           png_size(path) == program.client())
 
