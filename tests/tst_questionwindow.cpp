@@ -60,7 +60,7 @@ private slots:
     void neverAskedTwiceOnTheHistory();
     void aClickOnTheListingAnswersWhichLine();
     void refusedAnswersKeepTheQuestion();
-    void theNoteGoesWithItsStepInTheTeachingView();
+    void theNoteAndTheFocusAfterAnAnswer();
     void questionsOffChangeNothing();
     void thePanelCoversNothingAtAnyZoom_data();
     void thePanelCoversNothingAtAnyZoom();
@@ -377,8 +377,8 @@ void TestQuestionWindow::refusedAnswersKeepTheQuestion()
 }
 
 // In the teaching view the status tells each step's own values: the note on an answer goes with the
-// step asked about, not with the steps after it.
-void TestQuestionWindow::theNoteGoesWithItsStepInTheTeachingView()
+// step asked about, not with the steps after it. The focus goes back where it was before the question.
+void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
@@ -390,13 +390,19 @@ void TestQuestionWindow::theNoteGoesWithItsStepInTheTeachingView()
     Driver driver(fixture);
     std::int64_t askedAt = 0;
     QString atItsStep, next;
+    QWidget *focusAfter = nullptr;
+    form.Edit1->setFocus();
     driver
         .When([&] { return form.Run().Asking(); },
               [&] {
                   askedAt = form.Run().LiveStep();
                   PostKey(&form, Qt::Key_A);
               })
-        .When([&] { return form.Run().LiveStep() == askedAt + 1; }, [&] { atItsStep = Status(form); })
+        .When([&] { return form.Run().LiveStep() == askedAt + 1; },
+              [&] {
+                  atItsStep = Status(form);
+                  focusAfter = QApplication::focusWidget();
+              })
         .When([&] { return form.Run().LiveStep() == askedAt + 2; }, [&] { next = Status(form); })
         .When([&] { return form.Run().Asking(); }, [&] { PostKey(&form, Qt::Key_Escape); });
     PostClick(form.Button3);
@@ -404,6 +410,8 @@ void TestQuestionWindow::theNoteGoesWithItsStepInTheTeachingView()
     QVERIFY(driver.Done());
     QVERIFY2(atItsStep.startsWith(QStringLiteral("Správne: 1 sa pridá do zoznamu – ")), qPrintable(atItsStep));
     QVERIFY2(!next.isEmpty() && !next.contains(QStringLiteral("Správne")), qPrintable(next));
+    // The answered choice hid; the keys went back where they were, not to the list of numbers.
+    QCOMPARE(focusAfter, static_cast<QWidget *>(form.Edit1));
 }
 
 // Off, the default: no panel, no question, the run as always; F7 turns them on and off.

@@ -5,6 +5,7 @@
 #include "QuestionText.h"
 #include "StoredLayout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QShortcut>
 
@@ -89,7 +90,18 @@ void QuestionPanel::Show(const std::optional<Question> &asked, const Score &scor
     using Kind = Question::Kind;
     const std::optional<Kind> kind = asked ? std::optional<Kind>(asked->kind) : std::nullopt;
     const bool newQuestion = kind != shownKind_;
+    const bool wasAsking = shownKind_.has_value();
     shownKind_ = kind;
+    QWidget *focus = QApplication::focusWidget();
+    if (!wasAsking && kind) {
+        focusBefore_ = focus && !isAncestorOf(focus) ? focus : nullptr;
+    } else if (wasAsking && !kind && focus && isAncestorOf(focus)) {
+        // The choice with the focus is about to hide: the focus goes back to where it was, not on
+        // to the next control in the chain (the list of numbers).
+        QWidget *back
+            = focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() ? focusBefore_.data() : window();
+        back->setFocus();
+    }
 
     const QString text = asked ? QuestionText::Asked(*asked) : QString();
     QuestionLabel->SetCaption(text);

@@ -6,6 +6,7 @@
 #include "Panel.h"
 #include "Question.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -43,5 +44,6 @@ private:
     void Answer(const QString &given);
 
     std::optional<Question::Kind> shownKind_;
+    QPointer<QWidget> focusBefore_; // where the keys went before the question took them
     std::array<QShortcut *, Listing::kLines> digitKeys_;
 };
