@@ -169,7 +169,13 @@ void TForm::moveEvent(QMoveEvent *event)
 
 void TForm::FitIfFrameChanged()
 {
-    if (isVisible() && !fullScreen_ && FrameMargins() != marginsFitted_)
+    if (!isVisible() || fullScreen_)
+        return;
+    // A busy window manager may also frame the window where it was asked to put the client area,
+    // so that the frame sticks out though its margins were known at the last fit.
+    const QScreen *screen = this->screen();
+    const bool outside = screen && !screen->availableGeometry().contains(frameGeometry());
+    if (FrameMargins() != marginsFitted_ || outside)
         FitScreen();
 }
 
