@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -39,30 +40,30 @@ QByteArray TraceCsv(int n)
     return QByteArray::fromStdString(output.text);
 }
 
-// The grid's cells as the test reads them, for cells that need no quoting.
-QByteArray PlainCsvOf(const TStringGrid &grid)
+// Rows of cells as the test reads them, for cells that need no quoting.
+QByteArray PlainCsvOf(int rows, int columns, const std::function<QString(int column, int row)> &cell)
 {
     QByteArray csv;
-    for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int row = 0; row < rows; ++row) {
         QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.Cells(column, row);
+        for (int column = 0; column < columns; ++column)
+            cells << cell(column, row);
         csv += cells.join(u',').toUtf8() + "\r\n";
     }
     return csv;
 }
 
+// The grid's cells as it holds them.
+QByteArray PlainCsvOf(const TStringGrid &grid)
+{
+    return PlainCsvOf(grid.RowCount(), grid.ColCount(), [&](int column, int row) { return grid.Cells(column, row); });
+}
+
 // The grid's cells as it shows them (an earlier step, while one is shown).
 QByteArray ShownCsvOf(const TStringGrid &grid)
 {
-    QByteArray csv;
-    for (int row = 0; row < grid.ShownRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.ShownCells(column, row);
-        csv += cells.join(u',').toUtf8() + "\r\n";
-    }
-    return csv;
+    return PlainCsvOf(grid.ShownRowCount(), grid.ColCount(),
+                      [&](int column, int row) { return grid.ShownCells(column, row); });
 }
 
 QByteArray Contents(const QString &fileName)
