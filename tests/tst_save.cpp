@@ -173,6 +173,19 @@ private:
     rlimit saved_{};
 };
 
+// The message of the error that save throws under a limit of this many bytes on file size; empty
+// when it throws none.
+QString ErrorUnderFileSizeLimit(rlim_t bytes, const std::function<void()> &save)
+{
+    FileSizeLimit limit(bytes);
+    try {
+        save();
+    } catch (const Exception &error) {
+        return error.Message();
+    }
+    return QString();
+}
+
 // A character device of the test's own that behaves as /dev/full (never the system's node).
 bool MakeFullDevice(const QString &fileName)
 {
@@ -440,15 +453,7 @@ void TestSave::aWriteThatFailsLeavesTheOldFile()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
     WriteFile(file, "an older trace\r\n");
-    QString message;
-    {
-        FileSizeLimit limit(500);
-        try {
-            SaveGridCsv(*form.StringGrid1, file);
-        } catch (const Exception &error) {
-            message = error.Message();
-        }
-    }
+    const QString message = ErrorUnderFileSizeLimit(500, [&] { SaveGridCsv(*form.StringGrid1, file); });
     QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
     QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
@@ -703,15 +708,7 @@ void TestSave::pictureThatCannotBeWritten()
     const QString file = folder.filePath(QStringLiteral("okno.png"));
     WriteFile(file, "an older picture");
 
-    QString message;
-    {
-        FileSizeLimit limit(2000);
-        try {
-            SavePicture(form.grab().toImage(), file);
-        } catch (const Exception &error) {
-            message = error.Message();
-        }
-    }
+    const QString message = ErrorUnderFileSizeLimit(2000, [&] { SavePicture(form.grab().toImage(), file); });
     QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
     QCOMPARE(Contents(file), QByteArray("an older picture"));
