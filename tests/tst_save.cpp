@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -147,6 +148,26 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
+};
+
+// While this lives, nobody can write into the folder, root included; then its owner can again.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path) : path_(std::move(path))
+    {
+        QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        modes_.emplace();
+    }
+    ~UnwritableFolder()
+    {
+        modes_.reset();
+        QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+private:
+    QString path_;
+    std::optional<FolderModesHold> modes_;
 };
 
 // Files may grow to at most this many bytes while this lives; a longer write fails with EFBIG, as
@@ -411,9 +432,8 @@ void TestSave::unwritableFolder()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
     WriteFile(file, "an older trace\r\n");
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     {
-        FolderModesHold modes;
+        UnwritableFolder unwritable(folder.path());
         const QString expected = QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file);
         try {
             SaveGridCsv(*form.StringGrid1, file);
@@ -436,7 +456,6 @@ void TestSave::unwritableFolder()
         QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     }
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"priebeh.csv"});
     QVERIFY(form.Button3->Enabled()); // the window goes on
@@ -714,9 +733,8 @@ void TestSave::pictureThatCannotBeWritten()
     QCOMPARE(Contents(file), QByteArray("an older picture"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
 
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     {
-        FolderModesHold modes;
+        UnwritableFolder unwritable(folder.path());
         const QString newFile = folder.filePath(QStringLiteral("nove.png"));
         ModalAnswerer boxes;
         FileDialogAnswerer dialogs(newFile);
@@ -728,7 +746,6 @@ void TestSave::pictureThatCannotBeWritten()
         QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     }
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
     QVERIFY(form.Button3->Enabled());
 }
