@@ -232,6 +232,18 @@ void RunAtFullSpeed(TForm1 &form, int n)
     form.Button3->click();
 }
 
+// A run of the number entered at speed 100, paused at pauseAt ms; whilePaused comes 300 ms later,
+// and PLAY at playAt lets the run go on to its end.
+void RunPausedAt(FormFixture &fixture, int pauseAt, int playAt, std::function<void()> whilePaused)
+{
+    TForm1 *form = &fixture.form();
+    form->TrackBar1->SetPosition(100);
+    fixture.clock.At(pauseAt, [form] { PostClick(form->Button2); });
+    fixture.clock.At(pauseAt + 300, std::move(whilePaused));
+    fixture.clock.At(playAt, [form] { PostClick(form->Button2); });
+    form->Button3->click();
+}
+
 const QString kDialogTitle = QStringLiteral("Uložiť priebeh výpočtu ako CSV");
 const QString kPictureTitle = QStringLiteral("Uložiť obrázok okna ako PNG");
 
@@ -347,20 +359,16 @@ void TestSave::ctrlSWhilePaused()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pauza.csv"));
     FileDialogAnswerer answerer(file);
     QByteArray shown;
     bool pausedDuringDialog = false;
     answerer.WhileShown = [&] { pausedDuringDialog = form.Timer1->Enabled(); };
-    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(2300, [&] {
+    RunPausedAt(fixture, 2000, 4000, [&] {
         shown = PlainCsvOf(*form.StringGrid1);
         PostAction([&] { PressCtrlS(form); });
     });
-    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QCOMPARE(answerer.titles, QStringList{kDialogTitle});
     QVERIFY(pausedDuringDialog);
@@ -569,7 +577,6 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("spat.csv"));
     FileDialogAnswerer answerer(file);
@@ -577,8 +584,7 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
     QByteArray live;
     bool earlierStepShown = false;
     answerer.WhileShown = [&] { earlierStepShown = form.StringGrid1->ShowsView(); };
-    fixture.clock.At(3000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(3300, [&] {
+    RunPausedAt(fixture, 3000, 5000, [&] {
         PostAction([&] {
             for (int k = 0; k < 12; ++k)
                 QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
@@ -587,8 +593,6 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
             PressCtrlS(form);
         });
     });
-    fixture.clock.At(5000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QCOMPARE(answerer.titles, QStringList{kDialogTitle});
     QVERIFY(earlierStepShown);
@@ -676,14 +680,12 @@ void TestSave::pictureOfAnEarlierStepWhilePaused()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("krok.png"));
     FileDialogAnswerer answerer(file);
     QImage shown;
     QString status;
-    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(2300, [&] {
+    RunPausedAt(fixture, 2000, 4000, [&] {
         PostAction([&] {
             QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
             status = form.Label1->Caption();
@@ -691,8 +693,6 @@ void TestSave::pictureOfAnEarlierStepWhilePaused()
             PressCtrlShiftS(form);
         });
     });
-    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QVERIFY2(status.endsWith(QStringLiteral("(späť)")), qPrintable(status));
     QCOMPARE(answerer.titles, QStringList{kPictureTitle});
