@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/GridRows.h"
 #include "support/ModalAnswerer.h"
 #include "support/StringOutput.h"
 
@@ -41,30 +42,25 @@ QByteArray TraceCsv(int n)
     return QByteArray::fromStdString(output.text);
 }
 
-// Rows of cells as the test reads them, for cells that need no quoting.
-QByteArray PlainCsvOf(int rows, int columns, const std::function<QString(int column, int row)> &cell)
+// Rows as CSV, for cells that need no quoting.
+QByteArray PlainCsvOf(const QStringList &rows)
 {
     QByteArray csv;
-    for (int row = 0; row < rows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < columns; ++column)
-            cells << cell(column, row);
-        csv += cells.join(u',').toUtf8() + "\r\n";
-    }
+    for (const QString &row : rows)
+        csv += row.toUtf8() + "\r\n";
     return csv;
 }
 
 // The grid's cells as it holds them.
 QByteArray PlainCsvOf(const TStringGrid &grid)
 {
-    return PlainCsvOf(grid.RowCount(), grid.ColCount(), [&](int column, int row) { return grid.Cells(column, row); });
+    return PlainCsvOf(GridRows(grid));
 }
 
 // The grid's cells as it shows them (an earlier step, while one is shown).
 QByteArray ShownCsvOf(const TStringGrid &grid)
 {
-    return PlainCsvOf(grid.ShownRowCount(), grid.ColCount(),
-                      [&](int column, int row) { return grid.ShownCells(column, row); });
+    return PlainCsvOf(ShownGridRows(grid));
 }
 
 QByteArray Contents(const QString &fileName)
