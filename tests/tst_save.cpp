@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/GridRows.h"
 #include "support/ModalAnswerer.h"
 #include "support/StringOutput.h"
 
@@ -20,6 +21,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -39,30 +42,25 @@ QByteArray TraceCsv(int n)
     return QByteArray::fromStdString(output.text);
 }
 
-// The grid's cells as the test reads them, for cells that need no quoting.
-QByteArray PlainCsvOf(const TStringGrid &grid)
+// Rows as CSV, for cells that need no quoting.
+QByteArray PlainCsvOf(const QStringList &rows)
 {
     QByteArray csv;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.Cells(column, row);
-        csv += cells.join(u',').toUtf8() + "\r\n";
-    }
+    for (const QString &row : rows)
+        csv += row.toUtf8() + "\r\n";
     return csv;
+}
+
+// The grid's cells as it holds them.
+QByteArray PlainCsvOf(const TStringGrid &grid)
+{
+    return PlainCsvOf(GridRows(grid));
 }
 
 // The grid's cells as it shows them (an earlier step, while one is shown).
 QByteArray ShownCsvOf(const TStringGrid &grid)
 {
-    QByteArray csv;
-    for (int row = 0; row < grid.ShownRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.ShownCells(column, row);
-        csv += cells.join(u',').toUtf8() + "\r\n";
-    }
-    return csv;
+    return PlainCsvOf(ShownGridRows(grid));
 }
 
 QByteArray Contents(const QString &fileName)
@@ -148,6 +146,26 @@ private:
     bool lowered_ = false;
 };
 
+// While this lives, nobody can write into the folder, root included; then its owner can again.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path) : path_(std::move(path))
+    {
+        QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        modes_.emplace();
+    }
+    ~UnwritableFolder()
+    {
+        modes_.reset();
+        QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+private:
+    QString path_;
+    std::optional<FolderModesHold> modes_;
+};
+
 // Files may grow to at most this many bytes while this lives; a longer write fails with EFBIG, as
 // the program ignores SIGXFSZ from its start (here from this one's, and again by default after).
 class FileSizeLimit
@@ -172,6 +190,19 @@ private:
     rlimit saved_{};
 };
 
+// The message of the error that save throws under a limit of this many bytes on file size; empty
+// when it throws none.
+QString ErrorUnderFileSizeLimit(rlim_t bytes, const std::function<void()> &save)
+{
+    FileSizeLimit limit(bytes);
+    try {
+        save();
+    } catch (const Exception &error) {
+        return error.Message();
+    }
+    return QString();
+}
+
 // A character device of the test's own that behaves as /dev/full (never the system's node).
 bool MakeFullDevice(const QString &fileName)
 {
@@ -195,6 +226,18 @@ void RunAtFullSpeed(TForm1 &form, int n)
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QString::number(n));
     form.Button3->click();
+}
+
+// A run of the number entered at speed 100, paused at pauseAt ms; whilePaused comes 300 ms later,
+// and PLAY at playAt lets the run go on to its end.
+void RunPausedAt(FormFixture &fixture, int pauseAt, int playAt, std::function<void()> whilePaused)
+{
+    TForm1 *form = &fixture.form();
+    form->TrackBar1->SetPosition(100);
+    fixture.clock.At(pauseAt, [form] { PostClick(form->Button2); });
+    fixture.clock.At(pauseAt + 300, std::move(whilePaused));
+    fixture.clock.At(playAt, [form] { PostClick(form->Button2); });
+    form->Button3->click();
 }
 
 const QString kDialogTitle = QStringLiteral("Uložiť priebeh výpočtu ako CSV");
@@ -312,20 +355,16 @@ void TestSave::ctrlSWhilePaused()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pauza.csv"));
     FileDialogAnswerer answerer(file);
     QByteArray shown;
     bool pausedDuringDialog = false;
     answerer.WhileShown = [&] { pausedDuringDialog = form.Timer1->Enabled(); };
-    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(2300, [&] {
+    RunPausedAt(fixture, 2000, 4000, [&] {
         shown = PlainCsvOf(*form.StringGrid1);
         PostAction([&] { PressCtrlS(form); });
     });
-    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QCOMPARE(answerer.titles, QStringList{kDialogTitle});
     QVERIFY(pausedDuringDialog);
@@ -397,9 +436,8 @@ void TestSave::unwritableFolder()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
     WriteFile(file, "an older trace\r\n");
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     {
-        FolderModesHold modes;
+        UnwritableFolder unwritable(folder.path());
         const QString expected = QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file);
         try {
             SaveGridCsv(*form.StringGrid1, file);
@@ -422,7 +460,6 @@ void TestSave::unwritableFolder()
         QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     }
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"priebeh.csv"});
     QVERIFY(form.Button3->Enabled()); // the window goes on
@@ -439,15 +476,7 @@ void TestSave::aWriteThatFailsLeavesTheOldFile()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("priebeh.csv"));
     WriteFile(file, "an older trace\r\n");
-    QString message;
-    {
-        FileSizeLimit limit(500);
-        try {
-            SaveGridCsv(*form.StringGrid1, file);
-        } catch (const Exception &error) {
-            message = error.Message();
-        }
-    }
+    const QString message = ErrorUnderFileSizeLimit(500, [&] { SaveGridCsv(*form.StringGrid1, file); });
     QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
     QCOMPARE(Contents(file), QByteArray("an older trace\r\n"));
@@ -544,7 +573,6 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("spat.csv"));
     FileDialogAnswerer answerer(file);
@@ -552,8 +580,7 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
     QByteArray live;
     bool earlierStepShown = false;
     answerer.WhileShown = [&] { earlierStepShown = form.StringGrid1->ShowsView(); };
-    fixture.clock.At(3000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(3300, [&] {
+    RunPausedAt(fixture, 3000, 5000, [&] {
         PostAction([&] {
             for (int k = 0; k < 12; ++k)
                 QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
@@ -562,8 +589,6 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
             PressCtrlS(form);
         });
     });
-    fixture.clock.At(5000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QCOMPARE(answerer.titles, QStringList{kDialogTitle});
     QVERIFY(earlierStepShown);
@@ -651,14 +676,12 @@ void TestSave::pictureOfAnEarlierStepWhilePaused()
     FormFixture fixture;
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(100);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("krok.png"));
     FileDialogAnswerer answerer(file);
     QImage shown;
     QString status;
-    fixture.clock.At(2000, [&] { PostClick(form.Button2); });
-    fixture.clock.At(2300, [&] {
+    RunPausedAt(fixture, 2000, 4000, [&] {
         PostAction([&] {
             QTest::keyClick(form.Edit1, Qt::Key_F8, Qt::ShiftModifier);
             status = form.Label1->Caption();
@@ -666,8 +689,6 @@ void TestSave::pictureOfAnEarlierStepWhilePaused()
             PressCtrlShiftS(form);
         });
     });
-    fixture.clock.At(4000, [&] { PostClick(form.Button2); });
-    form.Button3->click();
 
     QVERIFY2(status.endsWith(QStringLiteral("(späť)")), qPrintable(status));
     QCOMPARE(answerer.titles, QStringList{kPictureTitle});
@@ -702,23 +723,14 @@ void TestSave::pictureThatCannotBeWritten()
     const QString file = folder.filePath(QStringLiteral("okno.png"));
     WriteFile(file, "an older picture");
 
-    QString message;
-    {
-        FileSizeLimit limit(2000);
-        try {
-            SavePicture(form.grab().toImage(), file);
-        } catch (const Exception &error) {
-            message = error.Message();
-        }
-    }
+    const QString message = ErrorUnderFileSizeLimit(2000, [&] { SavePicture(form.grab().toImage(), file); });
     QVERIFY2(message.startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(file)), qPrintable(message));
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
     QCOMPARE(Contents(file), QByteArray("an older picture"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
 
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     {
-        FolderModesHold modes;
+        UnwritableFolder unwritable(folder.path());
         const QString newFile = folder.filePath(QStringLiteral("nove.png"));
         ModalAnswerer boxes;
         FileDialogAnswerer dialogs(newFile);
@@ -730,7 +742,6 @@ void TestSave::pictureThatCannotBeWritten()
         QVERIFY(boxes.Boxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     }
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
     QVERIFY(form.Button3->Enabled());
 }

@@ -14,38 +14,12 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from testing import Failure, check, wait_for  # noqa: E402
+from testing import Failure, application, check, descendants, find, run, wait_for, window_id  # noqa: E402
 
 CURRENT_LINE = "práve sa vykonáva"
 BREAKPOINT = "bod prerušenia"
 STATUS = "Stav programu"
 STOPPED = "Program bol predčasne ukončený..."
-
-
-
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "cifry":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(app, role, name=None):
-    for node in descendants(app):
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-    raise Failure("no node of role %s named %r" % (role, name))
 
 
 def main():
@@ -123,12 +97,7 @@ def earlier_step(result, status):
     """Gone back through a run of 24 (Shift+F8 while idle), the list reads only the numbers found
     by the step shown, as the window shows them."""
     print("an earlier step: the list reads the numbers found by then, not those of the live run")
-    here = os.path.dirname(os.path.abspath(__file__))
-    caption = subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "layout", "caption"],
-                             check=True, capture_output=True, text=True).stdout.strip()
-    window = subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "find", caption, "10"],
-                            check=True, capture_output=True, text=True).stdout.strip()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id()], check=True)
     subprocess.run(["xdotool", "key", "--delay", "20"] + ["shift+F8"] * 100, check=True)
     wait_for("an earlier step shown", lambda: status.name.endswith("(späť)"), 10)
     time.sleep(0.5)  # the last presses
@@ -181,8 +150,4 @@ def breakpoints_and_status(app):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)

@@ -20,15 +20,12 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
-from testing import Failure, check, wait_for  # noqa: E402
+from testing import Failure, application, check, ended, kill, start, wait_for  # noqa: E402
 
 LAYOUT = xwin.load_layout()
 CAPTION = LAYOUT["caption"]
 CLOSE_BOX_CAPTION = LAYOUT["closingBoxCaption"]
 STORED = tuple(LAYOUT["client"][2:])
-
-
-
 
 
 def scaled(percent):
@@ -39,11 +36,7 @@ def scaled(percent):
 class Program:
     def __init__(self, path, disp, *arguments):
         self.display = disp
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([path, *arguments], env=env)
-        self.window = xwin.find(disp, CAPTION, 30)
-        if self.window is None:
-            raise Failure("no window captioned " + CAPTION)
+        self.process, self.window = start(path, disp, CAPTION, arguments, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         time.sleep(0.3)
 
     def size(self):
@@ -61,23 +54,10 @@ class Program:
             if box is None:
                 raise Failure("no closing box")
             subprocess.run(["xdotool", "windowfocus", "--sync", str(box.id), "key", "Return"], check=True)
-        try:
-            status = self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-        check("the program ended with status 0", status == 0)
+        ended(self.process)
 
     def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-
-def accessible_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "cifry":
-            return app
-    return None
+        kill(self.process)
 
 
 def find(node, role, name):
@@ -104,8 +84,8 @@ def zoom_keys(program, disp, shots):
     print("a run from the command line, read back and held against --results and --trace")
     cifry = Program(program, disp, "--number", "30", "--speed", "0", "--run")
     try:
-        wait_for("cifry on the accessibility bus", lambda: accessible_app() is not None, 30)
-        app = accessible_app()
+        wait_for("cifry on the accessibility bus", lambda: application() is not None, 30)
+        app = application()
         result = find(app, pyatspi.ROLE_LIST, "Nájdené čísla")
         expected_list = text_mode(program, "--results", "30").split()
         wait_for("the list of the run of 30", lambda: result.childCount == len(expected_list), 30)

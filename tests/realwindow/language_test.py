@@ -13,8 +13,7 @@ import xml.etree.ElementTree as ElementTree
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import application, descendants, find  # noqa: E402
-from testing import Failure, check, wait_for  # noqa: E402
+from testing import Failure, application, check, descendants, find, run, wait_for  # noqa: E402
 
 CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 
@@ -61,8 +60,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)

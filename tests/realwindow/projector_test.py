@@ -20,7 +20,7 @@ from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
-from testing import Failure, check, wait_for  # noqa: E402
+from testing import Failure, check, ended, kill, start, wait_for  # noqa: E402
 
 LAYOUT = xwin.load_layout()
 CAPTION = LAYOUT["caption"]
@@ -53,11 +53,7 @@ class Program:
     def __init__(self, path, disp, *arguments, config=None):
         self.display = disp
         self.config = config or tempfile.mkdtemp()
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=self.config)
-        self.process = subprocess.Popen([path, *arguments], env=env)
-        self.window = xwin.find(disp, CAPTION, 30)
-        if self.window is None:
-            raise Failure("no window captioned " + CAPTION)
+        self.process, self.window = start(path, disp, CAPTION, arguments, XDG_CONFIG_HOME=self.config)
         self.settle()
 
     def client(self):
@@ -117,16 +113,10 @@ class Program:
 
     def close(self):
         xwin.close(self.display, self.window)
-        try:
-            status = self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-        check("the program ended with status 0", status == 0)
+        ended(self.process)
 
     def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        kill(self.process)
 
 
 class Screen:

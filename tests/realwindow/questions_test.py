@@ -19,27 +19,12 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
-from testing import Failure, check, wait_for  # noqa: E402
+from testing import Failure, application, check, descendants, kill, run, start, wait_for  # noqa: E402
 
 LAYOUT = xwin.load_layout()
 CAPTION = LAYOUT["caption"]
 STATUS = "Stav programu"
 QUESTION_LINE_7 = re.compile(r"Riadok 7: i = (\d+), cifra = (\d), pocdel = (\d+)\. Aké bude pocdel\?$")
-
-
-def accessible_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "cifry":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def labels(app):
@@ -62,14 +47,10 @@ def labels(app):
 
 class Program:
     def __init__(self, path, disp, *arguments, zoom=100):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([path, *arguments], env=env)
-        self.window = xwin.find(disp, CAPTION, 30)
-        if self.window is None:
-            raise Failure("no window captioned " + CAPTION)
+        self.process, self.window = start(path, disp, CAPTION, arguments, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         time.sleep(0.3)
-        wait_for("cifry on the accessibility bus", lambda: accessible_app() is not None, 30)
-        self.app = accessible_app()
+        wait_for("cifry on the accessibility bus", lambda: application() is not None, 30)
+        self.app = application()
         self.zoom = zoom
         # Without a window manager a new window has no focus: a click into its number field.
         self.click(*LAYOUT["controls"]["Edit1"][:2], dx=10, dy=5)
@@ -90,9 +71,7 @@ class Program:
         subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True)
 
     def end(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        kill(self.process)
 
 
 def answer_run_of_24(path, disp):
@@ -161,8 +140,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv))
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main, sys.argv)

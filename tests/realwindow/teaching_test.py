@@ -12,8 +12,8 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import application, descendants, find, status_line  # noqa: E402
-from testing import Failure, check, wait_for  # noqa: E402
+from atspi_test import status_line  # noqa: E402
+from testing import application, check, descendants, find, run, wait_for, window_id  # noqa: E402
 
 NAMES = ["i", "n", "cifra", "poccif", "pocdel"]
 
@@ -43,14 +43,6 @@ def listing(last):
     yield 10, dict(v)
 
 
-def window():
-    here = os.path.dirname(os.path.abspath(__file__))
-    caption = subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "layout", "caption"],
-                             check=True, capture_output=True, text=True).stdout.strip()
-    return subprocess.run([sys.executable, os.path.join(here, "xwin.py"), "find", caption, "10"],
-                          check=True, capture_output=True, text=True).stdout.strip()
-
-
 def key(win, name):
     subprocess.run(["xdotool", "windowfocus", "--sync", win, "key", name], check=True)
 
@@ -67,7 +59,7 @@ def variables(app):
 def main():
     wait_for("cifry on the accessibility bus", lambda: application() is not None, 30)
     app = application()
-    win = window()
+    win = window_id()
     # Without a window manager a new window has no focus: a click into it first.
     subprocess.run(["xdotool", "mousemove", "--window", win, "600", "350", "click", "1"], check=True)
     find(app, pyatspi.ROLE_PUSH_BUTTON, "RUN").queryAction().doAction(0)
@@ -112,8 +104,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)

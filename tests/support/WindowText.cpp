@@ -1,6 +1,7 @@
 #include "WindowText.h"
 
 #include "FormFixture.h"
+#include "GridRows.h"
 #include "RowText.h"
 
 #include "DigitTrace.h"
@@ -10,13 +11,7 @@ WindowText WindowText::Shown(const TForm1 &form)
 {
     WindowText text;
     text.lines_ = RedLines(form);
-    const TStringGrid &grid = *form.StringGrid1;
-    for (int row = 0; row < grid.ShownRowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.ShownCells(column, row);
-        text.rows_ << cells.join(u',');
-    }
+    text.rows_ = ShownGridRows(*form.StringGrid1);
     for (int k = 0; k < form.ListBox1->ShownCount(); ++k)
         text.items_ << form.ListBox1->Item(k);
     return text;
@@ -26,13 +21,7 @@ WindowText WindowText::Live(const TForm1 &form)
 {
     WindowText text;
     text.lines_ = form.LiveLines().Bits();
-    const TStringGrid &grid = *form.StringGrid1;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells << grid.Cells(column, row);
-        text.rows_ << cells.join(u',');
-    }
+    text.rows_ = GridRows(*form.StringGrid1);
     for (int k = 0; k < form.ListBox1->Count(); ++k)
         text.items_ << form.ListBox1->Item(k);
     return text;
