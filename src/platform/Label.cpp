@@ -19,6 +19,7 @@ void TLabel::SetCaption(const QString &caption)
     if (caption == text())
         return;
     setText(caption);
+    freshCaption_ = true;
     Invalidate();
     FitToCaption();
 }
@@ -113,8 +114,15 @@ QPixmap TLabel::Render()
     const qreal ratio = devicePixelRatioF();
     QPixmap look(size() * ratio);
     look.setDevicePixelRatio(ratio);
+    QPainter painter(&look);
+    Draw(painter);
+    return look;
+}
+
+void TLabel::Draw(QPainter &painter) const
+{
     const bool ownLook = color_ == clRed && redLook_;
-    look.fill(ownLook ? redLook_->first : ToQColor(color_));
+    painter.fillRect(rect(), ownLook ? redLook_->first : ToQColor(color_));
 
     QStaticText layout(text());
     layout.setTextFormat(Qt::PlainText);
@@ -124,7 +132,6 @@ QPixmap TLabel::Render()
     layout.setTextOption(option);
 
     const QFont captionFont = CaptionFont();
-    QPainter painter(&look);
     painter.setFont(captionFont);
     painter.setPen(ownLook
                        ? redLook_->second
@@ -137,14 +144,22 @@ QPixmap TLabel::Render()
     if (alignment() & Qt::AlignVCenter)
         origin.setY((height() - textSize.height()) / 2);
     painter.drawStaticText(origin, layout);
-    return look;
 }
 
 void TLabel::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
     QPixmap &look = looks_[std::size_t(color_)];
-    if (look.isNull() || look.deviceIndependentSize().toSize() != size()
-        || look.devicePixelRatio() != devicePixelRatioF())
+    const bool kept = !look.isNull() && look.deviceIndependentSize().toSize() == size()
+        && look.devicePixelRatio() == devicePixelRatioF();
+    if (!kept && freshCaption_) {
+        // A caption shown once, as the teaching view's values and status are at every step, is
+        // drawn straight away: a pixmap would only pay for itself at the caption's next paint.
+        freshCaption_ = false;
+        Draw(painter);
+        return;
+    }
+    if (!kept)
         look = Render();
-    QPainter(this).drawPixmap(0, 0, look);
+    painter.drawPixmap(0, 0, look);
 }

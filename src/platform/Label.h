@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+class QPainter;
+
 // A static text. Opaque: its background colour fills its whole rectangle. Its text sits at the
 // top left unless centred; it is either sized to its caption (AutoSize) or keeps its size.
 class TLabel : public TControl<QLabel>
@@ -44,10 +46,12 @@ private:
     void FitToCaption();
     void Invalidate();
     QPixmap Render();
+    void Draw(QPainter &painter) const;
 
     std::array<QPixmap, 2> looks_; // by TColor
 
     std::optional<std::pair<QColor, QColor>> redLook_;
     TColor color_ = clBtnFace;
     bool autoSize_ = false;
+    bool freshCaption_ = false; // set anew since its last paint
 };
