@@ -448,9 +448,16 @@ void TForm1::HoldWhilePaused()
 void TForm1::RunWait()
 {
     const RunState::StepEnd end = state_.StepEnds(liveLines_, breakpoints_.Lines());
-    if (teaching_)
+    // Every step shown for a while gets its values and its sentence; at full speed they follow at
+    // the screen's pace, and a hold or the run's end shows the last step's (Render).
+    const bool fullSpeed
+        = end != RunState::StepEnd::Hold && StepLength() <= 0 && !state_.IsPaused() && !state_.ShowsEarlierStep();
+    const bool teachingDue = teaching_ && (!fullSpeed || GetTickCount() - teachingShownAt_ >= kTeachingFrame);
+    if (teachingDue) {
         ShowTeaching();
-    if (teaching_ || state_.IsPaused() || state_.ShowsEarlierStep())
+        teachingShownAt_ = GetTickCount();
+    }
+    if (teachingDue || state_.IsPaused() || state_.ShowsEarlierStep())
         ShowStatus();
     if (end == RunState::StepEnd::Hold) {
         // Whatever the slider says: the step is shown, and the run stands still at once.

@@ -135,6 +135,9 @@ public:
 
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;
+    // At full speed the teaching view's texts follow the steps at most this often: a screen shows
+    // no more than one frame in this time anyway.
+    static constexpr std::uint32_t kTeachingFrame = 16;
 
     // The run: its phase, its steps and the step shown.
     const RunState &Run() const { return state_; }
@@ -193,7 +196,8 @@ private:
     Breakpoints breakpoints_;
     RunState state_;
     StepTotal total_;
-    std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
+    std::int64_t renderedStep_ = 0;     // the step on screen; 0: the live one
+    std::uint32_t teachingShownAt_ = 0; // the tick of the teaching view's last update during a run
     std::vector<QAction *> commands_;
 
     // Shows the teaching view's layout and looks, or the stored ones.
