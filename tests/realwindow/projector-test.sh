@@ -8,7 +8,9 @@ if [ -n "${PROJECTOR_SCREEN:-}" ]; then
     require_tools xdotool import openbox setxkbmap
     # -noreset: the program is started many times over, and openbox comes and goes.
     start_xvfb "${PROJECTOR_SCREEN}x24" -noreset
-    exec "$here/projector_test.py" "$1" "$2" "$PROJECTOR_SCREEN"
+    # Not exec: the session's exit trap ends this screen's Xvfb.
+    "$here/projector_test.py" "$1" "$2" "$PROJECTOR_SCREEN"
+    exit
 fi
 screens=("${@:3}")
 [ ${#screens[@]} -gt 0 ] || screens=(1920x1080 1366x768 1280x720 1024x768)

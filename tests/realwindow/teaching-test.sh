@@ -7,7 +7,8 @@ source "$here/xvfb-session.sh"
 require_tools dbus-run-session xdotool
 start_xvfb
 config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
+# The session's own exit trap ends Xvfb: this one adds to it rather than replacing it.
+trap 'cleanup; rm -rf "$config"' EXIT
 export CIFRY="$1" HERE="$here" XDG_CONFIG_HOME="$config"
 dbus-run-session -- bash -c '
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$CIFRY" --number 24 --speed 1000 &
