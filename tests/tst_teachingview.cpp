@@ -26,7 +26,8 @@ static QString TeachingOf(TForm1 &form)
     QStringList values;
     for (Variable v : {Variable::I, Variable::N, Variable::Cifra, Variable::Poccif, Variable::Pocdel})
         values << panel.ValueText(v) + (panel.Marked(v) ? QStringLiteral("*") : QString());
-    return QStringLiteral("on, [%1], '%2', status '%3'").arg(values.join(u' '), panel.Counter(), form.Label1->Caption());
+    return QStringLiteral("on, [%1], '%2', status '%3'")
+        .arg(values.join(u' '), panel.Counter(), form.Label1->Caption());
 }
 
 // The same, worked out from the replay of the step shown, not from the window.
@@ -36,12 +37,11 @@ static QString ExpectedOf(TForm1 &form, const QString &counter, const QString &s
     const StepValues values = form.Run().History().At(step).values;
     QStringList shown;
     const auto text = [](const std::optional<std::int32_t> &v) { return v ? QString::number(*v) : QString(); };
-    const std::pair<Variable, std::optional<std::int32_t>> all[]
-        = {{Variable::I, values.after.i},
-           {Variable::N, values.after.n},
-           {Variable::Cifra, values.after.cifra},
-           {Variable::Poccif, values.after.poccif},
-           {Variable::Pocdel, values.after.pocdel}};
+    const std::pair<Variable, std::optional<std::int32_t>> all[] = {{Variable::I, values.after.i},
+                                                                    {Variable::N, values.after.n},
+                                                                    {Variable::Cifra, values.after.cifra},
+                                                                    {Variable::Poccif, values.after.poccif},
+                                                                    {Variable::Pocdel, values.after.pocdel}};
     for (const auto &[variable, value] : all)
         shown << text(value) + (values.Changed(variable) ? QStringLiteral("*") : QString());
     return QStringLiteral("on, [%1], '%2', status '%3'")
@@ -74,6 +74,8 @@ private slots:
     void conversionErrorInSlovak();
     void menuListsEveryCommand();
     void marksInTheMargin();
+    void arrowStandsByTheRedLineWhenTheRunStops_data();
+    void arrowStandsByTheRedLineWhenTheRunStops();
     void screenReadersHearNameAndValue();
 };
 
@@ -143,10 +145,11 @@ void TestTeachingView::switchInEveryState()
                     [&] { press(QStringLiteral("Krok 40 z %1").arg(total), QStringLiteral("%1")); });
     } else if (state == "paused") {
         driver.When([&] { return form.Run().LiveStep() == 40; }, [&] { PostClick(form.Button2); })
-            .When([&] { return form.Timer1->Enabled() && form.Run().Total(); }, [&] {
-                press(QStringLiteral("Krok %1 z %2 – pozastavené").arg(form.Run().LiveStep()).arg(total),
-                      QStringLiteral("%1"));
-            });
+            .When([&] { return form.Timer1->Enabled() && form.Run().Total(); },
+                  [&] {
+                      press(QStringLiteral("Krok %1 z %2 – pozastavené").arg(form.Run().LiveStep()).arg(total),
+                            QStringLiteral("%1"));
+                  });
     } else if (state == "history") {
         driver.When([&] { return form.Run().LiveStep() == 40; }, [&] { PostClick(form.Button2); })
             .When([&] { return form.Timer1->Enabled() && form.Run().Total(); },
@@ -154,37 +157,41 @@ void TestTeachingView::switchInEveryState()
                       for (int k = 0; k < 5; ++k)
                           QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
                   })
-            .When([] { return true; }, [&] {
-                press(QStringLiteral("Krok %1 z %2 (späť)").arg(form.Run().ShownStep()).arg(total),
-                      QStringLiteral("%1 (späť)"));
-            });
+            .When([] { return true; },
+                  [&] {
+                      press(QStringLiteral("Krok %1 z %2 (späť)").arg(form.Run().ShownStep()).arg(total),
+                            QStringLiteral("%1 (späť)"));
+                  });
     } else if (state == "breakpoint") {
         driver.When([&] { return form.Run().LiveStep() == 100; }, [&] { form.ToggleBreakpoint(Listing::Result); })
-            .When([&] { return form.Timer1->Enabled() && form.Run().Total(); }, [&] {
-                press(QStringLiteral("Krok %1 z %2 – pozastavené").arg(form.Run().LiveStep()).arg(total),
-                      QStringLiteral("Bod prerušenia, riadok 9 – %1"));
-                form.ToggleBreakpoint(Listing::Result);
-            });
+            .When([&] { return form.Timer1->Enabled() && form.Run().Total(); },
+                  [&] {
+                      press(QStringLiteral("Krok %1 z %2 – pozastavené").arg(form.Run().LiveStep()).arg(total),
+                            QStringLiteral("Bod prerušenia, riadok 9 – %1"));
+                      form.ToggleBreakpoint(Listing::Result);
+                  });
     } else if (state == "stopping") {
-        driver.When([&] { return form.Run().LiveStep() == 42; }, [&] {
-            form.Button5->click();
-            classicStatus = form.Label1->Caption();
-            QTest::keyClick(&form, Qt::Key_F6);
-            on = TeachingOf(form);
-            // The values stay those of the last step; the status tells of the stop to come.
-            const QString stopping = QStringLiteral(", status '%1'").arg(Narrator::Stopping());
-            expected = on.endsWith(stopping) ? on : QStringLiteral("... ") + stopping;
-            QTest::keyClick(&form, Qt::Key_F6);
-            off = TeachingOf(form);
-        });
+        driver.When([&] { return form.Run().LiveStep() == 42; },
+                    [&] {
+                        form.Button5->click();
+                        classicStatus = form.Label1->Caption();
+                        QTest::keyClick(&form, Qt::Key_F6);
+                        on = TeachingOf(form);
+                        // The values stay those of the last step; the status tells of the stop to come.
+                        const QString stopping = QStringLiteral(", status '%1'").arg(Narrator::Stopping());
+                        expected = on.endsWith(stopping) ? on : QStringLiteral("... ") + stopping;
+                        QTest::keyClick(&form, Qt::Key_F6);
+                        off = TeachingOf(form);
+                    });
     } else if (state == "after") {
         form.TrackBar1->SetPosition(0);
     }
     if (state == "paused" || state == "history" || state == "breakpoint") {
-        driver.When([] { return true; }, [&] {
-            form.TrackBar1->SetPosition(0);
-            PostClick(form.Button2);
-        });
+        driver.When([] { return true; },
+                    [&] {
+                        form.TrackBar1->SetPosition(0);
+                        PostClick(form.Button2);
+                    });
     }
     form.Button3->click();
     if (state == "after")
@@ -249,41 +256,45 @@ void TestTeachingView::gridKeepsTheRowOfTheStepInView()
     form.SetTeachingView(true);
     form.TrackBar1->SetPosition(200);
     TStringGrid &grid = *form.StringGrid1;
-    const auto marked = [&] { return grid.MarkedRow() == grid.ShownRowCount() - 1 && grid.RowInView(grid.MarkedRow()); };
+    const auto marked
+        = [&] { return grid.MarkedRow() == grid.ShownRowCount() - 1 && grid.RowInView(grid.MarkedRow()); };
     Driver driver(fixture);
     QStringList seen;
     // 15 is listed at step 162 of 282: its rows are far below the grid's first view.
     driver.When([&] { return form.Run().LiveStep() == 150; }, [&] { form.ToggleBreakpoint(Listing::Result); });
-    driver.When([&] { return form.Timer1->Enabled() && form.Run().LiveStep() == 162; }, [&] {
-        seen << QStringLiteral("held: row %1 %2").arg(grid.MarkedRow()).arg(marked());
-        for (int k = 0; k < 20; ++k)
-            QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
-        seen << QStringLiteral("back: row %1 %2").arg(grid.MarkedRow()).arg(marked());
-        grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        seen << QStringLiteral("scrolled away: %1 %2").arg(form.Follower().Following()).arg(marked());
-        for (int k = 0; k < 20; ++k)
-            QTest::keyClick(&form, Qt::Key_F8);
-        seen << QStringLiteral("forward: top %1 %2").arg(grid.verticalScrollBar()->value()).arg(marked());
-        grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-        seen << QStringLiteral("scrolled back: %1 %2").arg(form.Follower().Following()).arg(marked());
-        grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        PostClick(form.Button2);
-    });
-    driver.When([&] { return form.Timer1->Enabled() && form.Run().LiveStep() > 162; }, [&] {
-        seen << QStringLiteral("next hold, still away: %1").arg(marked());
-        form.ToggleBreakpoint(Listing::Result);
-        form.TrackBar1->SetPosition(0);
-        PostClick(form.Button2);
-    });
+    driver.When([&] { return form.Timer1->Enabled() && form.Run().LiveStep() == 162; },
+                [&] {
+                    seen << QStringLiteral("held: row %1 %2").arg(grid.MarkedRow()).arg(marked());
+                    for (int k = 0; k < 20; ++k)
+                        QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
+                    seen << QStringLiteral("back: row %1 %2").arg(grid.MarkedRow()).arg(marked());
+                    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+                    seen << QStringLiteral("scrolled away: %1 %2").arg(form.Follower().Following()).arg(marked());
+                    for (int k = 0; k < 20; ++k)
+                        QTest::keyClick(&form, Qt::Key_F8);
+                    seen << QStringLiteral("forward: top %1 %2").arg(grid.verticalScrollBar()->value()).arg(marked());
+                    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+                    seen << QStringLiteral("scrolled back: %1 %2").arg(form.Follower().Following()).arg(marked());
+                    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+                    PostClick(form.Button2);
+                });
+    driver.When([&] { return form.Timer1->Enabled() && form.Run().LiveStep() > 162; },
+                [&] {
+                    seen << QStringLiteral("next hold, still away: %1").arg(marked());
+                    form.ToggleBreakpoint(Listing::Result);
+                    form.TrackBar1->SetPosition(0);
+                    PostClick(form.Button2);
+                });
     form.Button3->click();
     QVERIFY(driver.Done());
     // A new run follows again.
     form.Button3->click();
     seen << QStringLiteral("new run: %1 %2").arg(form.Follower().Following()).arg(marked());
-    QCOMPARE(seen, QStringList({QStringLiteral("held: row 21 1"), QStringLiteral("back: row 18 1"),
-                                QStringLiteral("scrolled away: 0 0"), QStringLiteral("forward: top 0 0"),
-                                QStringLiteral("scrolled back: 1 1"), QStringLiteral("next hold, still away: 0"),
-                                QStringLiteral("new run: 1 1")}));
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("held: row 21 1"), QStringLiteral("back: row 18 1"),
+                          QStringLiteral("scrolled away: 0 0"), QStringLiteral("forward: top 0 0"),
+                          QStringLiteral("scrolled back: 1 1"), QStringLiteral("next hold, still away: 0"),
+                          QStringLiteral("new run: 1 1")}));
 }
 
 void TestTeachingView::narratorFitsTheStatusLine_data()
@@ -397,6 +408,36 @@ void TestTeachingView::menuListsEveryCommand()
     QVERIFY(!form.TeachingView());
 }
 
+// Where the margin beside a listing line holds pixels of the colour: the size of their bounds,
+// empty if none.
+static QSize MarginExtent(TForm1 &form, Listing::Line line, QRgb colour)
+{
+    const QImage panel = form.Panel2->grab().toImage();
+    const QRect bar = form.ListingLine(line)->geometry();
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = bar.top() - 2; y <= bar.bottom() + 2; ++y) {
+        for (int x = 0; x < bar.left(); ++x) {
+            if (panel.pixel(x, y) == colour) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
+}
+
+// The lines the margin's arrow is drawn beside, as "4 7".
+static QString ArrowLines(TForm1 &form)
+{
+    const QRgb arrow = TeachingPalette::ToQColor(TeachingPalette::kArrow).rgb();
+    QStringList lines;
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        if (!MarginExtent(form, Listing::Line(line), arrow).isEmpty())
+            lines << QString::number(line);
+    }
+    return lines.join(u' ');
+}
+
 // The arrow and a breakpoint's dot in the margin: a dot of at least 10 px at 100 %, in the
 // breakpoint's colour; the arrow in its own; the classic dot is smaller.
 void TestTeachingView::marksInTheMargin()
@@ -407,28 +448,60 @@ void TestTeachingView::marksInTheMargin()
     form.SetTeachingView(true);
     form.ToggleBreakpoint(Listing::Result);
     form.ShowListing(Listing::LineSet{Listing::CountDivisor});
-    const QImage panel = form.Panel2->grab().toImage();
-    const auto extent = [&](Listing::Line line, QRgb colour) {
-        const QRect bar = form.ListingLine(line)->geometry();
-        int left = 1000, right = -1, top = 1000, bottom = -1;
-        for (int y = bar.top() - 2; y <= bar.bottom() + 2; ++y) {
-            for (int x = 0; x < bar.left(); ++x) {
-                if (panel.pixel(x, y) == colour) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-            }
-        }
-        return right < 0 ? QSize() : QSize(right - left + 1, bottom - top + 1);
-    };
     const QRgb dot = TeachingPalette::ToQColor(TeachingPalette::kBreakpoint).rgb();
     const QRgb arrow = TeachingPalette::ToQColor(TeachingPalette::kArrow).rgb();
-    const QSize dotSize = extent(Listing::Result, dot);
+    const QSize dotSize = MarginExtent(form, Listing::Result, dot);
     QVERIFY2(dotSize.width() >= 10 && dotSize.height() >= 10,
              qPrintable(QStringLiteral("%1x%2").arg(dotSize.width()).arg(dotSize.height())));
-    QVERIFY(extent(Listing::CountDivisor, arrow).width() >= 8);
-    QVERIFY(extent(Listing::CountDivisor, dot).isEmpty()); // no dot there
-    QVERIFY(extent(Listing::Result, arrow).isEmpty());     // no arrow there
+    QVERIFY(MarginExtent(form, Listing::CountDivisor, arrow).width() >= 8);
+    QVERIFY(MarginExtent(form, Listing::CountDivisor, dot).isEmpty()); // no dot there
+    QVERIFY(MarginExtent(form, Listing::Result, arrow).isEmpty());     // no arrow there
+}
+
+// At full speed the arrow follows the red line at the screen's pace, not at every step; wherever
+// the run stands still it is beside the red line, also after the run (the last line stays red).
+void TestTeachingView::arrowStandsByTheRedLineWhenTheRunStops_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("full speed") << 0;
+    QTest::newRow("slider at 5") << 5;
+}
+
+void TestTeachingView::arrowStandsByTheRedLineWhenTheRunStops()
+{
+    QFETCH(int, speed);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(true);
+    form.TrackBar1->SetPosition(speed);
+    form.ToggleBreakpoint(Listing::Result);
+    const auto redLines = [&] {
+        QStringList lines;
+        for (int line = 1; line <= Listing::kLines; ++line) {
+            if (form.ListingLine(Listing::Line(line))->Color() == clRed)
+                lines << QString::number(line);
+        }
+        return lines.join(u' ');
+    };
+    Driver driver(fixture);
+    QStringList seen;
+    const auto held = [&] { return form.Timer1->Enabled() && form.Run().LiveStep() > 0; };
+    driver.When(held, [&] {
+        seen << QStringLiteral("held: red %1, arrow %2").arg(redLines(), ArrowLines(form));
+        QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
+        seen << QStringLiteral("back: red %1, arrow %2").arg(redLines(), ArrowLines(form));
+        form.ToggleBreakpoint(Listing::Result);
+        PostClick(form.Button2);
+    });
+    form.Button3->setFocus();
+    form.Edit1->SetText(QStringLiteral("30"));
+    form.Button3->click();
+    QVERIFY(driver.Done());
+    seen << QStringLiteral("after: red '%1', arrow '%2'").arg(redLines(), ArrowLines(form));
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("held: red 9, arrow 9"), QStringLiteral("back: red 8, arrow 8"),
+                          QStringLiteral("after: red '10', arrow '10'")}));
 }
 
 // A screen reader reads each variable as "name, value".
@@ -441,7 +514,9 @@ void TestTeachingView::screenReadersHearNameAndValue()
     form.Button3->click();
     QStringList said;
     for (const char *name : {"i", "n", "cifra", "poccif", "pocdel"})
-        said << form.Variables()->findChild<QWidget *>(QStringLiteral("Value_%1").arg(QLatin1String(name)))->accessibleName();
+        said << form.Variables()
+                    ->findChild<QWidget *>(QStringLiteral("Value_%1").arg(QLatin1String(name)))
+                    ->accessibleName();
     QCOMPARE(said, QStringList({"i, 24", "n, 0", "cifra, 2", "poccif, 2", "pocdel, 2"}));
     QCOMPARE(form.Variables()->accessibleName(), QStringLiteral("Premenné"));
     QCOMPARE(form.Label1->Caption(), QStringLiteral("i = 24 bolo posledné: program skončil"));

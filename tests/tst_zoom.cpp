@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "Zoom.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -92,6 +93,8 @@ private slots:
     void theLayoutAtLargeZooms();
     void backToTheStoredLayoutAfterAnyPath();
     void cellsAndItemsScale();
+    void scrollBarsLookAsTheClassicStyleDrawsThem_data();
+    void scrollBarsLookAsTheClassicStyleDrawsThem();
     void listingTextFitsAtEveryZoom();
     void labelsAreDrawnAnewAtTheNewSize();
     void keys_data();
@@ -340,6 +343,39 @@ void TestZoom::cellsAndItemsScale()
     }
 }
 
+void TestZoom::scrollBarsLookAsTheClassicStyleDrawsThem_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("value");
+    QTest::newRow("the grid's, at the top") << 337 << 0;
+    QTest::newRow("the grid's, part way") << 337 << 140;
+    QTest::newRow("odd height, at the end") << 201 << 300;
+    QTest::newRow("shorter than one band") << 60 << 10;
+}
+
+// The groove is painted in bands, to keep the fill on the window's own thread; the picture is the
+// classic style's, without a seam between the bands.
+void TestZoom::scrollBarsLookAsTheClassicStyleDrawsThem()
+{
+    QFETCH(int, height);
+    QFETCH(int, value);
+    FormFixture fixture; // the application's style
+    const auto picture = [&](QStyle *style) {
+        QScrollBar bar(Qt::Vertical);
+        if (style)
+            bar.setStyle(style);
+        bar.resize(16, height);
+        bar.setRange(0, 300);
+        bar.setPageStep(12);
+        bar.setValue(value);
+        return bar.grab().toImage();
+    };
+    const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
+    const QImage ours = picture(nullptr);
+    QVERIFY(QApplication::style() != classic.get());
+    QCOMPARE(ours, picture(classic.get()));
+}
+
 // Real fonts at every size: each listing line's text still fits its label, as at 100 %.
 void TestZoom::listingTextFitsAtEveryZoom()
 {
@@ -413,16 +449,18 @@ void TestZoom::keys()
     TForm1 &form = fixture.form();
     form.StringGrid1->SetVisible(true);
     QVERIFY(ShowActive(&form));
-    const std::map<QString, QWidget *> controls = {
-        {"Edit1", form.Edit1}, {"TrackBar1", form.TrackBar1}, {"Button3", form.Button3}, {"StringGrid1", form.StringGrid1}};
+    const std::map<QString, QWidget *> controls = {{"Edit1", form.Edit1},
+                                                   {"TrackBar1", form.TrackBar1},
+                                                   {"Button3", form.Button3},
+                                                   {"StringGrid1", form.StringGrid1}};
     QWidget *target = controls.at(focus);
     target->setFocus();
     const QString edited = form.Edit1->Text();
     const int speed = form.TrackBar1->Position();
     // 1110 x 376 at each step, written out.
-    const std::map<int, QSize> windowSizes = {{100, {1110, 376}}, {125, {1388, 470}}, {150, {1665, 564}},
-                                              {175, {1943, 658}}, {200, {2220, 752}}, {250, {2775, 940}},
-                                              {300, {3330, 1128}}};
+    const std::map<int, QSize> windowSizes
+        = {{100, {1110, 376}}, {125, {1388, 470}}, {150, {1665, 564}}, {175, {1943, 658}},
+           {200, {2220, 752}}, {250, {2775, 940}}, {300, {3330, 1128}}};
 
     for (int k = 0; k < keys.size(); ++k) {
         Press(target, keys[k]);
@@ -478,7 +516,8 @@ void TestZoom::zoomDuringARunLeavesItOnItsStep()
         FormFixture fixture;
         TForm1 &form = fixture.form();
         form.TrackBar1->SetPosition(250);
-        fixture.clock.OnSleep = [&] { Record(unzoomed, unzoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
+        fixture.clock.OnSleep
+            = [&] { Record(unzoomed, unzoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
         form.Button3->click();
     }
 
@@ -489,11 +528,22 @@ void TestZoom::zoomDuringARunLeavesItOnItsStep()
     QStringList zoomed;
     QStringList zoomedStates;
     QList<int> zoomAfterKey;
-    fixture.clock.OnSleep = [&] { Record(zoomed, zoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
+    fixture.clock.OnSleep
+        = [&] { Record(zoomed, zoomedStates, WindowText::Shown(form).LastRowText(), fixture.clock.Slept()); };
     // In the middle of steps of 125 ms: a key handled at a step's very end would end it 1 ms later.
     for (std::uint64_t moment : {3062, 9062, 20062})
-        fixture.clock.At(moment, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); zoomAfterKey << form.Zoom(); }); });
-    fixture.clock.At(30062, [&] { PostAction([&] { Press(form.Edit1, "Ctrl+-"); zoomAfterKey << form.Zoom(); }); });
+        fixture.clock.At(moment, [&] {
+            PostAction([&] {
+                Press(form.Edit1, "Ctrl++");
+                zoomAfterKey << form.Zoom();
+            });
+        });
+    fixture.clock.At(30062, [&] {
+        PostAction([&] {
+            Press(form.Edit1, "Ctrl+-");
+            zoomAfterKey << form.Zoom();
+        });
+    });
     form.Button3->click();
 
     QCOMPARE(zoomAfterKey, (QList<int>{125, 150, 175, 150}));
@@ -512,12 +562,18 @@ void TestZoom::zoomWhilePausedKeepsThePause()
     bool stillHeld = true;
     fixture.clock.At(3000, [&] { PostClick(form.Button2); });
     fixture.clock.At(3200, [&] { held = WindowText::Shown(form).LastRowText(); });
-    fixture.clock.At(4000, [&] { PostAction([&] { Press(form.Edit1, "Ctrl++"); Press(form.Edit1, "Ctrl++"); }); });
+    fixture.clock.At(4000, [&] {
+        PostAction([&] {
+            Press(form.Edit1, "Ctrl++");
+            Press(form.Edit1, "Ctrl++");
+        });
+    });
     fixture.clock.At(9000, [&] { PostClick(form.Button2); });
     fixture.clock.OnSleep = [&] {
         const std::uint64_t now = fixture.clock.Slept();
         if (now > 3200 && now <= 9000)
-            stillHeld &= WindowText::Shown(form).LastRowText() == held && form.Timer1->Enabled() && form.Button2->Caption() == QStringLiteral("PLAY");
+            stillHeld &= WindowText::Shown(form).LastRowText() == held && form.Timer1->Enabled()
+                && form.Button2->Caption() == QStringLiteral("PLAY");
     };
     form.Button3->click();
 

@@ -75,6 +75,11 @@ QFont TLabel::CaptionFont() const
     QFont drawn = font();
     if (wordWrap() || text().isEmpty())
         return drawn;
+    // Short enough that even its widest characters fit: no need to lay it out to know. The values
+    // and counters that change at every step mostly are.
+    const QFontMetricsF metrics(drawn);
+    if (text().size() * metrics.maxWidth() <= width())
+        return drawn;
     const bool inPixels = drawn.pixelSize() > 0;
     const qreal size = inPixels ? drawn.pixelSize() : drawn.pointSizeF();
     for (qreal smaller = size; smaller >= size * 2 / 3; smaller -= size / 20) {

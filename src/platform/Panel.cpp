@@ -9,6 +9,8 @@ TPanel::TPanel(QWidget *parent) : TControl<QFrame>(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    // Opaque: a repaint inside the panel leaves the window beneath it alone.
+    setAutoFillBackground(true);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "StringGrid.h"
 
 #include "GridDelegate.h"
+#include "GridHeader.h"
 #include "GridModel.h"
 #include "SysUtils.h"
 
@@ -35,6 +36,7 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     rows->setSectionResizeMode(QHeaderView::Fixed);
 
     // The fixed row is drawn by the horizontal header, so it stays in place while the rest scrolls.
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     QHeaderView *header = horizontalHeader();
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);

@@ -12,7 +12,12 @@ public:
 
     // A window of its own (a dialog) that is shown at a zoom: the percent, as an int property.
     static constexpr const char *kZoomProperty = "zoomPercent";
+    // The tallest patterned fill drawn in one go: below the height at which the raster engine
+    // shares a fill out among threads.
+    static constexpr int kGrooveBand = 64;
 
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };

@@ -353,16 +353,32 @@ void TForm1::ShowListing(Listing::LineSet lines)
 {
     for (int line = 1; line <= Listing::kLines; ++line)
         PaintLine(Listing::Line(line), lines.Has(Listing::Line(line)) ? clRed : clBtnFace);
+    ShowArrow();
 }
 
 void TForm1::PaintLine(Listing::Line line, TColor color)
 {
-    TLabel *label = ListingLine(line);
-    // The teaching view's arrow in the margin follows the red line.
-    if (teaching_ && label->Color() != color)
-        Panel2->update(0, label->y(), label->x(), label->height());
-    label->SetColor(color);
+    ListingLine(line)->SetColor(color);
     DescribeLine(line);
+}
+
+void TForm1::ShowArrow()
+{
+    if (!teaching_)
+        return;
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const TLabel *label = ListingLine(Listing::Line(line));
+        const bool current = label->Color() == clRed;
+        if (arrowLines_.Has(Listing::Line(line)) == current)
+            continue;
+        if (current)
+            arrowLines_.Add(Listing::Line(line));
+        else
+            arrowLines_.Remove(Listing::Line(line));
+        // Inside the panel's frame, so the list's edge beside it is not painted again.
+        const int frame = Panel2->frameWidth();
+        Panel2->update(frame, label->y(), label->x() - frame, label->height());
+    }
 }
 
 void TForm1::DescribeLine(Listing::Line line)
@@ -914,7 +930,7 @@ void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
         for (int line = 1; line <= Listing::kLines; ++line) {
             const TLabel *label = ListingLine(Listing::Line(line));
             TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), breakpoints_.Has(Listing::Line(line)),
-                                 label->Color() == clRed);
+                                 arrowLines_.Has(Listing::Line(line)));
         }
         return;
     }
@@ -1017,12 +1033,17 @@ QString TForm1::TeachingStatus() const
 
 void TForm1::ShowTeaching()
 {
+    ShowArrow();
     variables_->Show(ShownValues());
     variables_->ShowCounter(StepCounter());
     if (StringGrid1->Visible())
         follower_->Follow();
-    if (const int shown = ListBox1->ShownCount(); shown > 0)
-        ListBox1->scrollToItem(ListBox1->item(shown - 1));
+    // The list repaints an item it is asked to show even when it is in view already.
+    if (const int shown = ListBox1->ShownCount(); shown > 0) {
+        QListWidgetItem *last = ListBox1->item(shown - 1);
+        if (!ListBox1->viewport()->rect().contains(ListBox1->visualItemRect(last)))
+            ListBox1->scrollToItem(last);
+    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
