@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DialogZoom.h"
 #include "DigitTrace.h"
+#include "FramePacer.h"
 #include "GridCsv.h"
 #include "GridFollower.h"
 #include "Narrator.h"
@@ -114,6 +115,7 @@ TForm1::TForm1()
     variables_ = new VariablesPanel(this);
     variables_->SetVisible(false);
     follower_ = new GridFollower(*StringGrid1);
+    pacer_ = new FramePacer(*this);
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
     NameForAssistiveTools();
@@ -398,6 +400,7 @@ void TForm1::Delay(std::int32_t ms)
 {
     if (ms <= 0) {
         // Speed 0 keeps the pace of one round of messages and the shortest sleep per wait.
+        pacer_->Tick();
         Application->ProcessMessages();
         Sleep(1);
         return;
@@ -468,7 +471,8 @@ void TForm1::RunWait()
     // the screen's pace, and a hold or the run's end shows the last step's (Render).
     const bool fullSpeed
         = end != RunState::StepEnd::Hold && StepLength() <= 0 && !state_.IsPaused() && !state_.ShowsEarlierStep();
-    const bool teachingDue = teaching_ && (!fullSpeed || GetTickCount() - teachingShownAt_ >= kTeachingFrame);
+    pacer_->SetPaced(fullSpeed);
+    const bool teachingDue = teaching_ && (!fullSpeed || GetTickCount() - teachingShownAt_ >= FramePacer::kFrame);
     if (teachingDue) {
         ShowTeaching();
         teachingShownAt_ = GetTickCount();
@@ -526,6 +530,7 @@ void TForm1::Render()
 {
     using Phase = RunState::Phase;
     const Phase phase = state_.GetPhase();
+    pacer_->SetPaced(false); // whatever is rendered now is painted now
     // Enabling an enabled timer does not restart it, so a hold in progress keeps its tick.
     Timer1->SetEnabled(phase == Phase::Paused);
     Button3->SetEnabled(phase == Phase::Idle);

@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+class FramePacer;
 class GridFollower;
 class QAction;
 class QContextMenuEvent;
@@ -135,10 +136,6 @@ public:
 
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;
-    // At full speed the teaching view's texts follow the steps at most this often: a screen shows
-    // no more than one frame in this time anyway.
-    static constexpr std::uint32_t kTeachingFrame = 16;
-
     // The run: its phase, its steps and the step shown.
     const RunState &Run() const { return state_; }
     const Breakpoints &BreakpointLines() const { return breakpoints_; }
@@ -214,6 +211,7 @@ private:
     bool teaching_ = false;
     VariablesPanel *variables_ = nullptr;
     GridFollower *follower_ = nullptr;
+    FramePacer *pacer_ = nullptr;             // paints at the screen's pace during a run at full speed
     ValueTracker tracker_;                    // the live run's variables
     std::optional<StepValues> earlierValues_; // the earlier step's, while one is shown
     QuestionPanel *questionPanel_ = nullptr;

@@ -1,0 +1,48 @@
+#include "FramePacer.h"
+
+#include "Clock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+FramePacer::FramePacer(QWidget &window) : QObject(&window), window_(window)
+{
+    window.installEventFilter(this);
+}
+
+void FramePacer::SetPaced(bool paced)
+{
+    paced_ = paced;
+    if (!paced_)
+        PaintWaiting();
+}
+
+void FramePacer::Tick()
+{
+    if (GetTickCount() - paintedAt_ >= kFrame)
+        PaintWaiting();
+}
+
+void FramePacer::PaintWaiting()
+{
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    // The request the window held back: its changes are all still marked to be painted.
+    QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+bool FramePacer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &window_ || event->type() != QEvent::UpdateRequest)
+        return false;
+    const std::uint32_t now = GetTickCount();
+    if (paced_ && now - paintedAt_ < kFrame) {
+        waiting_ = true;
+        return true;
+    }
+    paintedAt_ = now;
+    waiting_ = false;
+    return false;
+}

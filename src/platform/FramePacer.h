@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class QWidget;
+
+// At full speed a run changes the window about a thousand times a second, and a screen shows some
+// sixty. While paced, the window is painted at most once a frame, with all that changed since;
+// nothing changes for the eye, and the run keeps the time it would spend painting.
+class FramePacer : public QObject
+{
+public:
+    static constexpr std::uint32_t kFrame = 16; // ms
+
+    explicit FramePacer(QWidget &window);
+
+    // Paced, or painted as usual; ending the pace paints what waits at once.
+    void SetPaced(bool paced);
+    // At each wait while paced: paints what waits once its frame is due.
+    void Tick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void PaintWaiting();
+
+    QWidget &window_;
+    bool paced_ = false;
+    bool waiting_ = false; // a paint the window asked for and did not get yet
+    std::uint32_t paintedAt_ = 0;
+};
