@@ -56,6 +56,7 @@ private slots:
     void pacedPaintsOncePerFrame_data();
     void pacedPaintsOncePerFrame();
     void theLastChangeIsPaintedWhenThePaceEnds();
+    void aBoxOverTheWindowEndsThePace();
 };
 
 void TestFramePacer::pacedPaintsOncePerFrame_data()
@@ -107,6 +108,24 @@ void TestFramePacer::theLastChangeIsPaintedWhenThePaceEnds()
     window.Step(pacer);
     window.Step(pacer);
     QCOMPARE(window.child->paints - before, 2);
+}
+
+// A box that opens over the window in the middle of a run at full speed holds the run in its own
+// loop: no wait of the run comes to paint what waits, so the window shows its last step at once.
+void TestFramePacer::aBoxOverTheWindowEndsThePace()
+{
+    VirtualClock clock;
+    ClockOverride useIt(clock);
+    Window window;
+    FramePacer pacer(window.top);
+    pacer.SetPaced(true);
+    for (int step = 0; step < 21; ++step)
+        window.Step(pacer);
+    QVERIFY(window.child->paintedValue < window.child->value);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&window.top, &deactivate);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.child->paintedValue, window.child->value);
 }
 
 QTEST_MAIN(TestFramePacer)

@@ -35,7 +35,15 @@ void FramePacer::PaintWaiting()
 
 bool FramePacer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &window_ || event->type() != QEvent::UpdateRequest)
+    if (watched != &window_)
+        return false;
+    // A box over the window (closing during a run, F1) holds the run inside it, so no later wait
+    // would paint what waits; it is painted now, and the next step paces again.
+    if (event->type() == QEvent::WindowDeactivate) {
+        SetPaced(false);
+        return false;
+    }
+    if (event->type() != QEvent::UpdateRequest)
         return false;
     const std::uint32_t now = GetTickCount();
     if (paced_ && now - paintedAt_ < kFrame) {

@@ -16,7 +16,8 @@ public:
 
     explicit FramePacer(QWidget &window);
 
-    // Paced, or painted as usual; ending the pace paints what waits at once.
+    // Paced, or painted as usual; ending the pace paints what waits at once. The window's losing
+    // the focus ends it too.
     void SetPaced(bool paced);
     // At each wait while paced: paints what waits once its frame is due.
     void Tick();
