@@ -55,8 +55,8 @@ class TestFramePacer : public QObject
 private slots:
     void pacedPaintsOncePerFrame_data();
     void pacedPaintsOncePerFrame();
-    void theLastChangeIsPaintedWhenThePaceEnds();
-    void aBoxOverTheWindowEndsThePace();
+    void whatChangedIsPaintedWhenThePaceEnds_data();
+    void whatChangedIsPaintedWhenThePaceEnds();
 };
 
 void TestFramePacer::pacedPaintsOncePerFrame_data()
@@ -88,44 +88,40 @@ void TestFramePacer::pacedPaintsOncePerFrame()
     QVERIFY(window.child->value - window.child->paintedValue < int(FramePacer::kFrame));
 }
 
-// A hold or the run's end ends the pace: what changed since the last frame is painted at once,
-// and painting is as usual from then on.
-void TestFramePacer::theLastChangeIsPaintedWhenThePaceEnds()
+void TestFramePacer::whatChangedIsPaintedWhenThePaceEnds_data()
 {
+    QTest::addColumn<QString>("how");
+    // A hold, a pause, a question or the run's end.
+    QTest::newRow("the run stands still") << "unpaced";
+    // A box over the window (closing during a run, F1) holds the run in the box's own loop: no wait
+    // of the run comes to paint what waits.
+    QTest::newRow("a box opens over the window") << "deactivated";
+}
+
+// What changed since the last frame is painted at once, and painting is as usual from then on.
+void TestFramePacer::whatChangedIsPaintedWhenThePaceEnds()
+{
+    QFETCH(QString, how);
     VirtualClock clock;
     ClockOverride useIt(clock);
     Window window;
     FramePacer pacer(window.top);
     pacer.SetPaced(true);
-    for (int step = 0; step < 20; ++step)
+    for (int step = 0; step < 21; ++step) // 21 ms: the last steps within the second frame, held back
         window.Step(pacer);
-    window.Step(pacer); // 21 ms: within the second frame, held back
     QVERIFY(window.child->paintedValue < window.child->value);
-    pacer.SetPaced(false);
+    if (how == "unpaced") {
+        pacer.SetPaced(false);
+    } else {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&window.top, &deactivate);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(window.child->paintedValue, window.child->value);
     const int before = window.child->paints;
     window.Step(pacer);
     window.Step(pacer);
     QCOMPARE(window.child->paints - before, 2);
-}
-
-// A box that opens over the window in the middle of a run at full speed holds the run in its own
-// loop: no wait of the run comes to paint what waits, so the window shows its last step at once.
-void TestFramePacer::aBoxOverTheWindowEndsThePace()
-{
-    VirtualClock clock;
-    ClockOverride useIt(clock);
-    Window window;
-    FramePacer pacer(window.top);
-    pacer.SetPaced(true);
-    for (int step = 0; step < 21; ++step)
-        window.Step(pacer);
-    QVERIFY(window.child->paintedValue < window.child->value);
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(&window.top, &deactivate);
-    QCoreApplication::processEvents();
-    QCOMPARE(window.child->paintedValue, window.child->value);
 }
 
 QTEST_MAIN(TestFramePacer)
