@@ -355,32 +355,19 @@ void TForm1::ShowListing(Listing::LineSet lines)
 {
     for (int line = 1; line <= Listing::kLines; ++line)
         PaintLine(Listing::Line(line), lines.Has(Listing::Line(line)) ? clRed : clBtnFace);
-    ShowArrow();
 }
 
 void TForm1::PaintLine(Listing::Line line, TColor color)
 {
-    ListingLine(line)->SetColor(color);
-    DescribeLine(line);
-}
-
-void TForm1::ShowArrow()
-{
-    if (!teaching_)
-        return;
-    for (int line = 1; line <= Listing::kLines; ++line) {
-        const TLabel *label = ListingLine(Listing::Line(line));
-        const bool current = label->Color() == clRed;
-        if (arrowLines_.Has(Listing::Line(line)) == current)
-            continue;
-        if (current)
-            arrowLines_.Add(Listing::Line(line));
-        else
-            arrowLines_.Remove(Listing::Line(line));
-        // Inside the panel's frame, so the list's edge beside it is not painted again.
+    TLabel *label = ListingLine(line);
+    // The teaching view's arrow in the margin follows the red line. Inside the panel's frame, so
+    // the list's edge beside it is not painted again.
+    if (teaching_ && label->Color() != color) {
         const int frame = Panel2->frameWidth();
         Panel2->update(frame, label->y(), label->x() - frame, label->height());
     }
+    label->SetColor(color);
+    DescribeLine(line);
 }
 
 void TForm1::DescribeLine(Listing::Line line)
@@ -935,7 +922,7 @@ void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
         for (int line = 1; line <= Listing::kLines; ++line) {
             const TLabel *label = ListingLine(Listing::Line(line));
             TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), breakpoints_.Has(Listing::Line(line)),
-                                 arrowLines_.Has(Listing::Line(line)));
+                                 label->Color() == clRed);
         }
         return;
     }
@@ -1038,7 +1025,6 @@ QString TForm1::TeachingStatus() const
 
 void TForm1::ShowTeaching()
 {
-    ShowArrow();
     variables_->Show(ShownValues());
     variables_->ShowCounter(StepCounter());
     if (StringGrid1->Visible())

@@ -161,9 +161,6 @@ private:
     // Highlights (clRed) or plains (clBtnFace) a listing line, as the run has it.
     void ColorLine(Listing::Line line, TColor color);
     void PaintLine(Listing::Line line, TColor color);
-    // Moves the teaching view's arrow in the margin to the red lines. Each step's line changes
-    // too fast to see at full speed, so the arrow follows with the values (ShowTeaching).
-    void ShowArrow();
     // Tells assistive tools which line is being carried out and which lines have a breakpoint,
     // since neither the red bar nor the dot says anything to a screen reader.
     void DescribeLine(Listing::Line line);
@@ -193,7 +190,6 @@ private:
 
     TLabel *listing_[Listing::kLines];
     Listing::LineSet liveLines_;
-    Listing::LineSet arrowLines_; // the lines the margin's arrow marks
     Breakpoints breakpoints_;
     RunState state_;
     StepTotal total_;
