@@ -18,9 +18,14 @@ void FramePacer::SetPaced(bool paced)
         PaintWaiting();
 }
 
+bool FramePacer::FrameDue() const
+{
+    return GetTickCount() - paintedAt_ >= kFrame;
+}
+
 void FramePacer::Tick()
 {
-    if (GetTickCount() - paintedAt_ >= kFrame)
+    if (FrameDue())
         PaintWaiting();
 }
 

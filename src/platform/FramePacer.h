@@ -19,6 +19,9 @@ public:
     // Paced, or painted as usual; ending the pace paints what waits at once. The window's losing
     // the focus ends it too.
     void SetPaced(bool paced);
+    // Whether the next wait's Tick paints: a frame has passed since the last paint. What is only
+    // worth showing once a frame is best set just before.
+    bool FrameDue() const;
     // At each wait while paced: paints what waits once its frame is due.
     void Tick();
 

@@ -459,11 +459,10 @@ void TForm1::RunWait()
     const bool fullSpeed
         = end != RunState::StepEnd::Hold && StepLength() <= 0 && !state_.IsPaused() && !state_.ShowsEarlierStep();
     pacer_->SetPaced(fullSpeed);
-    const bool teachingDue = teaching_ && (!fullSpeed || GetTickCount() - teachingShownAt_ >= FramePacer::kFrame);
-    if (teachingDue) {
+    // At full speed, set just before the frame that paints them.
+    const bool teachingDue = teaching_ && (!fullSpeed || pacer_->FrameDue());
+    if (teachingDue)
         ShowTeaching();
-        teachingShownAt_ = GetTickCount();
-    }
     if (teachingDue || state_.IsPaused() || state_.ShowsEarlierStep())
         ShowStatus();
     if (end == RunState::StepEnd::Hold) {

@@ -136,6 +136,7 @@ public:
 
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;
+
     // The run: its phase, its steps and the step shown.
     const RunState &Run() const { return state_; }
     const Breakpoints &BreakpointLines() const { return breakpoints_; }
@@ -193,8 +194,7 @@ private:
     Breakpoints breakpoints_;
     RunState state_;
     StepTotal total_;
-    std::int64_t renderedStep_ = 0;     // the step on screen; 0: the live one
-    std::uint32_t teachingShownAt_ = 0; // the tick of the teaching view's last update during a run
+    std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
     std::vector<QAction *> commands_;
 
     // Shows the teaching view's layout and looks, or the stored ones.
