@@ -330,7 +330,7 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     Application->ProcessMessages();
     QVERIFY(driver.Done());
     QCOMPARE(shown, QStringLiteral("n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
-    QCOMPARE(form.BreakpointLines().Lines(), Listing::LineSet{Listing::InnerEnd});
+    QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
     QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8"));
 }

@@ -55,8 +55,11 @@ private:
         } else if (verb == "paced") {
             last_ = state_.HoldAfterPacedWait() ? "hold after wait" : "on after wait";
         } else if (verb == "step") {
-            const RunState::StepEnd end
-                = state_.StepEnds(Listing::LineSet{Listing::Line(words.at(1).toInt())}, breakpoints_);
+            // The step shows its line red, and only that line.
+            for (int line = 1; line <= Listing::kLines; ++line)
+                state_.Tracker().Plain(Listing::Line(line));
+            state_.Tracker().Highlight(Listing::Line(words.at(1).toInt()));
+            const RunState::StepEnd end = state_.StepEnds();
             last_ = end == RunState::StepEnd::Hold ? "hold" : "paced";
         } else if (verb == "q") {
             state_.SetQuestions(words.at(1) == "on");
@@ -75,7 +78,7 @@ private:
         } else if (verb == "f9q") {
             state_.QuestionsOffForRun();
         } else if (verb == "bp") {
-            breakpoints_.Toggle(Listing::Line(words.at(1).toInt()));
+            state_.ToggleBreakpoint(Listing::Line(words.at(1).toInt()));
         } else {
             QTest::qFail(qPrintable("unknown event " + event), __FILE__, __LINE__);
         }
@@ -112,7 +115,6 @@ private:
     }
 
     RunState state_;
-    Listing::LineSet breakpoints_;
     QString last_;
 };
 
@@ -253,7 +255,7 @@ void TestRunState::fastPressesEachTakeAStep()
         // A press in the middle of a step, as a key held down repeats.
         if (steps == 3)
             state.GrantStep();
-        QCOMPARE(state.StepEnds(Listing::LineSet{Listing::Digit}, {}), RunState::StepEnd::Hold);
+        QCOMPARE(state.StepEnds(), RunState::StepEnd::Hold);
         ++steps;
     }
     QCOMPARE(steps, 11);
@@ -266,7 +268,7 @@ void TestRunState::theShownStep()
     state.RunPrepares();
     state.RunStarts(24);
     for (int step = 0; step < 5; ++step)
-        state.StepEnds(Listing::LineSet{Listing::Digit}, {});
+        state.StepEnds();
     state.Pause();
     QCOMPARE(state.StepBefore(), std::optional<std::int64_t>(4));
     QCOMPARE(state.StepAfter(), std::optional<std::int64_t>());

@@ -27,7 +27,7 @@ static std::uint32_t Marks(TForm1 &form)
 {
     std::uint32_t marks = 0;
     for (int line = 1; line <= Listing::kLines; ++line) {
-        if (form.BreakpointLines().Has(Listing::Line(line)))
+        if (form.Run().HasBreakpoint(Listing::Line(line)))
             marks |= 1u << line;
     }
     return marks;
@@ -718,7 +718,7 @@ void TestTeaching::breakpoints()
     QTest::mouseClick(form.Panel2, Qt::LeftButton, Qt::NoModifier, press);
     if (how == "click twice")
         QTest::mouseClick(form.Panel2, Qt::LeftButton, Qt::NoModifier, press);
-    QCOMPARE(form.BreakpointLines().Has(Listing::Line(line)), holds);
+    QCOMPARE(form.Run().HasBreakpoint(Listing::Line(line)), holds);
 
     TraceRecorder trace;
     DigitTrace::Run(number, trace);

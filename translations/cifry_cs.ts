@@ -68,10 +68,6 @@
         <translation>odpověď ne</translation>
     </message>
     <message>
-        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
-        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: A nebo N; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
-    </message>
-    <message>
         <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
         <translation>přeskočí otázku (počítá se jako vynechaná); na celé obrazovce bez otázky vrátí okno</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>Pôvodná veľkosť (100 %)</source>
         <translation>Původní velikost (100 %)</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
     </message>
 </context>
 <context>
@@ -253,14 +253,6 @@
         <translation>Odpověď</translation>
     </message>
     <message>
-        <source>Áno (A)</source>
-        <translation>Ano (A)</translation>
-    </message>
-    <message>
-        <source>Nie (N)</source>
-        <translation>Ne (N)</translation>
-    </message>
-    <message>
         <source>Riadok %1</source>
         <translation>Řádek %1</translation>
     </message>
@@ -271,6 +263,14 @@
     <message>
         <source>Skóre</source>
         <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Áno (%1)</source>
+        <translation>Ano (%1)</translation>
+    </message>
+    <message>
+        <source>Nie (%1)</source>
+        <translation>Ne (%1)</translation>
     </message>
 </context>
 <context>
@@ -360,16 +360,8 @@
         <translation>Vynechaná: %1</translation>
     </message>
     <message>
-        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
-        <translation>Odpověz A (ano) nebo N (ne), Esc přeskočí</translation>
-    </message>
-    <message>
         <source>Napíš číslo a stlač Enter, Esc preskočí</source>
         <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
-    </message>
-    <message>
-        <source>Len A (áno) alebo N (nie)</source>
-        <translation>Jen A (ano) nebo N (ne)</translation>
     </message>
     <message>
         <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
@@ -402,6 +394,24 @@
     <message>
         <source>%1 vynechaných</source>
         <translation>%1 vynechaných</translation>
+    </message>
+    <message>
+        <source>Odpovedz %1 (áno) alebo %2 (nie), Esc preskočí</source>
+        <translation>Odpověz %1 (ano) nebo %2 (ne), Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Len %1 (áno) alebo %2 (nie)</source>
+        <translation>Jen %1 (ano) nebo %2 (ne)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the key that answers yes (áno)</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no (nie)</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>

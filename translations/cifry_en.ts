@@ -68,10 +68,6 @@
         <translation>answer no</translation>
     </message>
     <message>
-        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
-        <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: A or N; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
-    </message>
-    <message>
         <source>preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno</source>
         <translation>skips the question (counted as skipped); in full screen with no question, returns to the window</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>Pôvodná veľkosť (100 %)</source>
         <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
+        <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
     </message>
 </context>
 <context>
@@ -253,14 +253,6 @@
         <translation>Answer</translation>
     </message>
     <message>
-        <source>Áno (A)</source>
-        <translation>Yes (A)</translation>
-    </message>
-    <message>
-        <source>Nie (N)</source>
-        <translation>No (N)</translation>
-    </message>
-    <message>
         <source>Riadok %1</source>
         <translation>Line %1</translation>
     </message>
@@ -271,6 +263,14 @@
     <message>
         <source>Skóre</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>Áno (%1)</source>
+        <translation>Yes (%1)</translation>
+    </message>
+    <message>
+        <source>Nie (%1)</source>
+        <translation>No (%1)</translation>
     </message>
 </context>
 <context>
@@ -360,16 +360,8 @@
         <translation>Skipped: %1</translation>
     </message>
     <message>
-        <source>Odpovedz A (áno) alebo N (nie), Esc preskočí</source>
-        <translation>Answer A (yes) or N (no); Esc skips</translation>
-    </message>
-    <message>
         <source>Napíš číslo a stlač Enter, Esc preskočí</source>
         <translation>Type a number and press Enter; Esc skips</translation>
-    </message>
-    <message>
-        <source>Len A (áno) alebo N (nie)</source>
-        <translation>Only A (yes) or N (no)</translation>
     </message>
     <message>
         <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
@@ -402,6 +394,24 @@
     <message>
         <source>%1 vynechaných</source>
         <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>Odpovedz %1 (áno) alebo %2 (nie), Esc preskočí</source>
+        <translation>Answer %1 (yes) or %2 (no); Esc skips</translation>
+    </message>
+    <message>
+        <source>Len %1 (áno) alebo %2 (nie)</source>
+        <translation>Only %1 (yes) or %2 (no)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the key that answers yes (áno)</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no (nie)</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>

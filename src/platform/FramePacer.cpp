@@ -34,6 +34,8 @@ void FramePacer::PaintWaiting()
     if (!waiting_)
         return;
     waiting_ = false;
+    if (paced_ && OnFrame)
+        OnFrame();
     // The request the window held back: its changes are all still marked to be painted.
     QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
@@ -57,5 +59,7 @@ bool FramePacer::eventFilter(QObject *watched, QEvent *event)
     }
     paintedAt_ = now;
     waiting_ = false;
+    if (paced_ && OnFrame)
+        OnFrame();
     return false;
 }

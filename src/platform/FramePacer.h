@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,10 @@ public:
     static constexpr std::uint32_t kFrame = 16; // ms
 
     explicit FramePacer(QWidget &window);
+
+    // Told just before a paced paint is let through, so what is only worth showing once a frame is
+    // set then, and painted with the rest: one look at the clock decides both.
+    std::function<void()> OnFrame;
 
     // Paced, or painted as usual; ending the pace paints what waits at once. The window's losing
     // the focus ends it too.

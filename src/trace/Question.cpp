@@ -119,13 +119,17 @@ Question Question::About(Listing::Line line, const StepValues &next)
     return question;
 }
 
-std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given)
+std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given, Letters letters)
 {
     given = Trimmed(given);
     if (kind == Kind::YesNo) {
-        if (given == "A" || given == "a")
+        const auto is = [given](char letter) {
+            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+            return given.size() == 1 && upper(given[0]) == upper(letter);
+        };
+        if (is(letters.yes))
             return 1;
-        if (given == "N" || given == "n")
+        if (is(letters.no))
             return 0;
         return std::nullopt;
     }
@@ -148,11 +152,11 @@ std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given)
     return std::int32_t(value);
 }
 
-Question::Judgement Question::Judge(std::string_view given) const
+Question::Judgement Question::Judge(std::string_view given, Letters letters) const
 {
     if (Trimmed(given).empty())
         return Judgement::Empty;
-    const std::optional<std::int32_t> value = Parse(kind, given);
+    const std::optional<std::int32_t> value = Parse(kind, given, letters);
     if (!value || (kind == Kind::Number && !InRange(line, *value)))
         return Judgement::OutOfRange;
     return *value == answer ? Judgement::Right : Judgement::Wrong;

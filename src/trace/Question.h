@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+// The letters that answer yes and no, in the language the learner reads: A and N in Slovak and
+// Czech (áno, ano / nie, ne), Y and N in English. Either case.
+struct AnswerLetters {
+    char yes = 'A';
+    char no = 'N';
+};
+
 // A question put to the learner before a step: what will the step do? The step is known before it
 // is carried out (a replay of the current number makes it), so the right answer is that step's.
 //
@@ -20,7 +27,7 @@
 // after line 9 or, for a number left out, after line 8. With no breakpoint set, line 9 asks.
 struct Question {
     enum class Kind {
-        YesNo,    // answered A (áno) or N (nie)
+        YesNo,    // answered with the letter of yes or of no (A or N in Slovak)
         Number,   // a value, in digits
         NextLine, // the number of the line lit next; the digit 0 stands for line 10
     };
@@ -30,6 +37,8 @@ struct Question {
         OutOfRange, // no value the question could have: refused, the question stays
         Empty,      // nothing given: refused, the question stays
     };
+
+    using Letters = AnswerLetters;
 
     Listing::Line line = Listing::OuterLoop; // the line asked about
     Kind kind = Kind::Number;
@@ -47,10 +56,10 @@ struct Question {
     // The question about line, for the step that follows.
     static Question About(Listing::Line line, const StepValues &next);
 
-    // An answer as given: "A" or "N" (either case) for yes/no, digits otherwise.
-    Judgement Judge(std::string_view given) const;
+    // An answer as given: the letter of yes or of no for yes/no, digits otherwise.
+    Judgement Judge(std::string_view given, Letters letters = {}) const;
     // The answer the given text stands for, once judged right or wrong.
-    static std::optional<std::int32_t> Parse(Kind kind, std::string_view given);
+    static std::optional<std::int32_t> Parse(Kind kind, std::string_view given, Letters letters = {});
 };
 
 // The learner's score in one run: every question asked is answered or skipped.

@@ -25,14 +25,24 @@ RunState::StepEnd RunState::DecideStepEnd(Phase phase, Requests &requests, Listi
     return StepEnd::PacedWait;
 }
 
+void RunState::ShowLive()
+{
+    shown_ = 0;
+    earlier_.reset();
+}
+
 void RunState::RunPrepares()
 {
     phase_ = Phase::Running;
+    runShown_ = true;
+    tracker_ = ValueTracker();
+    heldAt_.reset();
+    refusal_.reset();
     stopRequested_ = false;
     requests_ = Requests();
     requests_.holdAtFirstStep = std::exchange(startHeld_, false);
     history_ = StepHistory();
-    shown_ = 0;
+    ShowLive();
     stoppedAfterLastStep_ = false;
     total_.reset();
     questionsOffForRun_ = false;
@@ -47,16 +57,29 @@ void RunState::RunStarts(std::int32_t count)
     history_ = StepHistory(count);
 }
 
-RunState::StepEnd RunState::StepEnds(Listing::LineSet lit, Listing::LineSet breakpoints)
+RunState::StepEnd RunState::StepEnds()
 {
     history_.Stepped();
+    const Listing::LineSet lit = LiveLines();
     // With questions on, a breakpoint asks before its step and does not hold after it as well.
-    if (QuestionsOn())
-        breakpoints = {};
-    const StepEnd end = DecideStepEnd(phase_, requests_, lit, breakpoints);
-    if (end == StepEnd::Hold)
+    const Listing::LineSet holding = QuestionsOn() ? Listing::LineSet{} : breakpoints_;
+    const StepEnd end = DecideStepEnd(phase_, requests_, lit, holding);
+    heldAt_.reset();
+    if (end == StepEnd::Hold) {
         phase_ = Phase::Paused;
+        for (int line = 1; line <= Listing::kLines && !heldAt_; ++line) {
+            if (lit.Has(Listing::Line(line)) && holding.Has(Listing::Line(line)))
+                heldAt_ = Listing::Line(line);
+        }
+    }
     return end;
+}
+
+std::optional<Listing::Line> RunState::HeldAtBreakpoint() const
+{
+    if (phase_ != Phase::Paused || shown_ > 0 || !heldAt_ || !breakpoints_.Has(*heldAt_))
+        return std::nullopt;
+    return heldAt_;
 }
 
 bool RunState::HoldAfterPacedWait()
@@ -69,7 +92,7 @@ void RunState::RunEnds(bool stopped)
     phase_ = Phase::Idle;
     WithdrawQuestion();
     requests_ = Requests();
-    shown_ = 0;
+    ShowLive();
     stoppedAfterLastStep_ = stopped;
     total_ = LiveStep();
 }
@@ -91,9 +114,10 @@ void RunState::Play()
     if (phase_ != Phase::Paused)
         return;
     phase_ = Phase::Running;
+    heldAt_.reset();
     // No request outlives a pause.
     requests_ = Requests();
-    shown_ = 0;
+    ShowLive();
 }
 
 void RunState::Stop()
@@ -113,7 +137,7 @@ bool RunState::Close()
     stopRequested_ = true;
     WithdrawQuestion();
     requests_ = Requests();
-    shown_ = 0;
+    ShowLive();
     return true;
 }
 
@@ -193,6 +217,17 @@ void RunState::SetQuestions(bool on)
         WithdrawQuestion();
 }
 
+bool RunState::AskBeforeNextStep()
+{
+    if (!QuestionsOn() || !(IsRunning() || IsPaused()))
+        return false;
+    const std::optional<StepHistory::Upcoming> upcoming = history_.Next();
+    if (!upcoming)
+        return false;
+    const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_);
+    return line && Ask(Question::About(*line, upcoming->next));
+}
+
 bool RunState::Ask(const Question &question)
 {
     const std::int64_t step = LiveStep() + 1;
@@ -200,6 +235,7 @@ bool RunState::Ask(const Question &question)
         return false;
     askedUpTo_ = step;
     asked_ = question;
+    refusal_.reset();
     feedback_.reset();
     ++score_.asked;
     return true;
@@ -209,8 +245,10 @@ Question::Judgement RunState::Answer(std::string_view given)
 {
     if (!asked_)
         return Question::Judgement::Empty;
-    const Question::Judgement judgement = asked_->Judge(given);
+    const Question::Judgement judgement = asked_->Judge(given, letters_);
+    refusal_ = judgement;
     if (judgement == Question::Judgement::Right || judgement == Question::Judgement::Wrong) {
+        refusal_.reset();
         const bool right = judgement == Question::Judgement::Right;
         if (right)
             ++score_.right;
@@ -239,8 +277,117 @@ void RunState::QuestionsOffForRun()
 
 void RunState::WithdrawQuestion()
 {
+    refusal_.reset();
     if (asked_) {
         asked_.reset();
         --score_.asked;
     }
+}
+
+void RunState::ShowStep(std::int64_t step)
+{
+    if (step <= 0) {
+        ShowLive();
+        return;
+    }
+    shown_ = step;
+    earlier_ = history_.At(step);
+}
+
+std::optional<StepValues> RunState::ShownValues() const
+{
+    if (earlier_)
+        return earlier_->values;
+    if (LiveStep() > 0)
+        return tracker_.Last();
+    return std::nullopt;
+}
+
+bool RunState::Allows(Command command, bool fullScreen) const
+{
+    switch (command) {
+    case Command::RunOrPlay:
+        return IsIdle() || IsPaused() || Asking();
+    case Command::Step:
+        return IsIdle() || IsRunning() || IsPaused();
+    case Command::StepBack:
+        // After a run only while there is a step to go back to; while paused also to take back a
+        // step granted.
+        return IsPaused() || (IsIdle() && StepBefore().has_value());
+    case Command::Stop:
+        return IsRunning();
+    case Command::Breakpoint:
+        return IsRunning() || IsPaused();
+    case Command::Questions:
+        return IsIdle() || IsPaused();
+    case Command::SkipQuestion:
+        // Esc skips a question; in full screen, with no question, it leaves full screen.
+        return Asking() || fullScreen;
+    case Command::AnswerYes:
+    case Command::AnswerNo:
+        return Asking() && asked_->kind == Question::Kind::YesNo;
+    case Command::Save:
+        // The grid as shown, once a run has shown it, while no run moves it.
+        return runShown_ && (IsIdle() || IsPaused());
+    case Command::Picture:
+        return IsIdle() || IsPaused();
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset:
+        return !fullScreen;
+    case Command::TeachingView:
+    case Command::Help:
+    case Command::FullScreen:
+        return true;
+    }
+    return false;
+}
+
+RunState::Status RunState::StatusLine(bool teaching) const
+{
+    Status status;
+    // While a question is asked, the status prompts (or tells why an answer was refused); after its
+    // step it tells how the answer went, until the next question. The teaching view tells each
+    // step's values, so there the note stays with the step asked about.
+    if (Asking()) {
+        status.note = refusal_ ? Status::Note::Refused : Status::Note::Prompt;
+    } else if (feedback_) {
+        const std::optional<StepValues> shown = ShownValues();
+        if (!teaching || (shown && *shown == feedback_->question.step))
+            status.note = Status::Note::Feedback;
+    }
+    status.earlier = ShowsEarlierStep();
+    status.step = ShownStep();
+    if (teaching) {
+        // The question asked stands alone; an earlier step is told without the note.
+        if (status.earlier)
+            status.note = Status::Note::None;
+        if (Asking() && status.note != Status::Note::None)
+            return status;
+        if (phase_ == Phase::Stopping)
+            status.body = Status::Body::Stopping;
+        else if (LastRunStopped())
+            status.body = Status::Body::Stopped;
+        else if (ShownValues())
+            status.body = Status::Body::Narration;
+        status.breakpoint = HeldAtBreakpoint();
+        return status;
+    }
+    if (status.earlier) {
+        status.note = Status::Note::None;
+        status.body = Status::Body::Step;
+    } else if (IsPaused()) {
+        status.body = Status::Body::Step;
+    } else if (LastRunStopped()) {
+        status.note = Status::Note::None;
+        status.body = Status::Body::Stopped;
+    }
+    return status;
+}
+
+std::optional<RunState::Counter> RunState::StepCounter() const
+{
+    if (LiveStep() == 0)
+        return std::nullopt;
+    return Counter{ShownStep(), ShowsEarlierStep(), !ShowsEarlierStep() && IsPaused()};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Command.h"
 #include "Question.h"
 #include "StepHistory.h"
 #include "TraceSink.h"
+#include "ValueTracker.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,10 @@
 
 // The state of the window's run, in one place: idle, running, paused, stopping or closing; the
 // requests that make the run hold after a step (F8, a breakpoint) and the steps granted while
-// paused; and which step is shown (the live one, or an earlier one). The window renders it and
-// forwards its buttons and keys here; every rule of when the run holds is decided here.
+// paused; the breakpoints; the live run's variables and red lines; which step is shown (the live
+// one, or an earlier one) and its values; the question asked; which commands act now; and what the
+// status line and the step counter say, as data. A front end renders it and forwards its buttons
+// and keys here; every rule of when the run holds, and why, is decided here.
 class RunState
 {
 public:
@@ -50,8 +54,12 @@ public:
     void RunPrepares();
     // Its count converted: it goes from 1 to count.
     void RunStarts(std::int32_t count);
-    // A step is done (the run reached its wait); lit: its red lines. Whether it holds at once.
-    StepEnd StepEnds(Listing::LineSet lit, Listing::LineSet breakpoints);
+    // The live run's variables and red lines: the run's sink tells the tracker what it tells the screen.
+    ValueTracker &Tracker() { return tracker_; }
+    Listing::LineSet LiveLines() const { return tracker_.Lit(); }
+    // A step is done (the run reached its wait), its red lines as the tracker has them. Whether it
+    // holds at once.
+    StepEnd StepEnds();
     // The paced wait of a step is over: whether it must now hold (F8 while running).
     bool HoldAfterPacedWait();
     void Listed(std::int32_t i) { history_.Listed(i); }
@@ -61,6 +69,9 @@ public:
     void RunRefused();
 
     // The user's side.
+    // Whether a command acts now; fullScreen: the window is shown full screen (Esc leaves it, the
+    // zoom keys rest).
+    bool Allows(Command command, bool fullScreen) const;
     void Pause();
     void Play();
     void Stop();
@@ -89,11 +100,19 @@ public:
     // Asks question before the next step; false when questions are off, the run is neither running
     // nor paused, or that step was asked about already.
     bool Ask(const Question &question);
+    // Asks the next step's question, if that step is a question step (its line, or the other way at
+    // the same point, carries a breakpoint; line 9 when none is set).
+    bool AskBeforeNextStep();
     const std::optional<Question> &Asked() const { return asked_; }
     bool Asking() const { return asked_.has_value(); }
     // An answer to the question asked: right and wrong ones are counted and let the step go; an
     // empty one, or one out of range, is refused and the question stays.
     Question::Judgement Answer(std::string_view given);
+    // Why the last answer to the question still asked was refused; nothing before one was.
+    std::optional<Question::Judgement> Refusal() const { return refusal_; }
+    // The letters that answer yes and no, in the front end's language.
+    void SetAnswerLetters(Question::Letters letters) { letters_ = letters; }
+    Question::Letters AnswerLetters() const { return letters_; }
     // Esc: no answer, counted as skipped; the step goes.
     void SkipQuestion();
     // F9 at a question: no answer, and no more questions in this run.
@@ -121,18 +140,68 @@ public:
     std::optional<std::int64_t> StepBefore() const;
     // The step after the one shown: an earlier one, or nothing when that is the live step.
     std::optional<std::int64_t> StepAfter() const;
-    // Shows an earlier step (0: the live one).
-    void ShowStep(std::int64_t step) { shown_ = step; }
+    // Shows an earlier step (0: the live one), replaying it.
+    void ShowStep(std::int64_t step);
+    // The earlier step shown, as the window was then; nothing while the live step is shown.
+    const std::optional<StepHistory::State> &Earlier() const { return earlier_; }
+    // The values of the step shown: the live one's, or the earlier one's; none before a run's first step.
+    std::optional<StepValues> ShownValues() const;
+    // The red lines of the step shown.
+    Listing::LineSet ShownLines() const { return earlier_ ? earlier_->highlighted : LiveLines(); }
+    // A run was prepared since the program started: the grid and the list are shown.
+    bool RunShown() const { return runShown_; }
+
+    // The breakpoints: a run holds after every step that shows one of their lines red (with
+    // questions on, the step asks before instead). They last until toggled off.
+    bool HasBreakpoint(Listing::Line line) const { return breakpoints_.Has(line); }
+    void ToggleBreakpoint(Listing::Line line) { breakpoints_.Toggle(line); }
+    Listing::LineSet Breakpoints() const { return breakpoints_; }
+    // The line of the breakpoint the run is held at: the hold came from it, and it is still set.
+    std::optional<Listing::Line> HeldAtBreakpoint() const;
+
+    // What the status line says, as data; the front end words it.
+    struct Status {
+        // A note on the question, first: the prompt, why an answer was refused, or how the last
+        // answer went (the classic view keeps it until the next question; the teaching view says it
+        // with the step asked about only).
+        enum class Note { None, Prompt, Refused, Feedback };
+        // Then: the step counter ("Krok 12 z 282"), the narrator's sentence on the step shown, the
+        // message of a stopped run, or the note on STOP's way to the end.
+        enum class Body { None, Step, Narration, Stopped, Stopping };
+        Note note = Note::None;
+        Body body = Body::None;
+        std::int64_t step = 0;                   // the step counted or narrated
+        bool earlier = false;                    // an earlier step: "(späť)"
+        std::optional<Listing::Line> breakpoint; // the narration of a hold at this breakpoint
+    };
+    Status StatusLine(bool teaching) const;
+    // The teaching view's step counter: the step shown, whether it is an earlier one, whether the
+    // run is paused; nothing before a run's first step.
+    struct Counter {
+        std::int64_t step = 0;
+        bool earlier = false;
+        bool paused = false;
+    };
+    std::optional<Counter> StepCounter() const;
 
 private:
     // The last step that differs from the live state: the live state is the last step's, but
     // after a stop the run has moved on to the stop test, which has no step of its own.
     // A question asked is withdrawn (F7 off, F9, STOP, closing): nobody answered or skipped it.
     void WithdrawQuestion();
+    // Shows the live step again.
+    void ShowLive();
 
     std::int64_t LastEarlierStep() const { return stoppedAfterLastStep_ ? LiveStep() : LiveStep() - 1; }
 
     Phase phase_ = Phase::Idle;
+    Listing::LineSet breakpoints_;
+    std::optional<Listing::Line> heldAt_; // the breakpoint line whose step made the run hold
+    ValueTracker tracker_;
+    std::optional<StepHistory::State> earlier_;
+    bool runShown_ = false;
+    std::optional<Question::Judgement> refusal_;
+    Question::Letters letters_;
     bool stopRequested_ = false;
     bool startHeld_ = false;
     Requests requests_;

@@ -28,6 +28,8 @@ public:
 
     // The step that ended at the last wait; all blank before the first.
     const StepValues &Last() const { return last_; }
+    // The listing lines red now, as the run has them.
+    Listing::LineSet Lit() const { return lit_; }
     std::size_t Waits() const { return waits_; }
     // Once this many waits have passed, it keeps still and holds that step.
     void HoldAfter(std::size_t waits) { holdAfter_ = waits; }

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "DialogZoom.h"
+#include "QuestionText.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -17,7 +18,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
      "RUN; while paused, PLAY",
      &TForm1::RunOrPlayCommand,
-     &TForm1::CanRunOrPlay,
      false},
     {Command::Step,
      "Step",
@@ -30,7 +30,6 @@ const std::array<Row, 17> kRows = {{
      "step: start a run held after its first step; while running, hold after this step; while paused, "
      "one more step (every press one step)",
      &TForm1::StepCommand,
-     &TForm1::CanStep,
      false},
     {Command::StepBack,
      "StepBack",
@@ -39,7 +38,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
      "step back: show the step before (F8 goes forward again), while paused or after a run",
      &TForm1::StepBackCommand,
-     &TForm1::CanStepBack,
      false},
     {Command::Stop,
      "Stop",
@@ -48,7 +46,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "ukončí program (STOP)"),
      "STOP",
      &TForm1::StopCommand,
-     &TForm1::CanStop,
      false},
     {Command::Breakpoint,
      "Breakpoint",
@@ -57,7 +54,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
      "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)",
      &TForm1::BreakpointCommand,
-     &TForm1::CanToggleBreakpoint,
      false},
     {Command::TeachingView,
      "TeachingView",
@@ -71,7 +67,6 @@ const std::array<Row, 17> kRows = {{
      "the grid's row of the step kept in view, the listing before the first run, an arrow at the current "
      "line and larger breakpoint dots",
      &TForm1::TeachingViewCommand,
-     &TForm1::Always,
      true,
      &TForm1::TeachingView},
     {Command::Questions,
@@ -85,7 +80,6 @@ const std::array<Row, 17> kRows = {{
      "question step (a step of a line with a breakpoint, or of line 9 when none is set) and asks what it "
      "will do; the score shows below the status line",
      &TForm1::QuestionsCommand,
-     &TForm1::CanToggleQuestions,
      true,
      &TForm1::QuestionsChecked},
     {Command::SkipQuestion,
@@ -97,26 +91,23 @@ const std::array<Row, 17> kRows = {{
      "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run; "
      "in full screen, with no question asked and no box open, back to the window as it was",
      &TForm1::SkipQuestionCommand,
-     &TForm1::CanSkipQuestion,
      false},
     {Command::AnswerYes,
      "AnswerYes",
-     {"A"},
+     {},
      QT_TRANSLATE_NOOP("CommandTable", "Odpoveď áno"),
      QT_TRANSLATE_NOOP("CommandTable", "odpoveď áno"),
      "answer yes; number questions take digits and Enter, \"which line next\" a click on the line or "
      "the digit of its number (0 for line 10)",
      &TForm1::AnswerYesCommand,
-     &TForm1::CanAnswerYesNo,
      false},
     {Command::AnswerNo,
      "AnswerNo",
-     {"N"},
+     {},
      QT_TRANSLATE_NOOP("CommandTable", "Odpoveď nie"),
      QT_TRANSLATE_NOOP("CommandTable", "odpoveď nie"),
      "answer no",
      &TForm1::AnswerNoCommand,
-     &TForm1::CanAnswerYesNo,
      false},
     {Command::Help,
      "Help",
@@ -125,7 +116,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "zobrazí tento zoznam kláves"),
      "the list of keys",
      &TForm1::HelpCommand,
-     &TForm1::Always,
      false},
     {Command::Save,
      "Save",
@@ -134,7 +124,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"),
      "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused",
      &TForm1::SaveCommand,
-     &TForm1::CanSave,
      false},
     {Command::Picture,
      "Picture",
@@ -144,7 +133,6 @@ const std::array<Row, 17> kRows = {{
      "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
      "is paused",
      &TForm1::PictureCommand,
-     &TForm1::CanPicture,
      false},
     {Command::FullScreen,
      "FullScreen",
@@ -155,7 +143,6 @@ const std::array<Row, 17> kRows = {{
      "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
      "window as it was (the zoom keys do nothing meanwhile)",
      &TForm1::FullScreenCommand,
-     &TForm1::Always,
      true,
      &TForm1::FullScreen},
     {Command::ZoomIn,
@@ -165,7 +152,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "zväčší okno, kým sa zmestí na obrazovku"),
      "zoom in as far as the window fits the screen; every control, its text and the window grow together",
      &TForm1::ZoomInCommand,
-     &TForm1::CanZoom,
      false},
     {Command::ZoomOut,
      "ZoomOut",
@@ -174,7 +160,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "zmenší okno"),
      "zoom out",
      &TForm1::ZoomOutCommand,
-     &TForm1::CanZoom,
      false},
     {Command::ZoomReset,
      "ZoomReset",
@@ -183,7 +168,6 @@ const std::array<Row, 17> kRows = {{
      QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
      "back to 100 %, the stored size",
      &TForm1::ZoomResetCommand,
-     &TForm1::CanZoom,
      false},
 }};
 
@@ -198,7 +182,7 @@ const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
 const char *const kQuestionHelp
     = QT_TRANSLATE_NOOP("CommandTable",
                         "Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
-                        "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: A alebo N; číslo: číslice a Enter; "
+                        "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; "
                         "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
                         "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
 
@@ -217,7 +201,10 @@ QString HelpText()
         = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
     return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
-             QCoreApplication::translate("CommandTable", kQuestionHelp).toHtmlEscaped(), zoom.toHtmlEscaped());
+             QCoreApplication::translate("CommandTable", kQuestionHelp)
+                 .arg(KeyName(Command::AnswerYes), KeyName(Command::AnswerNo))
+                 .toHtmlEscaped(),
+             zoom.toHtmlEscaped());
 }
 
 } // namespace
@@ -233,6 +220,12 @@ const Row &RowOf(Command command)
 
 QList<QKeySequence> Keys(const Row &row)
 {
+    // Yes and no are answered with the letters of the language the window speaks.
+    const Question::Letters letters = QuestionText::AnswerLetters();
+    if (row.command == Command::AnswerYes)
+        return {QKeySequence(QString(QChar(letters.yes)))};
+    if (row.command == Command::AnswerNo)
+        return {QKeySequence(QString(QChar(letters.no)))};
     QList<QKeySequence> keys;
     for (const char *key : row.keys) {
         if (key)

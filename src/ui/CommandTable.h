@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Command.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -14,35 +16,17 @@ class TForm1;
 // A command added here is bound, shown and listed everywhere at once.
 namespace CommandTable {
 
-enum class Command {
-    RunOrPlay,
-    Step,
-    StepBack,
-    Stop,
-    Breakpoint,
-    TeachingView,
-    Questions,
-    SkipQuestion,
-    AnswerYes,
-    AnswerNo,
-    Help,
-    Save,
-    Picture,
-    FullScreen,
-    ZoomIn,
-    ZoomOut,
-    ZoomReset
-};
+using Command = ::Command;
 
 struct Row {
     Command command;
     const char *name;                 // the action's object name
-    std::array<const char *, 3> keys; // as QKeySequence reads them; the first is the one shown
+    std::array<const char *, 3> keys; // as QKeySequence reads them; the first is the one shown (the
+                                      // answer letters come from the language)
     const char *title;                // its name, in Slovak (translated at use): the menu of commands
     const char *label;                // what it does, in Slovak (translated at use): the help box, the tooltips
     const char *english;              // the same in English, for --help and the manual page
-    void (TForm1::*handler)();
-    bool (TForm1::*enabled)() const; // the states in which the command acts
+    void (TForm1::*handler)();        // acts in the states RunState::Allows names
     bool checkable;
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };

@@ -36,9 +36,10 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     OkButton = Placed<TButton>(this, StoredLayout::kAnswerOk);
     OkButton->SetCaption(QStringLiteral("OK"));
     YesButton = Placed<TButton>(this, StoredLayout::kAnswerYes);
-    YesButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Áno (A)"));
+    const Question::Letters letters = QuestionText::AnswerLetters();
+    YesButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Áno (%1)").arg(QChar(letters.yes)));
     NoButton = Placed<TButton>(this, StoredLayout::kAnswerNo);
-    NoButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Nie (N)"));
+    NoButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Nie (%1)").arg(QChar(letters.no)));
     for (int k = 0; k < Listing::kLines; ++k) {
         const int line = k + 1;
         StoredLayout::Control stored = StoredLayout::kAnswerLine;
@@ -68,8 +69,8 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     OkButton->OnClick = [this](TObject *) { Answer(AnswerEdit->Text()); };
     QObject::connect(AnswerEdit, &QLineEdit::returnPressed, this,
                      [this] { Application->Dispatch([this] { Answer(AnswerEdit->Text()); }); });
-    YesButton->OnClick = [this](TObject *) { Answer(QStringLiteral("A")); };
-    NoButton->OnClick = [this](TObject *) { Answer(QStringLiteral("N")); };
+    YesButton->OnClick = [this](TObject *) { Answer(QChar(QuestionText::AnswerLetters().yes)); };
+    NoButton->OnClick = [this](TObject *) { Answer(QChar(QuestionText::AnswerLetters().no)); };
     SkipButton->OnClick = [this](TObject *) {
         if (OnSkip)
             OnSkip();

@@ -104,12 +104,14 @@ QString Refused(const Question &question, Question::Judgement judgement)
 {
     if (judgement == Question::Judgement::Empty) {
         if (question.kind == Question::Kind::YesNo)
-            return Tr(QT_TRANSLATE_NOOP("Questions", "Odpovedz A (áno) alebo N (nie), Esc preskočí"));
+            return Tr(QT_TRANSLATE_NOOP("Questions", "Odpovedz %1 (áno) alebo %2 (nie), Esc preskočí"))
+                .arg(QChar(AnswerLetters().yes), QChar(AnswerLetters().no));
         return Tr(QT_TRANSLATE_NOOP("Questions", "Napíš číslo a stlač Enter, Esc preskočí"));
     }
     switch (question.kind) {
     case Question::Kind::YesNo:
-        return Tr(QT_TRANSLATE_NOOP("Questions", "Len A (áno) alebo N (nie)"));
+        return Tr(QT_TRANSLATE_NOOP("Questions", "Len %1 (áno) alebo %2 (nie)"))
+            .arg(QChar(AnswerLetters().yes), QChar(AnswerLetters().no));
     case Question::Kind::NextLine:
         return Tr(QT_TRANSLATE_NOOP("Questions", "Riadky sú 1 až 10 (0 je riadok 10)"));
     case Question::Kind::Number:
@@ -120,6 +122,23 @@ QString Refused(const Question &question, Question::Judgement judgement)
     if (question.line == Listing::CountDigit || question.line == Listing::CountDivisor)
         return Tr(QT_TRANSLATE_NOOP("Questions", "Číslo má najviac 10 cifier: 0 až 10"));
     return Tr(QT_TRANSLATE_NOOP("Questions", "Len číslice, najviac 2147483647"));
+}
+
+Question::Letters AnswerLetters()
+{
+    struct Marked {
+        const char *source;
+        const char *comment;
+    };
+    static const Marked kYes = QT_TRANSLATE_NOOP3("Questions", "A", "the key that answers yes (áno)");
+    static const Marked kNo = QT_TRANSLATE_NOOP3("Questions", "N", "the key that answers no (nie)");
+    // One letter each; a catalogue that gives anything else keeps the Slovak ones.
+    const auto letter = [](const Marked &marked) {
+        const QString text = QCoreApplication::translate("Questions", marked.source, marked.comment);
+        return text.size() == 1 && text[0].isLetter() && text[0].unicode() < 128 ? char(text[0].unicode())
+                                                                                 : marked.source[0];
+    };
+    return {letter(kYes), letter(kNo)};
 }
 
 QString ScoreText(const Score &score)

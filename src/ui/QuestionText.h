@@ -18,6 +18,8 @@ QString Did(const Question &question);
 QString Feedback(const RunState::Feedback &feedback);
 // Why an answer is refused (empty or out of range): what to give instead.
 QString Refused(const Question &question, Question::Judgement judgement);
+// The letters that answer yes and no in the window's language: A and N in Slovak, Y and N in English.
+Question::Letters AnswerLetters();
 // "Správne 7 z 9, 1 vynechaná".
 QString ScoreText(const Score &score);
 

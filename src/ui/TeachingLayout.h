@@ -4,6 +4,8 @@
 
 #include <array>
 
+class TForm1;
+
 // What the teaching view adds to the stored window, and where, at 100 %. The classic window
 // stays exactly as StoredLayout has it.
 namespace TeachingLayout {
@@ -51,5 +53,9 @@ constexpr StoredLayout::Control kStatusLine = {"Label1", "Form1", 328, 288, 473,
 // Below it the question panel, and the window a little taller to hold it.
 constexpr StoredLayout::Control kQuestionPanel = {"QuestionPanel", "Form1", 328, 352, 473, 52};
 constexpr int kClientHeight = 410;
+
+// Lays the window out for the teaching view (its listing margin, status line, question panel,
+// variables panel and height), or back as StoredLayout has it.
+void Apply(TForm1 &form, bool teaching);
 
 } // namespace TeachingLayout

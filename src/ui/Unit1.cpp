@@ -1,20 +1,23 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Breakpoints.h"
 #include "Clock.h"
+#include "CommandActions.h"
 #include "DialogZoom.h"
 #include "DigitTrace.h"
 #include "FramePacer.h"
 #include "GridCsv.h"
 #include "GridFollower.h"
-#include "Narrator.h"
 #include "QuestionText.h"
+#include "RunView.h"
+#include "ScopeExit.h"
+#include "StatusText.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
 #include "TeachingLayout.h"
 #include "TeachingMarks.h"
 #include "TeachingNumber.h"
-#include "TeachingPalette.h"
 #include "VariablesPanel.h"
 #include "WindowPicture.h"
 
@@ -22,82 +25,18 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMenu>
 #include <QPainter>
-#include <QShortcut>
 
 #include <array>
-#include <limits>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
-const char *const kStoppedMessage = QT_TRANSLATE_NOOP("TForm1", "Program bol predčasne ukončený...");
 const char *const kCurrentLine = QT_TRANSLATE_NOOP("TForm1", "práve sa vykonáva");
 const char *const kBreakpointLine = QT_TRANSLATE_NOOP("TForm1", "bod prerušenia");
 
 } // namespace
-
-// The window as the run sees it: the listing, the grid, the list and the pace.
-class TForm1::RunView final : public TraceSink
-{
-public:
-    explicit RunView(TForm1 &form) : form_(form) {}
-
-    // The value tracker rides along: a few assignments a call, whether the teaching view is on or not.
-    void Highlight(Listing::Line line) override
-    {
-        form_.tracker_.Highlight(line);
-        form_.ColorLine(line, clRed);
-    }
-    void Plain(Listing::Line line) override
-    {
-        form_.tracker_.Plain(line);
-        form_.ColorLine(line, clBtnFace);
-    }
-
-    void AddGridRow() override
-    {
-        TStringGrid &grid = *form_.StringGrid1;
-        if (grid.RowCount() == std::numeric_limits<int>::max())
-            throw GridIndexOutOfRange();
-        grid.SetRowCount(grid.RowCount() + 1);
-    }
-    void FixHeaderRow() override { form_.StringGrid1->SetFixedRows(1); }
-    void SetCell(int column, std::int64_t row, std::int32_t value) override
-    {
-        form_.tracker_.SetCell(column, row, value);
-        form_.StringGrid1->SetCells(column, GridRow(row), IntToStr(value));
-    }
-    void ClearCell(int column, std::int64_t row) override
-    {
-        form_.StringGrid1->SetCells(column, GridRow(row), QString());
-    }
-
-    void AppendResult(std::int32_t i) override
-    {
-        form_.ListBox1->Add(IntToStr(i));
-        form_.state_.Listed(i);
-    }
-
-    void Wait() override
-    {
-        form_.tracker_.Wait();
-        form_.RunWait();
-    }
-    bool StopRequested() override { return form_.state_.StopRequested(); }
-
-private:
-    static int GridRow(std::int64_t row)
-    {
-        if (row > std::numeric_limits<int>::max())
-            throw GridIndexOutOfRange();
-        return static_cast<int>(row);
-    }
-
-    TForm1 &form_;
-};
 
 TForm1::TForm1()
     : total_([this](std::int64_t total) {
@@ -116,12 +55,21 @@ TForm1::TForm1()
     variables_->SetVisible(false);
     follower_ = new GridFollower(*StringGrid1);
     pacer_ = new FramePacer(*this);
+    // At full speed the teaching view's values and sentence are set just before the paint that
+    // shows them, with the listing of the same step.
+    pacer_->OnFrame = [this] {
+        if (teaching_) {
+            ShowTeaching();
+            ShowStatus();
+        }
+    };
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
     NameForAssistiveTools();
     WireEvents();
     CreateCommands();
     questionPanel_ = new QuestionPanel(this);
+    state_.SetAnswerLetters(QuestionText::AnswerLetters());
     questionPanel_->OnAnswer = [this](const QString &given) { AnswerQuestion(given); };
     questionPanel_->OnSkip = [this] { RunCommand(CommandTable::Command::SkipQuestion); };
     Render();
@@ -264,34 +212,11 @@ void TForm1::WireEvents()
     Panel2->OnPaint = [this](TObject *Sender, QPainter &Canvas) { Panel2Paint(Sender, Canvas); };
 }
 
-// One action per command, window-wide whichever control has the focus: the keys are function keys
-// and Ctrl combinations, which neither the number field nor the slider takes. Every action goes
-// through the guarded entry, so an error in a command is shown like any other.
+// Every action goes through the guarded entry, so an error in a command is shown like any other.
 void TForm1::CreateCommands()
 {
     WatchZeroKey();
-    for (const CommandTable::Row &row : CommandTable::kRows) {
-        // The menu shows the short name; its tooltip says what the command does.
-        auto *action = new QAction(QCoreApplication::translate("CommandTable", row.title), this);
-        action->setObjectName(QString::fromLatin1(row.name));
-        action->setShortcuts(CommandTable::Keys(row));
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setCheckable(row.checkable);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("CommandTable", row.label),
-                                                         CommandTable::KeyName(row.command)));
-        const CommandTable::Command command = row.command;
-        QObject::connect(action, &QAction::triggered, this,
-                         [this, command] { Application->Dispatch([this, command] { RunCommand(command); }); });
-        addAction(action);
-        commands_.push_back(action);
-    }
-    // The menu key opens the menu of commands wherever the focus is.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_Menu), this);
-    QObject::connect(menuKey, &QShortcut::activated, this, [this] {
-        QWidget *focus = focusWidget() ? focusWidget() : this;
-        ShowCommandMenu(focus->mapToGlobal(focus->rect().center()));
-    });
-    using CommandTable::Command;
+    commands_ = new CommandActions(*this, [this](Command command) { RunCommand(command); });
     using CommandTable::KeyName;
     Button3->setToolTip(QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2")
                             .arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));
@@ -302,11 +227,7 @@ void TForm1::CreateCommands()
 
 QAction *TForm1::CommandAction(CommandTable::Command command) const
 {
-    for (std::size_t k = 0; k < CommandTable::kRows.size(); ++k) {
-        if (CommandTable::kRows[k].command == command)
-            return commands_[k];
-    }
-    return nullptr;
+    return commands_->Action(command);
 }
 
 // Names for screen readers where a control's own text does not say what it is.
@@ -342,15 +263,6 @@ void TForm1::SaveGridAs()
     SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
 }
 
-void TForm1::ColorLine(Listing::Line line, TColor color)
-{
-    if (color == clRed)
-        liveLines_.Add(line);
-    else
-        liveLines_.Remove(line);
-    PaintLine(line, color);
-}
-
 void TForm1::ShowListing(Listing::LineSet lines)
 {
     for (int line = 1; line <= Listing::kLines; ++line)
@@ -376,7 +288,7 @@ void TForm1::DescribeLine(Listing::Line line)
     QStringList said;
     if (label->Color() == clRed)
         said << QCoreApplication::translate("TForm1", kCurrentLine);
-    if (breakpoints_.Has(line))
+    if (state_.HasBreakpoint(line))
         said << QCoreApplication::translate("TForm1", kBreakpointLine);
     const QString description = said.join(QStringLiteral(", "));
     if (label->accessibleDescription() != description)
@@ -399,19 +311,6 @@ void TForm1::Delay(std::int32_t ms)
     do
         Application->HandleMessages(start + length);
     while (GetTickCount() - start < length);
-}
-
-void TForm1::PacedWait(std::int32_t ms)
-{
-    if (ms <= 0) {
-        Delay(ms);
-        return;
-    }
-    const std::uint32_t start = GetTickCount();
-    const std::uint32_t length = static_cast<std::uint32_t>(ms);
-    do
-        Application->HandleMessages(start + length);
-    while (GetTickCount() - start < length && !state_.StepInFlight());
 }
 
 void TForm1::FormCreate(TObject *)
@@ -451,64 +350,11 @@ void TForm1::HoldWhilePaused()
         Delay(kPauseSlice);
 }
 
-void TForm1::RunWait()
-{
-    const RunState::StepEnd end = state_.StepEnds(liveLines_, breakpoints_.Lines());
-    // Every step shown for a while gets its values and its sentence; at full speed they follow at
-    // the screen's pace, and a hold or the run's end shows the last step's (Render).
-    const bool fullSpeed
-        = end != RunState::StepEnd::Hold && StepLength() <= 0 && !state_.IsPaused() && !state_.ShowsEarlierStep();
-    pacer_->SetPaced(fullSpeed);
-    // At full speed, set just before the frame that paints them.
-    const bool teachingDue = teaching_ && (!fullSpeed || pacer_->FrameDue());
-    if (teachingDue)
-        ShowTeaching();
-    if (teachingDue || state_.IsPaused() || state_.ShowsEarlierStep())
-        ShowStatus();
-    if (end == RunState::StepEnd::Hold) {
-        // Whatever the slider says: the step is shown, and the run stands still at once.
-        Render();
-        for (int back = state_.TakeBacksAfterStep(); back > 0; --back)
-            StepBackCommand();
-        HoldWhilePaused();
-    } else {
-        // The step length is read from the slider afresh at every wait.
-        PacedWait(StepLength());
-        if (state_.HoldAfterPacedWait())
-            HoldWhilePaused();
-    }
-    AskBeforeNextStep();
-    if (state_.ShowsEarlierStep()) {
-        state_.ShowStep(0);
-        ShowShownStep();
-    }
-}
-
-void TForm1::AskBeforeNextStep()
-{
-    if (!state_.QuestionsOn() || !(state_.IsRunning() || state_.IsPaused()))
-        return;
-    const std::optional<StepHistory::Upcoming> upcoming = state_.History().Next();
-    if (!upcoming)
-        return;
-    const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_.Lines());
-    if (!line || !state_.Ask(Question::About(*line, upcoming->next)))
-        return;
-    answerHint_.clear();
-    Render();
-    // Held like a pause: PAUSE, STOP, closing and the history keys act meanwhile.
-    while (state_.Asking())
-        Delay(kPauseSlice);
-    Render();
-}
-
 void TForm1::AnswerQuestion(const QString &given)
 {
     if (!state_.Asking())
         return;
-    const Question question = *state_.Asked();
-    const Question::Judgement judgement = state_.Answer(given.toUtf8().toStdString());
-    answerHint_ = state_.Asking() ? QuestionText::Refused(question, judgement) : QString();
+    state_.Answer(given.toUtf8().toStdString());
     Render();
 }
 
@@ -546,12 +392,7 @@ void TForm1::Render()
     if (teaching_)
         ShowTeaching(); // the counter tells the phase
     ShowStatus();
-    for (std::size_t k = 0; k < commands_.size(); ++k) {
-        const CommandTable::Row &row = CommandTable::kRows[k];
-        commands_[k]->setEnabled((this->*row.enabled)());
-        if (row.checked)
-            commands_[k]->setChecked((this->*row.checked)());
-    }
+    commands_->Refresh(state_);
     if (questionPanel_) {
         // The question on screen is not judged yet: "0 z 1" before its answer would read as a miss.
         Score judged = state_.GetScore();
@@ -561,45 +402,9 @@ void TForm1::Render()
     }
 }
 
-QString TForm1::StepText(std::int64_t k) const
-{
-    if (const std::optional<std::int64_t> total = state_.Total())
-        return QCoreApplication::translate("TForm1", "Krok %1 z %2").arg(k).arg(*total);
-    return QCoreApplication::translate("TForm1", "Krok %1").arg(k);
-}
-
-QString TForm1::StatusText() const
-{
-    const auto step = [this](std::int64_t k) { return StepText(k); };
-    // While a question is asked, the status prompts (or tells why an answer was refused); after
-    // its step it tells how the answer went, until the next question. The teaching view tells each
-    // step's values, so there the note stays with the step asked about.
-    QString question;
-    const std::optional<RunState::Feedback> &feedback = state_.LastFeedback();
-    if (state_.Asking())
-        question = answerHint_.isEmpty()
-            ? QCoreApplication::translate("TForm1", "Otázka %1: odpovedz, Esc preskočí").arg(state_.GetScore().asked)
-            : answerHint_;
-    else if (feedback && (!teaching_ || ShownValues() == feedback->question.step))
-        question = QuestionText::Feedback(*feedback);
-    if (teaching_) {
-        if (state_.ShowsEarlierStep() || question.isEmpty())
-            return TeachingStatus();
-        return state_.Asking() ? question : question + QStringLiteral(" – ") + TeachingStatus();
-    }
-    if (state_.ShowsEarlierStep())
-        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(step(state_.ShownStep()));
-    if (state_.IsPaused())
-        return question.isEmpty() ? step(state_.LiveStep())
-                                  : question + QStringLiteral(" – ") + step(state_.LiveStep());
-    if (state_.LastRunStopped())
-        return QCoreApplication::translate("TForm1", kStoppedMessage);
-    return question;
-}
-
 void TForm1::ShowStatus()
 {
-    const QString text = StatusText();
+    const QString text = StatusText::Line(state_, teaching_);
     if (Label1->Caption() != text)
         Label1->SetCaption(text);
 }
@@ -609,25 +414,23 @@ void TForm1::ShowShownStep()
     const std::int64_t shown = state_.ShowsEarlierStep() ? state_.ShownStep() : 0;
     if (shown != renderedStep_) {
         if (shown > 0) {
-            ShowStep(shown);
+            ShowEarlierStep(*state_.Earlier());
         } else {
             StringGrid1->ShowLive();
             ListBox1->ShowAll();
-            ShowListing(liveLines_);
+            ShowListing(state_.LiveLines());
         }
         renderedStep_ = shown;
     }
-    if (shown == 0)
-        earlierValues_.reset();
     if (teaching_)
         ShowTeaching();
     ShowStatus();
+    // Going back and forth changes what a step back can do.
+    commands_->Refresh(state_);
 }
 
-void TForm1::ShowStep(std::int64_t step)
+void TForm1::ShowEarlierStep(const StepHistory::State &state)
 {
-    const StepHistory::State state = state_.History().At(step);
-    earlierValues_ = state.values;
     std::vector<QStringList> rows;
     rows.reserve(state.rows.size());
     for (const TraceRecorder::Row &row : state.rows) {
@@ -644,7 +447,6 @@ void TForm1::ShowStep(std::int64_t step)
 void TForm1::Button3Click(TObject *)
 {
     state_.RunPrepares();
-    tracker_ = ValueTracker();
     follower_->Restart();
     ShowShownStep();
     total_.Cancel();
@@ -655,8 +457,8 @@ void TForm1::Button3Click(TObject *)
     ListBox1->SetVisible(true);
     StringGrid1->SetVisible(true);
     // The lines a previous run leaves red: line 3 after a stop, line 10 after its end.
-    ColorLine(Listing::InnerTest, clBtnFace);
-    ColorLine(Listing::OuterEnd, clBtnFace);
+    PaintLine(Listing::InnerTest, clBtnFace);
+    PaintLine(Listing::OuterEnd, clBtnFace);
     StringGrid1->SetRowCount(1);
     for (int column = 0; column < 4; ++column) {
         const std::string_view title = DigitTrace::ColumnTitles[std::size_t(column)];
@@ -676,13 +478,18 @@ void TForm1::Button3Click(TObject *)
 
     state_.RunStarts(count);
     total_.Start(count);
-    AskBeforeNextStep();
+    // The run ends on every way out of it: a failure inside the run ends it as a stop does, and is
+    // shown as any other error once the window is idle again.
+    bool stopped = true;
+    const ScopeExit runEnds([this, &stopped] {
+        total_.Cancel();
+        state_.RunEnds(stopped);
+        ShowShownStep();
+        Render(); // also ends the frame pace
+    });
     RunView view(*this);
-    const DigitTrace::End end = DigitTrace::Run(count, view);
-    total_.Cancel();
-    state_.RunEnds(end == DigitTrace::End::Stopped);
-    ShowShownStep();
-    Render();
+    view.AskBeforeNextStep();
+    stopped = DigitTrace::Run(count, view) == DigitTrace::End::Stopped;
 }
 
 void TForm1::Button5Click(TObject *)
@@ -705,39 +512,8 @@ void TForm1::FormClose(TObject *, TCloseAction &)
 
 void TForm1::RunCommand(CommandTable::Command command)
 {
-    const CommandTable::Row &row = CommandTable::RowOf(command);
-    if ((this->*row.enabled)())
-        (this->*row.handler)();
-}
-
-bool TForm1::CanRunOrPlay() const
-{
-    return state_.IsIdle() || state_.IsPaused() || state_.Asking();
-}
-
-bool TForm1::CanStep() const
-{
-    return state_.IsIdle() || state_.IsRunning() || state_.IsPaused();
-}
-
-bool TForm1::CanStepBack() const
-{
-    return state_.IsIdle() || state_.IsPaused();
-}
-
-bool TForm1::CanStop() const
-{
-    return state_.IsRunning();
-}
-
-bool TForm1::CanToggleBreakpoint() const
-{
-    return state_.IsRunning() || state_.IsPaused();
-}
-
-bool TForm1::CanSave() const
-{
-    return StringGrid1->Visible() && (state_.IsIdle() || state_.IsPaused());
+    if (state_.Allows(command, FullScreen()))
+        (this->*CommandTable::RowOf(command).handler)();
 }
 
 void TForm1::RunOrPlayCommand()
@@ -772,8 +548,10 @@ void TForm1::StepCommand()
 
 void TForm1::StepBackCommand()
 {
-    if (!state_.StepBackRequested())
+    if (!state_.StepBackRequested()) {
+        commands_->Refresh(state_);
         return;
+    }
     if (const std::optional<std::int64_t> before = state_.StepBefore()) {
         state_.ShowStep(*before);
         ShowShownStep();
@@ -788,7 +566,7 @@ void TForm1::StopCommand()
 void TForm1::BreakpointCommand()
 {
     for (int line = 1; line <= Listing::kLines; ++line) {
-        if (ListingLine(Listing::Line(line))->Color() == clRed) {
+        if (state_.ShownLines().Has(Listing::Line(line))) {
             ToggleBreakpoint(Listing::Line(line));
             break;
         }
@@ -820,27 +598,6 @@ void TForm1::ZoomResetCommand()
     ZoomByKey(Zoom::Stored);
 }
 
-bool TForm1::CanToggleQuestions() const
-{
-    return state_.IsIdle() || state_.IsPaused();
-}
-
-// Esc skips a question; in full screen, with no question and no box open, it leaves full screen.
-bool TForm1::CanSkipQuestion() const
-{
-    return state_.Asking() || FullScreen();
-}
-
-bool TForm1::CanPicture() const
-{
-    return state_.IsIdle() || state_.IsPaused();
-}
-
-bool TForm1::CanZoom() const
-{
-    return !FullScreen();
-}
-
 void TForm1::PictureCommand()
 {
     SaveWindowPictureAs(*this);
@@ -849,11 +606,6 @@ void TForm1::PictureCommand()
 void TForm1::FullScreenCommand()
 {
     SetFullScreen(!FullScreen());
-}
-
-bool TForm1::CanAnswerYesNo() const
-{
-    return state_.Asking() && state_.Asked()->kind == Question::Kind::YesNo;
 }
 
 bool TForm1::QuestionsChecked() const
@@ -883,17 +635,17 @@ void TForm1::SkipQuestionCommand()
 
 void TForm1::AnswerYesCommand()
 {
-    AnswerQuestion(QStringLiteral("A"));
+    AnswerQuestion(QChar(state_.AnswerLetters().yes));
 }
 
 void TForm1::AnswerNoCommand()
 {
-    AnswerQuestion(QStringLiteral("N"));
+    AnswerQuestion(QChar(state_.AnswerLetters().no));
 }
 
 void TForm1::ToggleBreakpoint(Listing::Line line)
 {
-    breakpoints_.Toggle(line);
+    state_.ToggleBreakpoint(line);
     DescribeLine(line);
     Panel2->update();
 }
@@ -920,13 +672,13 @@ void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
     if (teaching_) {
         for (int line = 1; line <= Listing::kLines; ++line) {
             const TLabel *label = ListingLine(Listing::Line(line));
-            TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), breakpoints_.Has(Listing::Line(line)),
+            TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), state_.HasBreakpoint(Listing::Line(line)),
                                  label->Color() == clRed);
         }
         return;
     }
     for (int line = 1; line <= Listing::kLines; ++line) {
-        if (breakpoints_.Has(Listing::Line(line)))
+        if (state_.HasBreakpoint(Listing::Line(line)))
             Breakpoints::PaintMarker(Canvas, ListingLine(Listing::Line(line))->geometry());
     }
 }
@@ -943,7 +695,7 @@ void TForm1::SetTeachingView(bool on)
     if (on == teaching_)
         return;
     teaching_ = on;
-    ApplyTeachingLayout();
+    TeachingLayout::Apply(*this, teaching_);
     if (teaching_)
         ShowTeaching();
     else
@@ -951,81 +703,10 @@ void TForm1::SetTeachingView(bool on)
     Render();
 }
 
-void TForm1::ApplyTeachingLayout()
-{
-    const int shift = teaching_ ? TeachingLayout::kListingLeft - StoredLayout::kListingLeft : 0;
-    std::optional<std::pair<QColor, QColor>> look;
-    if (teaching_)
-        look.emplace(TeachingPalette::ToQColor(TeachingPalette::kCurrentBar),
-                     TeachingPalette::ToQColor(TeachingPalette::kCurrentText));
-    const int room = StoredLayout::Find("Panel2")->width - 2 - StoredLayout::kListingLeft - shift;
-    for (std::size_t k = 0; k < StoredLayout::kListing.size(); ++k) {
-        const StoredLayout::ListingText &line = StoredLayout::kListing[k];
-        const int cut = teaching_ && line.blanksBefore > TeachingLayout::kIndentCut ? TeachingLayout::kIndentCut : 0;
-        TLabel *label = listing_[k];
-        label->SetCaption(QString(line.blanksBefore - cut, u' ') + QString::fromLatin1(line.text)
-                          + QString(line.blanksAfter, u' '));
-        label->SetBounds(StoredLayout::kListingLeft + shift, label->Top(), std::min(line.width, room), label->Height());
-        label->SetHighlightLook(look);
-    }
-    const StoredLayout::Control &status = teaching_ ? TeachingLayout::kStatusLine : *StoredLayout::Find("Label1");
-    Label1->SetBounds(status.left, status.top, status.width, status.height);
-    Label1->SetWordWrap(teaching_);
-    const StoredLayout::Control &questions = teaching_ ? TeachingLayout::kQuestionPanel : StoredLayout::kQuestionPanel;
-    questionPanel_->SetBounds(questions.left, questions.top, questions.width, questions.height);
-    SetClientSize(StoredLayout::kClientWidth, teaching_ ? TeachingLayout::kClientHeight : StoredLayout::kClientHeight);
-    variables_->SetVisible(teaching_);
-    // Before the first run the listing shows only in the teaching view; the grid shows once a run began.
-    if (!StringGrid1->Visible())
-        Panel2->SetVisible(teaching_);
-    Panel2->update();
-}
-
-std::optional<StepValues> TForm1::ShownValues() const
-{
-    if (state_.ShowsEarlierStep())
-        return earlierValues_;
-    if (state_.LiveStep() > 0)
-        return tracker_.Last();
-    return std::nullopt;
-}
-
-QString TForm1::StepCounter() const
-{
-    if (state_.LiveStep() == 0)
-        return QString();
-    if (state_.ShowsEarlierStep())
-        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(StepText(state_.ShownStep()));
-    if (state_.IsPaused())
-        return QCoreApplication::translate("TForm1", "%1 – pozastavené").arg(StepText(state_.LiveStep()));
-    return StepText(state_.LiveStep());
-}
-
-QString TForm1::TeachingStatus() const
-{
-    if (state_.GetPhase() == RunState::Phase::Stopping)
-        return Narrator::Stopping();
-    if (state_.LastRunStopped())
-        return QCoreApplication::translate("TForm1", kStoppedMessage);
-    const std::optional<StepValues> values = ShownValues();
-    if (!values)
-        return QString();
-    const QString said = Narrator::Text(*values);
-    if (state_.ShowsEarlierStep())
-        return QCoreApplication::translate("TForm1", "%1 (späť)").arg(said);
-    if (state_.IsPaused()) {
-        for (int line = 1; line <= Listing::kLines; ++line) {
-            if (liveLines_.Has(Listing::Line(line)) && breakpoints_.Has(Listing::Line(line)))
-                return Narrator::AtBreakpoint(Listing::Line(line), said);
-        }
-    }
-    return said;
-}
-
 void TForm1::ShowTeaching()
 {
-    variables_->Show(ShownValues());
-    variables_->ShowCounter(StepCounter());
+    variables_->Show(state_.ShownValues());
+    variables_->ShowCounter(StatusText::Counter(state_));
     if (StringGrid1->Visible())
         follower_->Follow();
     // The list repaints an item it is asked to show even when it is in view already.
@@ -1044,13 +725,5 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::ShowCommandMenu(const QPoint &globalPosition)
 {
-    // Not modal: a run goes on while the menu is open.
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("CommandMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setToolTipsVisible(true);
-    DialogZoom::Apply(*menu, this);
-    for (QAction *action : commands_)
-        menu->addAction(action);
-    menu->popup(globalPosition);
+    commands_->ShowMenu(globalPosition);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Breakpoints.h"
 #include "Button.h"
 #include "CommandTable.h"
 #include "Edit.h"
@@ -15,12 +14,12 @@
 #include "Timer.h"
 #include "TraceSink.h"
 #include "TrackBar.h"
-#include "ValueTracker.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class CommandActions;
 class FramePacer;
 class GridFollower;
 class QAction;
@@ -98,19 +97,7 @@ public:
     void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();
-    bool CanRunOrPlay() const;
-    bool CanStep() const;
-    bool CanStepBack() const;
-    bool CanStop() const;
-    bool CanToggleBreakpoint() const;
-    bool CanSave() const;
-    bool CanToggleQuestions() const;
-    bool CanSkipQuestion() const;
-    bool CanPicture() const;
-    bool CanZoom() const;
-    bool CanAnswerYesNo() const;
     bool QuestionsChecked() const;
-    bool Always() const { return true; }
 
     // The teaching view: the variables panel, the narrator in the status line, the grid following
     // the step, the listing before the first run, the arrow and the larger dots. Off, the window is
@@ -120,8 +107,6 @@ public:
     TNotifyEvent OnTeachingView;
     VariablesPanel *Variables() const { return variables_; }
     const GridFollower &Follower() const { return *follower_; }
-    // The values of the step shown; none before a run's first step.
-    std::optional<StepValues> ShownValues() const;
     // The menu of every command with its key, at a point of the screen.
     void ShowCommandMenu(const QPoint &globalPosition);
     // Questions (F7, --questions): the run holds before each question step and asks what it will do.
@@ -137,12 +122,9 @@ public:
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;
 
-    // The run: its phase, its steps and the step shown.
+    // The run: its phase, its steps, the step shown, the breakpoints and the lines the run has red.
     const RunState &Run() const { return state_; }
-    const Breakpoints &BreakpointLines() const { return breakpoints_; }
     void ToggleBreakpoint(Listing::Line line);
-    // The listing lines that the run has red now, whatever step is shown.
-    Listing::LineSet LiveLines() const { return liveLines_; }
     // Shows these lines red and the others plain, without changing what the run has red.
     void ShowListing(Listing::LineSet lines);
 
@@ -150,7 +132,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    class RunView;
+    friend class RunView;
 
     void CreateListing();
     void CreateControls();
@@ -159,8 +141,7 @@ private:
     void NameForAssistiveTools();
     void CreateCommands();
 
-    // Highlights (clRed) or plains (clBtnFace) a listing line, as the run has it.
-    void ColorLine(Listing::Line line, TColor color);
+    // Paints a listing line red (clRed) or plain (clBtnFace).
     void PaintLine(Listing::Line line, TColor color);
     // Tells assistive tools which line is being carried out and which lines have a breakpoint,
     // since neither the red bar nor the dot says anything to a screen reader.
@@ -169,49 +150,31 @@ private:
     // Shows the run's phase: the buttons, the pause timer, the status line, the commands' states.
     void Render();
     void ShowStatus();
-    QString StatusText() const;
-    QString StepText(std::int64_t step) const;
     // Shows the step the run state says is shown: an earlier one as a view over the live
     // listing, grid and list, which stay as the run left them; or the live one.
     void ShowShownStep();
-    void ShowStep(std::int64_t step);
+    void ShowEarlierStep(const StepHistory::State &state);
 
     // Asks for a file and saves the grid there as CSV, as it is shown: once a run has shown it,
     // and while no run moves it (idle, or paused).
     void SaveGridAs();
-    // The run's wait at the end of each step: the paced delay, or a hold where the step ends
-    // paused (F8, a breakpoint).
-    void RunWait();
     // Holds the run while paused, until PLAY or F8 lets it go on.
     void HoldWhilePaused();
-    // With questions on, holds before the next step while its question is asked, if it is a question step.
-    void AskBeforeNextStep();
-    // Delay, cut short when a step granted by F8 need not wait out the slider.
-    void PacedWait(std::int32_t ms);
 
     TLabel *listing_[Listing::kLines];
-    Listing::LineSet liveLines_;
-    Breakpoints breakpoints_;
     RunState state_;
     StepTotal total_;
     std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
-    std::vector<QAction *> commands_;
+    CommandActions *commands_ = nullptr;
 
-    // Shows the teaching view's layout and looks, or the stored ones.
-    void ApplyTeachingLayout();
     // Shows the step's values, the counter, the grid's row and the list's end; teaching view only.
     void ShowTeaching();
-    QString StepCounter() const;
-    QString TeachingStatus() const;
 
     bool teaching_ = false;
     VariablesPanel *variables_ = nullptr;
     GridFollower *follower_ = nullptr;
-    FramePacer *pacer_ = nullptr;             // paints at the screen's pace during a run at full speed
-    ValueTracker tracker_;                    // the live run's variables
-    std::optional<StepValues> earlierValues_; // the earlier step's, while one is shown
+    FramePacer *pacer_ = nullptr; // paints at the screen's pace during a run at full speed
     QuestionPanel *questionPanel_ = nullptr;
-    QString answerHint_; // why the last answer was refused, while its question stays
 };
 
 extern TForm1 *Form1;

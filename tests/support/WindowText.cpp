@@ -20,7 +20,7 @@ WindowText WindowText::Shown(const TForm1 &form)
 WindowText WindowText::Live(const TForm1 &form)
 {
     WindowText text;
-    text.lines_ = form.LiveLines().Bits();
+    text.lines_ = form.Run().LiveLines().Bits();
     text.rows_ = GridRows(*form.StringGrid1);
     for (int k = 0; k < form.ListBox1->Count(); ++k)
         text.items_ << form.ListBox1->Item(k);

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every command of the program, whatever shows it: a key, a menu entry, a button, a tap. The run's
+// state decides when each one acts (RunState::Allows); a front end binds them to its keys and labels.
+enum class Command {
+    RunOrPlay,
+    Step,
+    StepBack,
+    Stop,
+    Breakpoint,
+    TeachingView,
+    Questions,
+    SkipQuestion,
+    AnswerYes,
+    AnswerNo,
+    Help,
+    Save,
+    Picture,
+    FullScreen,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset
+};
