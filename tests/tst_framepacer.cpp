@@ -14,12 +14,17 @@ public:
     int value = 0;
     int paints = 0;
     int paintedValue = -1;
+    // A value worth setting only once a frame, as the teaching view's texts: set by OnFrame.
+    int framed = 0;
+    int paintsBehind = 0; // paints that showed it older than the value beside it
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         ++paints;
         paintedValue = value;
+        if (framed != value)
+            ++paintsBehind;
     }
 };
 
@@ -57,6 +62,7 @@ private slots:
     void pacedPaintsOncePerFrame();
     void whatChangedIsPaintedWhenThePaceEnds_data();
     void whatChangedIsPaintedWhenThePaceEnds();
+    void whatIsSetAtTheFrameIsPaintedWithIt();
 };
 
 void TestFramePacer::pacedPaintsOncePerFrame_data()
@@ -122,6 +128,42 @@ void TestFramePacer::whatChangedIsPaintedWhenThePaceEnds()
     window.Step(pacer);
     window.Step(pacer);
     QCOMPARE(window.child->paints - before, 2);
+}
+
+// The pacer tells just before it lets a paced paint through, whichever way the paint comes (a frame
+// due at a wait, or the window's own request once a frame has passed), so what is set then is
+// painted with the rest of the same step: one look at the clock decides both.
+void TestFramePacer::whatIsSetAtTheFrameIsPaintedWithIt()
+{
+    VirtualClock clock(5000);
+    ClockOverride useIt(clock);
+    Window window;
+    FramePacer pacer(window.top);
+    int frames = 0;
+    pacer.OnFrame = [&] {
+        ++frames;
+        window.child->framed = window.child->value;
+    };
+    pacer.SetPaced(true);
+    const int before = window.child->paints;
+    for (int step = 0; step < 160; ++step) {
+        window.Step(pacer);
+        // Now and then the window asks on its own, as a label does when its text changes.
+        if (step % 7 == 3) {
+            ++window.child->value;
+            window.child->update();
+            QCoreApplication::processEvents();
+        }
+    }
+    QVERIFY(window.child->paints - before >= 9);
+    QCOMPARE(window.child->paintsBehind, 0);
+    QVERIFY(frames >= window.child->paints - before);
+    // Unpaced, every change is painted as it comes and nothing is told.
+    pacer.SetPaced(false);
+    const int told = frames;
+    window.child->framed = window.child->value + 1;
+    window.Step(pacer);
+    QCOMPARE(frames, told);
 }
 
 QTEST_MAIN(TestFramePacer)

@@ -1,6 +1,8 @@
 #include "support/FormFixture.h"
 #include "StoredLayout.h"
 
+#include <QAction>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
@@ -32,6 +34,10 @@ void TestIdleWindow::window()
     QCOMPARE(form.font().pixelSize(), StoredLayout::kWindowFont);
     QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans"));
     QVERIFY(Application->MainForm() == &form);
+    // Before any run there is nothing to go back to or to save: the menu offers neither.
+    QVERIFY(!form.CommandAction(CommandTable::Command::StepBack)->isEnabled());
+    QVERIFY(!form.CommandAction(CommandTable::Command::Save)->isEnabled());
+    QVERIFY(form.CommandAction(CommandTable::Command::RunOrPlay)->isEnabled());
 }
 
 static QString TextOf(QWidget *widget)

@@ -2,6 +2,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/WindowText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -36,6 +37,8 @@ private slots:
     void aRunAfterAnotherStartsClean_data();
     void aRunAfterAnotherStartsClean();
     void pauseInTheLastStepEndsWithTheRun();
+    void aFailureInsideARunEndsIt_data();
+    void aFailureInsideARunEndsIt();
 };
 
 void TestRun::startUpRunOf24()
@@ -345,3 +348,43 @@ void TestRun::pauseInTheLastStepEndsWithTheRun()
 
 QTEST_MAIN(TestRun)
 #include "tst_run.moc"
+
+void TestRun::aFailureInsideARunEndsIt_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("teaching");
+    QTest::newRow("full speed, painted once a frame") << 0 << false;
+    QTest::newRow("full speed, teaching view") << 0 << true;
+    QTest::newRow("a paced run") << 1000 << false;
+}
+
+// An error that leaves the run half-way (the trace's own checks) ends the run as a stop does, on
+// its way out: the window is idle again, the error is shown, and the next run goes its whole way.
+void TestRun::aFailureInsideARunEndsIt()
+{
+    QFETCH(int, speed);
+    QFETCH(bool, teaching);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(teaching);
+    form.TrackBar1->SetPosition(speed);
+    fixture.clock.At(fixture.clock.Slept() + 30, [] { throw Exception(QStringLiteral("Chyba uprostred behu")); });
+    ModalAnswerer answerer;
+    form.Button3->click();
+
+    QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+    QCOMPARE(answerer.Boxes().front(), ModalAnswerer::ErrorBox(QStringLiteral("Chyba uprostred behu.")));
+    QVERIFY(form.Run().IsIdle());
+    ExpectIdle(form);
+    QVERIFY(form.Run().LiveStep() > 0);
+    QCOMPARE(form.Label1->Caption(), QStringLiteral("Program bol predčasne ukončený..."));
+    // What is painted agrees with the run's state: the window paints at once again.
+    QVERIFY(form.CommandAction(CommandTable::Command::Save)->isEnabled());
+
+    form.TrackBar1->SetPosition(0);
+    form.Button3->click();
+    QCOMPARE(answerer.Boxes().size(), std::size_t(1));
+    QCOMPARE(form.ListBox1->Count(), 14);
+    ExpectIdle(form);
+}

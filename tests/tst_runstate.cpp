@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 // The run's state as a table of transitions: a script of events from a fresh state, and what the
 // state is after it, with the way the last step ended and what the last query answered.
 //
@@ -14,6 +17,8 @@
 class Script
 {
 public:
+    const RunState &State() const { return state_; }
+
     QString Run(const QString &events)
     {
         for (const QString &event : events.split(u';', Qt::SkipEmptyParts))
@@ -109,6 +114,8 @@ private:
         const Score &score = state_.GetScore();
         if (score.asked > 0)
             parts << QStringLiteral("score %1/%2/%3").arg(score.right).arg(score.asked).arg(score.skipped);
+        if (const std::optional<Listing::Line> line = state_.HeldAtBreakpoint())
+            parts << QStringLiteral("held at breakpoint %1").arg(int(*line));
         if (!last_.isEmpty())
             parts << last_;
         return parts.join(QStringLiteral(", "));
@@ -126,6 +133,8 @@ private slots:
     void transitions_data();
     void transitions();
     void fastPressesEachTakeAStep();
+    void commandsActInTheirStates_data();
+    void commandsActInTheirStates();
     void theShownStep();
 };
 
@@ -141,12 +150,23 @@ void TestRunState::transitions_data()
     QTest::newRow("F8 while running pauses, holding at the step's end")
         << "run; step 1; f8" << "paused, hold at step end, step 1, paced";
     QTest::newRow("... after the paced wait") << "run; step 1; f8; paced" << "paused, step 1, hold after wait";
-    QTest::newRow("a breakpoint holds a running step") << "bp 7; run; step 6; step 7" << "paused, step 2, hold";
+    QTest::newRow("a breakpoint holds a running step")
+        << "bp 7; run; step 6; step 7" << "paused, step 2, held at breakpoint 7, hold";
     QTest::newRow("a breakpoint elsewhere does not") << "bp 7; run; step 6" << "running, step 1, paced";
 
     // Paused.
     QTest::newRow("paused before the tick: the tick holds") << "run; pause; step 2" << "paused, step 1, paced";
-    QTest::newRow("a breakpoint holds a paused step at once") << "bp 3; run; pause; step 3" << "paused, step 1, hold";
+    QTest::newRow("a breakpoint holds a paused step at once")
+        << "bp 3; run; pause; step 3" << "paused, step 1, held at breakpoint 3, hold";
+    // Why the run holds is decided with the hold, not read off the red lines afterwards.
+    QTest::newRow("a pause on a breakpoint's line is a pause")
+        << "run; step 3; bp 3; pause" << "paused, step 1, paced";
+    QTest::newRow("with questions on a breakpoint never holds, so neither says so")
+        << "q on; bp 1; run; step 1; pause" << "paused, step 1, questions, paced";
+    QTest::newRow("F8 from a breakpoint to a plain step: held, not at the breakpoint")
+        << "bp 7; run; step 7; f8; take; step 8" << "paused, step 2, hold";
+    QTest::newRow("the breakpoint taken away while held") << "bp 7; run; step 7; bp 7" << "paused, step 1, hold";
+    QTest::newRow("PLAY ends the hold's reason") << "bp 7; run; step 7; play" << "running, step 1, hold";
     QTest::newRow("F8 while paused grants a step") << "run; pause; f8" << "paused, granted 1, step 0";
     QTest::newRow("the hold lets the granted step go") << "run; pause; f8; take" << "paused, step in flight, step 0, let go";
     QTest::newRow("the granted step is held once shown")
@@ -224,7 +244,7 @@ void TestRunState::transitions_data()
     // Breakpoints ask instead of holding.
     QTest::newRow("with questions on, a breakpoint does not hold after its step")
         << "q on; bp 7; run; step 7" << "running, step 1, questions, paced";
-    QTest::newRow("after F9 it holds again") << "q on; bp 7; run; ask; f9q; step 7" << "paused, step 1, hold";
+    QTest::newRow("after F9 it holds again") << "q on; bp 7; run; ask; f9q; step 7" << "paused, step 1, held at breakpoint 7, hold";
     // The score stays until the next run.
     QTest::newRow("the score stays after the run")
         << "q on; run; ask; answer A; step 9; ask; skip; end" << "idle, step 1, questions, score 1/2/1, asked";
@@ -285,6 +305,70 @@ void TestRunState::theShownStep()
     state.RunEnds(true);
     QCOMPARE(state.StepBefore(), std::optional<std::int64_t>(5));
     QVERIFY(state.LastRunStopped());
+}
+
+void TestRunState::commandsActInTheirStates_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("allowed");
+
+    // One rule a command, asked by every front end: RunOrPlay Step StepBack Stop Breakpoint
+    // Questions SkipQuestion AnswerYes/No Save Picture Zoom; TeachingView, Help and FullScreen always.
+    QTest::newRow("before any run: no step back, nothing to save")
+        << "" << false << "RunOrPlay Step Questions Picture Zoom";
+    QTest::newRow("running") << "run; step 1" << false << "Step Stop Breakpoint Zoom";
+    QTest::newRow("paused") << "run; step 1; pause" << false
+                            << "RunOrPlay Step StepBack Breakpoint Questions Save Picture Zoom";
+    QTest::newRow("stopping") << "run; step 1; stop" << false << "Zoom";
+    QTest::newRow("after a run: a step back") << "run; step 1; step 2; end" << false
+                                              << "RunOrPlay Step StepBack Questions Save Picture Zoom";
+    QTest::newRow("after a run with no step: no step back")
+        << "run; end" << false << "RunOrPlay Step Questions Save Picture Zoom";
+    QTest::newRow("a refused number: the grid was shown")
+        << "run; refused" << false << "RunOrPlay Step Questions Save Picture Zoom";
+    QTest::newRow("a yes/no question") << "q on; run; ask" << false
+                                       << "RunOrPlay Step Stop Breakpoint SkipQuestion AnswerYes/No Zoom";
+    QTest::newRow("full screen: Esc leaves it, the zoom keys rest") << "" << true
+                                                                    << "RunOrPlay Step Questions SkipQuestion Picture";
+}
+
+void TestRunState::commandsActInTheirStates()
+{
+    QFETCH(QString, events);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, allowed);
+    Script script;
+    script.Run(events);
+    const std::pair<const char *, std::vector<Command>> named[] = {
+        {"RunOrPlay", {Command::RunOrPlay}},
+        {"Step", {Command::Step}},
+        {"StepBack", {Command::StepBack}},
+        {"Stop", {Command::Stop}},
+        {"Breakpoint", {Command::Breakpoint}},
+        {"Questions", {Command::Questions}},
+        {"SkipQuestion", {Command::SkipQuestion}},
+        {"AnswerYes/No", {Command::AnswerYes, Command::AnswerNo}},
+        {"Save", {Command::Save}},
+        {"Picture", {Command::Picture}},
+        {"Zoom", {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset}},
+    };
+    QStringList acting;
+    for (const auto &[name, commands] : named) {
+        bool all = true;
+        bool any = false;
+        for (Command command : commands) {
+            const bool allows = script.State().Allows(command, fullScreen);
+            all = all && allows;
+            any = any || allows;
+        }
+        QVERIFY2(all == any, name); // a group acts together
+        if (all)
+            acting << QString::fromLatin1(name);
+    }
+    QCOMPARE(acting.join(u' '), allowed);
+    for (Command command : {Command::TeachingView, Command::Help, Command::FullScreen})
+        QVERIFY(script.State().Allows(command, fullScreen));
 }
 
 QTEST_GUILESS_MAIN(TestRunState)

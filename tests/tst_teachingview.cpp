@@ -77,6 +77,8 @@ private slots:
     void arrowStandsByTheRedLineWhenTheRunStops_data();
     void arrowStandsByTheRedLineWhenTheRunStops();
     void screenReadersHearNameAndValue();
+    void holdSaysWhyItHolds_data();
+    void holdSaysWhyItHolds();
 };
 
 void TestTeachingView::offByDefault()
@@ -524,3 +526,47 @@ void TestTeachingView::screenReadersHearNameAndValue()
 
 QTEST_MAIN(TestTeachingView)
 #include "tst_teachingview.moc"
+
+void TestTeachingView::holdSaysWhyItHolds_data()
+{
+    QTest::addColumn<bool>("questions");
+    QTest::addColumn<bool>("atBreakpoint");
+    // With questions on a breakpoint asks before its step and never holds after it: a PAUSE that
+    // comes while its line is red is a pause, not a breakpoint's hold.
+    QTest::newRow("questions on: PAUSE on a breakpoint's line is a pause") << true << false;
+    QTest::newRow("questions off: the breakpoint holds and says so") << false << true;
+}
+
+void TestTeachingView::holdSaysWhyItHolds()
+{
+    QFETCH(bool, questions);
+    QFETCH(bool, atBreakpoint);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(true);
+    form.SetQuestions(questions);
+    form.ToggleBreakpoint(Listing::OuterLoop);
+    form.TrackBar1->SetPosition(1000);
+    Driver driver(fixture);
+    QString status;
+    const auto lineOneRed = [&form] { return form.Run().LiveLines().Has(Listing::OuterLoop); };
+    if (questions) {
+        // The first step's question answered, PAUSE while its line is red.
+        driver.When([&] { return form.Run().Asking(); }, [&] { form.AnswerQuestion(QStringLiteral("0")); })
+            .When([&] { return lineOneRed() && form.Run().IsRunning() && !form.Run().Asking(); },
+                  [&] { PostClick(form.Button2); });
+    }
+    driver.When([&] { return form.Timer1->Enabled() && lineOneRed(); },
+                [&] {
+                    status = form.Label1->Caption();
+                    form.SetQuestions(false);
+                    form.ToggleBreakpoint(Listing::OuterLoop);
+                    form.TrackBar1->SetPosition(0);
+                    PostClick(form.Button2);
+                });
+    form.Button3->click();
+    QVERIFY(driver.Done());
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.contains(QStringLiteral("Bod prerušenia, riadok 1")), atBreakpoint);
+}

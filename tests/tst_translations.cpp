@@ -1,16 +1,19 @@
 #include "CommandTable.h"
 #include "DigitTrace.h"
+#include "QuestionPanel.h"
 #include "GridCsv.h"
 #include "StoredLayout.h"
 #include "Translations.h"
 
 #include "support/Catalogue.h"
+#include "support/Driver.h"
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/PseudoTranslator.h"
 #include "support/ShownTexts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -136,6 +139,8 @@ private slots:
     void windowInEachLanguage();
     void sameCsvInEveryLanguage_data();
     void sameCsvInEveryLanguage();
+    void yesAndNoFollowTheLanguage_data();
+    void yesAndNoFollowTheLanguage();
 };
 
 // Under a translation that brackets every text and makes it 30 % longer, every text of the window,
@@ -243,6 +248,52 @@ void TestTranslations::sameCsvInEveryLanguage()
     QVERIFY(slovak.startsWith("i,cifra,poccif,pocdel\r\n"));
     const Translations translations({language, language});
     QCOMPARE(savedRun(QStringLiteral("other.csv")), slovak);
+}
+
+void TestTranslations::yesAndNoFollowTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("other"); // the yes of another language, which answers nothing here
+    QTest::addColumn<QString>("yesButton");
+    QTest::newRow("Slovak") << Language::Slovak << "A" << "Y" << "Áno (A)";
+    QTest::newRow("Czech") << Language::Czech << "A" << "Y" << "Ano (A)";
+    QTest::newRow("English") << Language::English << "Y" << "A" << "Yes (Y)";
+}
+
+// The letters that answer yes and no are the language's, wherever they are shown or typed: the
+// key, the button, the menu and the F1 box.
+void TestTranslations::yesAndNoFollowTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, other);
+    QFETCH(QString, yesButton);
+    const Translations translations({language, language});
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.SetQuestions(true);
+    QCOMPARE(CommandTable::KeyName(Command::AnswerYes), yes);
+    QCOMPARE(CommandTable::KeyName(Command::AnswerNo), QStringLiteral("N"));
+    QVERIFY(form.CommandAction(Command::AnswerYes)->toolTip().endsWith(QStringLiteral("(%1)").arg(yes)));
+    QCOMPARE(form.Questions()->YesButton->Caption(), yesButton);
+    bool otherIgnored = false;
+    bool answered = false;
+    Driver driver(fixture);
+    driver.When([&] { return form.Run().Asking(); },
+                [&] {
+                    QTest::keyClick(&form, other.at(0).toLatin1());
+                    otherIgnored = form.Run().Asking() && !form.Run().Refusal();
+                    QTest::keyClick(&form, yes.at(0).toLatin1());
+                    answered = !form.Run().Asking() && form.Run().GetScore().asked == 1;
+                })
+        .When([&] { return form.Run().Asking(); }, [&] { QTest::keyClick(&form, Qt::Key_F9); });
+    form.Button3->click();
+    QVERIFY(driver.Done());
+    QVERIFY(otherIgnored);
+    QVERIFY(answered);
 }
 
 QTEST_MAIN(TestTranslations)
