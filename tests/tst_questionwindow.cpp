@@ -60,6 +60,8 @@ private slots:
     void neverAskedTwiceOnTheHistory();
     void aClickOnTheListingAnswersWhichLine();
     void refusedAnswersKeepTheQuestion();
+    void aClickAtANumberQuestionSetsABreakpoint();
+    void anAnswerWhileAnEarlierStepIsShown();
     void theNoteAndTheFocusAfterAnAnswer();
     void questionsOffChangeNothing();
     void thePanelCoversNothingAtAnyZoom_data();
@@ -333,6 +335,83 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
     QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8"));
+}
+
+// At a number question a click on a listing line sets a breakpoint, as at any other time: only a
+// "which line next" question takes a click as its answer.
+void TestQuestionWindow::aClickAtANumberQuestionSetsABreakpoint()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.ToggleBreakpoint(Listing::Digit);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    bool stillAsked = false;
+    std::optional<Listing::Line> nextAsked;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  QTest::mouseClick(form.ListingLine(Listing::CountDivisor), Qt::LeftButton, {}, QPoint(30, 10));
+                  stillAsked = form.Run().Asking() && !form.Run().Refusal();
+                  PostKey(&form, Qt::Key_1);
+                  PostKey(&form, Qt::Key_Return);
+              })
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  // The breakpoint set by the click asks too.
+                  nextAsked = form.Run().Asked()->line;
+                  form.RunCommand(CommandTable::Command::SkipQuestion);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY(stillAsked);
+    QCOMPARE(form.Run().Breakpoints(), (Listing::LineSet{Listing::Digit, Listing::CountDivisor}));
+    QCOMPARE(nextAsked, std::optional<Listing::Line>(Listing::CountDivisor));
+    QCOMPARE(form.Run().GetScore(), (Score{1, 2, 1}));
+}
+
+// An answer given while an earlier step is shown (paused at the question, then Shift+F8) is judged
+// against the step asked about, and the run goes on from the live step.
+void TestQuestionWindow::anAnswerWhileAnEarlierStepIsShown()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.ToggleBreakpoint(Listing::Digit);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    std::int64_t asked = 0;
+    QString status;
+    driver.When([&] { return form.Run().Asking(); },
+                [&] {
+                    asked = form.Run().LiveStep();
+                    PostClick(form.Button2);
+                })
+        .When([&] { return form.Run().IsPaused(); }, [&] { PostKey(&form, Qt::Key_F8, Qt::ShiftModifier); })
+        .When([&] { return form.Run().ShowsEarlierStep(); },
+              [&] {
+                  PostKey(&form, Qt::Key_1);
+                  PostKey(&form, Qt::Key_Return);
+              })
+        .When([&] { return !form.Run().Asking(); },
+              [&] {
+                  status = Status(form);
+                  PostClick(form.Button2);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY(asked > 0);
+    QCOMPARE(form.Run().GetScore(), (Score{1, 1, 0}));
+    QVERIFY2(status.startsWith(QStringLiteral("Krok")), qPrintable(status));
+    QVERIFY(form.Run().IsIdle());
+    QCOMPARE(form.ListBox1->Count(), 1);
 }
 
 // An answer out of range or empty is refused and told; the question stays until Esc.

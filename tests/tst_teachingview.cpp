@@ -4,6 +4,7 @@
 
 #include "CommandTable.h"
 #include "GridFollower.h"
+#include "FramePacer.h"
 #include "Narrator.h"
 #include "StartUp.h"
 #include "StoredLayout.h"
@@ -486,13 +487,17 @@ void TestTeachingView::arrowStandsByTheRedLineWhenTheRunStops()
         }
         return lines.join(u' ');
     };
+    // Whatever stands still is painted at once: no paint is held back for a frame.
+    const auto *pacer = dynamic_cast<const FramePacer *>(form.findChild<QObject *>(QStringLiteral("FramePacer")));
+    QVERIFY(pacer);
+    const auto painted = [&] { return pacer->Holding() ? QStringLiteral(", held back") : QString(); };
     Driver driver(fixture);
     QStringList seen;
     const auto held = [&] { return form.Timer1->Enabled() && form.Run().LiveStep() > 0; };
     driver.When(held, [&] {
-        seen << QStringLiteral("held: red %1, arrow %2").arg(redLines(), ArrowLines(form));
+        seen << QStringLiteral("held: red %1, arrow %2%3").arg(redLines(), ArrowLines(form), painted());
         QTest::keyClick(&form, Qt::Key_F8, Qt::ShiftModifier);
-        seen << QStringLiteral("back: red %1, arrow %2").arg(redLines(), ArrowLines(form));
+        seen << QStringLiteral("back: red %1, arrow %2%3").arg(redLines(), ArrowLines(form), painted());
         form.ToggleBreakpoint(Listing::Result);
         PostClick(form.Button2);
     });
@@ -500,7 +505,7 @@ void TestTeachingView::arrowStandsByTheRedLineWhenTheRunStops()
     form.Edit1->SetText(QStringLiteral("30"));
     form.Button3->click();
     QVERIFY(driver.Done());
-    seen << QStringLiteral("after: red '%1', arrow '%2'").arg(redLines(), ArrowLines(form));
+    seen << QStringLiteral("after: red '%1', arrow '%2'%3").arg(redLines(), ArrowLines(form), painted());
     QCOMPARE(seen,
              QStringList({QStringLiteral("held: red 9, arrow 9"), QStringLiteral("back: red 8, arrow 8"),
                           QStringLiteral("after: red '10', arrow '10'")}));

@@ -20,9 +20,7 @@ constexpr int kHelpIndent = 25; // where the descriptions start
 // The zoom steps as a sentence says them: "100, 125, ... or 300".
 QString ZoomSteps()
 {
-    QStringList steps;
-    for (int step : Zoom::Steps)
-        steps << QString::number(step);
+    QStringList steps = Zoom::StepNames();
     const QString last = steps.takeLast();
     return QCoreApplication::translate("CommandLine", "%1 or %2").arg(steps.join(QStringLiteral(", ")), last);
 }

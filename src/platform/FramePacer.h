@@ -29,6 +29,8 @@ public:
     bool FrameDue() const;
     // At each wait while paced: paints what waits once its frame is due.
     void Tick();
+    // The window's paints are held back: paced, or a paint waits for its frame.
+    bool Holding() const { return paced_ || waiting_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

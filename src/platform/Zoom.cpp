@@ -24,11 +24,17 @@ int Smaller(int percent)
     return next == Steps.begin() ? percent : *(next - 1);
 }
 
-QString StepsText()
+QStringList StepNames()
 {
     QStringList steps;
     for (int step : Steps)
         steps << QString::number(step);
+    return steps;
+}
+
+QString StepsText()
+{
+    QStringList steps = StepNames();
     const QString last = steps.takeLast();
     return steps.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

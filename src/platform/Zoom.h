@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,8 @@ int Larger(int percent);
 int Smaller(int percent);
 // "100, 125, ... or 300", for messages and help.
 QString StepsText();
+// The steps as numbers: "100", "125", ... "300".
+QStringList StepNames();
 
 // A length times percent / 100, rounded half up.
 int Scale(int length, int percent);

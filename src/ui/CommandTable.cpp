@@ -194,11 +194,8 @@ QString HelpText()
                     .arg(KeyName(row.command).toHtmlEscaped(),
                          QCoreApplication::translate("CommandTable", row.label).toHtmlEscaped());
     }
-    QStringList steps;
-    for (int step : Zoom::Steps)
-        steps << QString::number(step);
-    const QString zoom
-        = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.").arg(steps.join(QStringLiteral(", ")));
+    const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.")
+                             .arg(Zoom::StepNames().join(QStringLiteral(", ")));
     return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
              QCoreApplication::translate("CommandTable", kQuestionHelp)

@@ -74,8 +74,8 @@ void RunView::Wait()
     const RunState::StepEnd end = state.StepEnds();
     // At full speed the window is painted once a screen frame, and the step's values and sentence
     // are set just before that paint (the pacer's OnFrame); any slower, every step gets its own.
-    const bool fullSpeed
-        = end != RunState::StepEnd::Hold && form_.StepLength() <= 0 && !state.IsPaused() && !state.ShowsEarlierStep();
+    const bool fullSpeed = end != RunState::StepEnd::Hold && Pace::FullSpeed(form_.StepLength()) && !state.IsPaused()
+        && !state.ShowsEarlierStep();
     form_.pacer_->SetPaced(fullSpeed);
     if (!fullSpeed) {
         if (form_.teaching_)
@@ -116,7 +116,7 @@ void RunView::AskBeforeNextStep()
 
 void RunView::PacedWait(std::int32_t ms)
 {
-    if (ms <= 0) {
+    if (Pace::FullSpeed(ms)) {
         form_.Delay(ms);
         return;
     }

@@ -55,6 +55,7 @@ TForm1::TForm1()
     variables_->SetVisible(false);
     follower_ = new GridFollower(*StringGrid1);
     pacer_ = new FramePacer(*this);
+    pacer_->setObjectName(QStringLiteral("FramePacer"));
     // At full speed the teaching view's values and sentence are set just before the paint that
     // shows them, with the listing of the same step.
     pacer_->OnFrame = [this] {

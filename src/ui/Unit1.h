@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "Pace.h"
 #include "Panel.h"
 #include "QuestionPanel.h"
 #include "RunState.h"
@@ -117,7 +118,7 @@ public:
 
     TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
     // How long one step of the animation stays on screen, in ms, read from the slider.
-    int StepLength() const { return TrackBar1->Position() / 2; }
+    int StepLength() const { return Pace::StepLength(TrackBar1->Position()); }
 
     // The pause hold waits in slices of this length; PLAY takes effect within one slice.
     static constexpr int kPauseSlice = 100;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The run's pace, read from the speed slider: a step stays on screen half the slider's value, in
+// ms. At 0 and 1 a step has no time of its own: the run goes at full speed, one round of messages a
+// step, and the screen shows it once a frame.
+namespace Pace {
+
+constexpr std::int32_t StepLength(std::int32_t slider)
+{
+    return slider / 2;
+}
+
+constexpr bool FullSpeed(std::int32_t stepLength)
+{
+    return stepLength <= 0;
+}
+
+} // namespace Pace
