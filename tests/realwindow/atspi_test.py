@@ -84,9 +84,10 @@ def read_every_cell(table_node):
     by_place = [table.getColumnHeader(c).name for c in range(columns)]
     by_place += [table.getAccessibleAt(r, c).name for r in range(rows) for c in range(columns)]
     check("its children read as its header and cells, row by row", [child.name for child in children] == by_place)
-    check("the header's children are column headers",
-          all(child.getRole() == pyatspi.ROLE_COLUMN_HEADER for child in children[:columns]))
-    check("the cells are table cells", all(child.getRole() == pyatspi.ROLE_TABLE_CELL for child in children[columns:]))
+    header_roles = {child.getRoleName() for child in children[:columns]}
+    check("the header's children are column headers: %s" % header_roles, header_roles == {"table column header"})
+    cell_roles = {child.getRoleName() for child in children[columns:]}
+    check("the cells are table cells: %s" % cell_roles, cell_roles == {"table cell"})
     check("each child knows its place", all(children[k].getIndexInParent() == k for k in (0, columns, len(children) - 1)))
 
 
