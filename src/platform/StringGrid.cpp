@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "GridAccessible.h"
 #include "GridDelegate.h"
 #include "GridHeader.h"
 #include "GridModel.h"
@@ -16,6 +17,7 @@ constexpr int kRowHeight = 24;
 
 TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_(5), model_(new GridModel(this))
 {
+    GridAccessible::Install();
     model_->setParent(this);
     rowCount_ = 5;
     fixedRows_ = 1;

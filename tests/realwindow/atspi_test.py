@@ -64,6 +64,7 @@ def main():
           [grid.getColumnHeader(c).name for c in range(4)] == ["i", "cifra", "poccif", "pocdel"])
     check("the row of 24 reads 24, 4, 1, 1",
           [grid.getAccessibleAt(37, c).name for c in range(4)] == ["24", "4", "1", "1"])
+    read_every_cell(find(app, pyatspi.ROLE_TABLE, "Priebeh výpočtu"))
 
     current = [node.name for node in descendants(app)
                if node.getRole() == pyatspi.ROLE_LABEL and node.description == CURRENT_LINE]
@@ -71,6 +72,23 @@ def main():
 
     breakpoints_and_status(app)
     return 0
+
+
+def read_every_cell(table_node):
+    """A screen reader walking the window's tree hears the table child by child: the header, then
+    every row, the same cells the table gives by row and column, each knowing its place."""
+    table = table_node.queryTable()
+    rows, columns = table.nRows, table.nColumns
+    children = [table_node.getChildAtIndex(k) for k in range(table_node.childCount)]
+    check("the table has a child for each cell and header: %d" % len(children), len(children) == (rows + 1) * columns)
+    by_place = [table.getColumnHeader(c).name for c in range(columns)]
+    by_place += [table.getAccessibleAt(r, c).name for r in range(rows) for c in range(columns)]
+    check("its children read as its header and cells, row by row", [child.name for child in children] == by_place)
+    header_roles = {child.getRoleName() for child in children[:columns]}
+    check("the header's children are column headers: %s" % header_roles, header_roles == {"table column header"})
+    cell_roles = {child.getRoleName() for child in children[columns:]}
+    check("the cells are table cells: %s" % cell_roles, cell_roles == {"table cell"})
+    check("each child knows its place", all(children[k].getIndexInParent() == k for k in (0, columns, len(children) - 1)))
 
 
 def click(node):
@@ -139,6 +157,9 @@ def breakpoints_and_status(app):
     find(app, pyatspi.ROLE_PUSH_BUTTON, "PLAY").queryAction().doAction(0)
     result = find(app, pyatspi.ROLE_LIST, "Nájdené čísla")
     wait_for("the run's end", lambda: result.childCount == 14 and status.name == "", 20)
+    grid = find(app, pyatspi.ROLE_TABLE, "Priebeh výpočtu").queryTable()
+    check("read before, the table reads the new run: 39 rows, the row of 24 last but one",
+          grid.nRows == 39 and [grid.getAccessibleAt(37, c).name for c in range(4)] == ["24", "4", "1", "1"])
     earlier_step(result, status)
 
     edit.queryEditableText().setTextContents("100000")
