@@ -260,6 +260,28 @@ QImage Picture(const QString &fileName)
     return QImage(fileName, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+// The two saves of the window, for the tests that hold for both: "CSV" (Ctrl+S) and "PNG" (Ctrl+Shift+S).
+void SaveDirectly(const QString &save, TForm1 &form, const QString &fileName)
+{
+    if (save == "CSV")
+        SaveGridCsv(*form.StringGrid1, fileName);
+    else
+        SavePicture(form.grab().toImage(), fileName);
+}
+
+void PressSaveKey(const QString &save, TForm1 &form)
+{
+    if (save == "CSV")
+        PressCtrlS(form);
+    else
+        PressCtrlShiftS(form);
+}
+
+QString TitleOf(const QString &save)
+{
+    return save == "CSV" ? kDialogTitle : kPictureTitle;
+}
+
 } // namespace
 
 class TestSave : public QObject
@@ -274,6 +296,7 @@ private slots:
     void ctrlSWhilePaused();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden();
+    void cancelledDialogWritesNothing_data();
     void cancelledDialogWritesNothing();
     void unwritableFolder();
     void aWriteThatFailsLeavesTheOldFile();
@@ -287,6 +310,7 @@ private slots:
     void pictureOfAnEarlierStepWhilePaused();
     void pictureDoesNothingDuringARun();
     void pictureThatCannotBeWritten();
+    void aLongFileNameIsShortenedInTheMiddle();
 };
 
 void TestSave::theGridAsShownIsTheTraceOfTheRun_data()
@@ -409,8 +433,16 @@ void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden()
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
+void TestSave::cancelledDialogWritesNothing_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("CSV") << "CSV";
+    QTest::newRow("PNG") << "PNG";
+}
+
 void TestSave::cancelledDialogWritesNothing()
 {
+    QFETCH(QString, save);
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 5);
@@ -418,8 +450,8 @@ void TestSave::cancelledDialogWritesNothing()
     QTemporaryDir folder;
     QVERIFY(QDir::setCurrent(folder.path()));
     FileDialogAnswerer answerer{QString()};
-    PressCtrlS(form);
-    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    PressSaveKey(save, form);
+    QCOMPARE(answerer.titles, QStringList{TitleOf(save)});
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
@@ -510,26 +542,40 @@ void TestSave::ctrlSUnderAFileSizeLimit()
 
 void TestSave::onlyARegularFileIsWritten_data()
 {
+    QTest::addColumn<QString>("save");   // CSV or PNG
     QTest::addColumn<QString>("placed"); // what stands at the name chosen
-    QTest::newRow("a device of the test's own") << "device";
-    QTest::newRow("a link to such a device") << "link to a device";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("nie je obyčajný súbor");
+    for (const QString save : {"CSV", "PNG"}) {
+        const QByteArray name = save.toLatin1();
+        QTest::addRow("%s: a device of the test's own", name.constData()) << save << "device" << notRegular;
+        QTest::addRow("%s: a link to such a device", name.constData()) << save << "link to a device" << notRegular;
+        QTest::addRow("%s: a folder", name.constData()) << save << "folder" << notRegular;
+        // Not a file made wherever the link leads, as the settings' rule is for links too.
+        QTest::addRow("%s: a link to nothing", name.constData())
+            << save << "link to nothing" << QStringLiteral("je to symbolický odkaz, ktorý nikam nevedie");
+    }
 }
 
 // Anything but a regular file at the name is refused with the error box, and stays as it was.
 void TestSave::onlyARegularFileIsWritten()
 {
+    QFETCH(QString, save);
     QFETCH(QString, placed);
+    QFETCH(QString, reason);
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 24);
     QVERIFY(ShowActive(&form));
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
-    const QString file = folder.filePath(QStringLiteral("x.csv"));
+    const QString file = folder.filePath(save == "CSV" ? QStringLiteral("x.csv") : QStringLiteral("x.png"));
     const QString device = placed == "device" ? file : elsewhere.filePath(QStringLiteral("full"));
+    const QString nothing = elsewhere.filePath(QStringLiteral("gone"));
     if (placed == "folder") {
         QVERIFY(QDir().mkdir(file));
+    } else if (placed == "link to nothing") {
+        QVERIFY(QFile::link(nothing, file));
     } else {
         if (!MakeFullDevice(device))
             QSKIP("no device node can be made here");
@@ -537,9 +583,9 @@ void TestSave::onlyARegularFileIsWritten()
             QVERIFY(QFile::link(device, file));
     }
 
-    const QString message = QStringLiteral("Súbor %1 sa nepodarilo uložiť: nie je obyčajný súbor").arg(file);
+    const QString message = QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2").arg(file, reason);
     try {
-        SaveGridCsv(*form.StringGrid1, file);
+        SaveDirectly(save, form, file);
         QFAIL("the save did not fail");
     } catch (const Exception &error) {
         QCOMPARE(error.Message(), message);
@@ -549,20 +595,23 @@ void TestSave::onlyARegularFileIsWritten()
         ModalAnswerer boxes;
         FileDialogAnswerer dialogs(file);
         dialogs.OverwriteConfirmed = true;
-        PressCtrlS(form);
-        QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+        PressSaveKey(save, form);
+        QCOMPARE(dialogs.titles, QStringList{TitleOf(save)});
         QCOMPARE(boxes.Boxes().size(), std::size_t(1));
         QCOMPARE(boxes.Boxes()[0], ModalAnswerer::ErrorBox(message + u'.'));
     }
     if (placed == "folder") {
         QVERIFY(QFileInfo(file).isDir());
         QVERIFY(QDir(file).isEmpty());
+    } else if (placed == "link to nothing") {
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(QFileInfo(file).symLinkTarget(), nothing);
     } else {
         QVERIFY(IsFullDevice(device));
         QCOMPARE(QFileInfo(file).isSymLink(), placed == "link to a device");
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{"x.csv"});
+             QStringList{QFileInfo(file).fileName()});
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              placed == "link to a device" ? QStringList{"full"} : QStringList());
 }
@@ -744,6 +793,35 @@ void TestSave::pictureThatCannotBeWritten()
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"okno.png"});
     QVERIFY(form.Button3->Enabled());
+}
+
+// A file deep in folders: the error box keeps the start of the path and the whole file name, with
+// "…" between, so the box does not cut the name off at its edge; the file stays as it was.
+void TestSave::aLongFileNameIsShortenedInTheMiddle()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("Dokumenty/Informatika/2. ročník/Cifry a deliteľnosť"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/priebeh výpočtu do 24.csv");
+    const QString shown = PathForMessage(file);
+    QVERIFY2(shown.size() < file.size(), qPrintable(shown));
+    QVERIFY2(shown.startsWith(scratch.path().left(20)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("\u2026/priebeh výpočtu do 24.csv")), qPrintable(shown));
+    {
+        UnwritableFolder unwritable(folder);
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(file);
+        PressCtrlS(form);
+        QCOMPARE(dialogs.titles, QStringList{kDialogTitle});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0], ModalAnswerer::ErrorBox(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2.")
+                                                               .arg(shown, QString::fromLocal8Bit(std::strerror(EACCES)))));
+    }
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_MAIN(TestSave)

@@ -5,8 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <map>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -27,7 +31,8 @@ QByteArray Contents(const QString &fileName)
 
 // What a start and one zoom key do with the settings: the zoom read at the start, 200 % saved, and
 // the zoom a later start reads. It is carried out in a child process, which an alarm ends if the
-// settings make it wait; standard error is kept.
+// settings make it wait; standard error is kept. The save may be made under a limit on file size,
+// as a disk that fills up.
 struct Outcome {
     bool finished = false; // by itself, within the alarm's time
     QString read;          // at the start
@@ -35,7 +40,7 @@ struct Outcome {
     QByteArray errors;     // of the start and the save
 };
 
-Outcome StartAndZoom(const QString &fileName, const QTemporaryDir &scratch)
+Outcome StartAndZoom(const QString &fileName, const QTemporaryDir &scratch, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     const QByteArray reportName = QFile::encodeName(scratch.filePath(QStringLiteral("report")));
     const QByteArray errorsName = QFile::encodeName(scratch.filePath(QStringLiteral("errors")));
@@ -46,7 +51,27 @@ Outcome StartAndZoom(const QString &fileName, const QTemporaryDir &scratch)
         dup2(errors, STDERR_FILENO);
         ZoomMemory memory(fileName);
         const QString read = Shown(memory.Load());
+        // Under the limit, standard error goes through a pipe, which the limit does not bound.
+        IgnoreFileSizeSignal();
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_NONBLOCK) != 0)
+            _exit(4);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = std::min(fileSizeLimit, saved.rlim_max);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(5);
         memory.Save(200);
+        if (setrlimit(RLIMIT_FSIZE, &saved) != 0)
+            _exit(6);
+        dup2(errors, STDERR_FILENO);
+        close(pipeEnds[1]);
+        char said[4096];
+        const ssize_t saidSize = ::read(pipeEnds[0], said, sizeof said);
+        if (saidSize > 0 && write(errors, said, size_t(saidSize)) != saidSize)
+            _exit(7);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
         const QByteArray report = (read + u' ' + Shown(ZoomMemory(fileName).Load())).toUtf8();
@@ -102,6 +127,8 @@ void WriteFile(const QString &fileName, const QByteArray &contents)
 }
 
 const QByteArray kStored150 = "[General]\nzoom=150\n";
+// A small file of something else, such as a link at the name could lead to.
+const QByteArray kForeign = "#!/bin/sh\nexec true\n";
 
 } // namespace
 
@@ -112,6 +139,8 @@ class TestSettingsFile : public QObject
 private slots:
     void neverWaitsNorWritesAnythingButItsOwnFile_data();
     void neverWaitsNorWritesAnythingButItsOwnFile();
+    void aFullDiskLeavesTheOlderFile_data();
+    void aFullDiskLeavesTheOlderFile();
 };
 
 void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile_data()
@@ -139,6 +168,12 @@ void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile_data()
     QTest::newRow("a device of its own") << "device" << "none" << "none" << true << "device 1:5" << conf;
     QTest::newRow("a link to a device of its own") << "link to a device" << "none" << "none" << true << "link" << conf;
     QTest::newRow("a link to nothing") << "link to nothing" << "none" << "none" << true << "link" << conf;
+    // A link is followed only to a file that is recognisably this program's settings.
+    QTest::newRow("a link to a file of something else") << "link to a foreign file" << "none" << "none" << true
+                                                         << "link" << conf;
+    QTest::newRow("a link to an empty file") << "link to an empty file" << "none" << "none" << true << "link" << conf;
+    QTest::newRow("a link to a file with a zoom in another section")
+        << "link to another section" << "none" << "none" << true << "link" << conf;
 }
 
 void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile()
@@ -167,8 +202,15 @@ void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile()
         Link(elsewhere.filePath(QStringLiteral("gone")), lock);
     if (placed == "lock of another host")
         WriteFile(lock, "1\ncifry\nanother-host\n");
-    if (placed == "link to a file") {
-        WriteFile(target, kStored150);
+    const std::map<QString, QByteArray> linkedFiles{
+        {QStringLiteral("link to a file"), kStored150},
+        {QStringLiteral("link to a foreign file"), kForeign},
+        {QStringLiteral("link to an empty file"), QByteArray()},
+        {QStringLiteral("link to another section"), "[Other]\nzoom=150\n"},
+    };
+    const auto linked = linkedFiles.find(placed);
+    if (linked != linkedFiles.end()) {
+        WriteFile(target, linked->second);
         Link(target, file);
     }
     if (placed == "fifo")
@@ -201,6 +243,11 @@ void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile()
              folderAfter);
     if (placed == "link to a file")
         QCOMPARE(Contents(target), QByteArray("[General]\nzoom=200\n"));
+    else if (linked != linkedFiles.end())
+        QCOMPARE(Contents(target), linked->second);
+    if (linked != linkedFiles.end())
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("cifry.conf")});
     if (placed == "link to a device") {
         QCOMPARE(Kind(device), QStringLiteral("device 1:5"));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -208,6 +255,47 @@ void TestSettingsFile::neverWaitsNorWritesAnythingButItsOwnFile()
     }
     if (placed == "link to nothing")
         QCOMPARE(Kind(target), QStringLiteral("nothing"));
+}
+
+void TestSettingsFile::aFullDiskLeavesTheOlderFile_data()
+{
+    QTest::addColumn<bool>("throughLink"); // the settings are a link to a file of their own elsewhere
+    QTest::addColumn<rlim_t>("limit");     // bytes a file may hold
+    QTest::newRow("no room at all") << false << rlim_t(0);
+    QTest::newRow("room for half the file") << false << rlim_t(12);
+    QTest::newRow("through a link, room for half the file") << true << rlim_t(12);
+}
+
+// A disk that fills up while the settings are written (here: a limit on file size) leaves both
+// values stored before as they were, and one line says why; a later start reads them.
+void TestSettingsFile::aFullDiskLeavesTheOlderFile()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(rlim_t, limit);
+    QTemporaryDir scratch;
+    QTemporaryDir elsewhere;
+    const QString folder = scratch.filePath(QStringLiteral("cifry"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/cifry.conf");
+    const QString stored = throughLink ? elsewhere.filePath(QStringLiteral("cifry.conf")) : file;
+    const QByteArray before = "[General]\nzoom=150\nteachingView=true\n";
+    QVERIFY(QByteArray("[General]\nzoom=200\nteachingView=true\n").size() > qsizetype(limit));
+    WriteFile(stored, before);
+    if (throughLink)
+        Link(stored, file);
+
+    const Outcome outcome = StartAndZoom(file, scratch, limit);
+    QVERIFY2(outcome.finished, "the start or the zoom key failed or waited");
+    QCOMPARE(outcome.read, QStringLiteral("150"));
+    QCOMPARE(outcome.readLater, QStringLiteral("150"));
+    QCOMPARE(Contents(stored), before);
+    QCOMPARE(outcome.errors, "cifry: " + QFile::encodeName(file) + ": " + std::strerror(EFBIG)
+                                 + "; the settings are ignored\n");
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("cifry.conf")});
+    QCOMPARE(Kind(file), throughLink ? QStringLiteral("link") : QStringLiteral("file"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             throughLink ? QStringList{QStringLiteral("cifry.conf")} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -5,11 +5,18 @@
 #include "DigitTrace.h"
 #include "TraceRecorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +41,67 @@ struct FakeSystem {
     }
 };
 
+// While this lives, what the program writes on standard error goes to a file of its own.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        file_.open();
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { Restore(); }
+
+    // What was written so far; standard error is its own again.
+    QByteArray Text()
+    {
+        Restore();
+        QFile written(file_.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("(cannot be read)");
+    }
+
+private:
+    void Restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// The environment's variables and the current folder given are as they were once this ends.
+class EnvironmentKept
+{
+public:
+    explicit EnvironmentKept(std::initializer_list<const char *> variables) : current_(QDir::currentPath())
+    {
+        for (const char *variable : variables)
+            saved_.emplace_back(variable, qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+    }
+    ~EnvironmentKept()
+    {
+        for (const auto &[variable, value] : saved_) {
+            if (value)
+                qputenv(variable, *value);
+            else
+                qunsetenv(variable);
+        }
+        QDir::setCurrent(current_);
+    }
+
+private:
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> saved_;
+    QString current_;
+};
+
 } // namespace
 
 class TestStartUp : public QObject
@@ -48,6 +116,10 @@ private slots:
     void zoomMemory();
     void zoomMemoryIgnoresWhatIsNoStep_data();
     void zoomMemoryIgnoresWhatIsNoStep();
+    void settingsTextAsRead_data();
+    void settingsTextAsRead();
+    void settingsFolder_data();
+    void settingsFolder();
     void startUpValues_data();
     void startUpValues();
     void zoomKeysAreRemembered();
@@ -151,6 +223,9 @@ void TestStartUp::zoomMemoryIgnoresWhatIsNoStep_data()
     QTest::newRow("not a step") << QByteArray("[General]\nzoom=90\n");
     QTest::newRow("not a number") << QByteArray("[General]\nzoom=big\n");
     QTest::newRow("no zoom") << QByteArray("[General]\nother=150\n");
+    QTest::newRow("a zoom in another section") << QByteArray("[General]\n[Window]\nzoom=150\n");
+    QTest::newRow("a file larger than a settings file")
+        << QByteArray("[General]\nzoom=150\n").leftJustified(ZoomMemory::kLargestFile + 1, '\n');
 }
 
 void TestStartUp::zoomMemoryIgnoresWhatIsNoStep()
@@ -168,6 +243,116 @@ void TestStartUp::zoomMemoryIgnoresWhatIsNoStep()
     ZoomMemory memory(file);
     PrepareWindow(fixture.form(), CommandLine(), memory);
     QCOMPARE(fixture.form().Zoom(), 100);
+}
+
+void TestStartUp::settingsTextAsRead_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("zoom");             // 0: none
+    QTest::addColumn<QString>("teachingView"); // on, off or none
+
+    QTest::newRow("both values") << QByteArray("[General]\nzoom=150\nteachingView=true\n") << 150 << "on";
+    QTest::newRow("teachingView=false is off") << QByteArray("[General]\nteachingView=false\n") << 0 << "off";
+    QTest::newRow("teachingView=yes is neither") << QByteArray("[General]\nteachingView=yes\n") << 0 << "none";
+    QTest::newRow("before any section") << QByteArray("zoom=175\nteachingView=false\n") << 175 << "off";
+    QTest::newRow("another section's values are not ours")
+        << QByteArray("[General]\nzoom=125\n[Other]\nzoom=300\nteachingView=true\n") << 125 << "none";
+    QTest::newRow("[General] again after another section")
+        << QByteArray("[Other]\nzoom=300\n[General]\nteachingView=true\n") << 0 << "on";
+    QTest::newRow("the last of two") << QByteArray("[General]\nzoom=125\nzoom=250\n") << 250 << "none";
+    QTest::newRow("blanks and CR LF line ends") << QByteArray("[General]\r\n  zoom = 200 \r\n") << 200 << "none";
+    QTest::newRow("a file as large as a settings file may be")
+        << QByteArray("[General]\nzoom=150\n").leftJustified(ZoomMemory::kLargestFile, '\n') << 150 << "none";
+}
+
+// What a settings file holds, as the next start reads it.
+void TestStartUp::settingsTextAsRead()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, zoom);
+    QFETCH(QString, teachingView);
+    QVERIFY(stored.size() <= ZoomMemory::kLargestFile);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cifry.conf"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(stored);
+    written.close();
+
+    ZoomMemory memory(file);
+    QCOMPARE(memory.Load(), zoom ? std::optional<int>(zoom) : std::nullopt);
+    const std::optional<bool> view = memory.LoadTeachingView();
+    QCOMPARE(view ? QString::fromLatin1(*view ? "on" : "off") : QStringLiteral("none"), teachingView);
+
+    FormFixture fixture;
+    PrepareWindow(fixture.form(), CommandLine(), memory);
+    QCOMPARE(fixture.form().Zoom(), zoom ? zoom : 100);
+    QCOMPARE(fixture.form().TeachingView(), teachingView == "on");
+}
+
+void TestStartUp::settingsFolder_data()
+{
+    // "unset", or a value; $XDG and $HOME stand for absolute folders of the test's own.
+    QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("file"); // where the settings are kept; empty: nowhere
+
+    QTest::newRow("XDG_CONFIG_HOME") << "$XDG" << "$HOME" << "$XDG/cifry/cifry.conf";
+    QTest::newRow("XDG_CONFIG_HOME without HOME") << "$XDG" << "unset" << "$XDG/cifry/cifry.conf";
+    QTest::newRow("HOME") << "unset" << "$HOME" << "$HOME/.config/cifry/cifry.conf";
+    QTest::newRow("an empty XDG_CONFIG_HOME") << "" << "$HOME" << "$HOME/.config/cifry/cifry.conf";
+    QTest::newRow("a relative XDG_CONFIG_HOME is not used") << "config" << "$HOME" << "$HOME/.config/cifry/cifry.conf";
+    QTest::newRow("no HOME: not the root's /.config") << "unset" << "unset" << "";
+    QTest::newRow("an empty HOME") << "unset" << "" << "";
+    QTest::newRow("a relative HOME") << "unset" << "home" << "";
+    QTest::newRow("neither absolute") << "config" << "home" << "";
+}
+
+// The settings are kept where the freedesktop rule says, and never under the current folder nor
+// the file system's root; with no folder, nothing is stored and one line says so.
+void TestStartUp::settingsFolder()
+{
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, home);
+    QFETCH(QString, file);
+
+    QTemporaryDir xdg;
+    QTemporaryDir homeFolder;
+    QTemporaryDir current;
+    const QString expected = QString(file).replace("$XDG", xdg.path()).replace("$HOME", homeFolder.path());
+    const auto put = [](const char *variable, const QString &value) {
+        if (value == "unset")
+            qunsetenv(variable);
+        else
+            qputenv(variable, QFile::encodeName(value));
+    };
+    QByteArray errors;
+    std::optional<int> read;
+    {
+        const EnvironmentKept kept({"XDG_CONFIG_HOME", "HOME"});
+        put("XDG_CONFIG_HOME", QString(xdgConfigHome).replace("$XDG", xdg.path()));
+        put("HOME", QString(home).replace("$HOME", homeFolder.path()));
+        QVERIFY(QDir::setCurrent(current.path()));
+        StandardErrorCapture capture;
+        ZoomMemory memory;
+        QCOMPARE(memory.FileName(), expected); // before anything could be written elsewhere
+        read = memory.Load();
+        memory.Save(200);
+        memory.SaveTeachingView(true);
+        errors = capture.Text();
+    }
+    QCOMPARE(read, std::nullopt);
+    QVERIFY(QDir(current.path()).isEmpty());
+    if (expected.isEmpty()) {
+        QCOMPARE(errors, QByteArray("cifry: neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored\n"));
+        QVERIFY(QDir(xdg.path()).isEmpty());
+        QVERIFY(QDir(homeFolder.path()).isEmpty());
+    } else {
+        QCOMPARE(errors, QByteArray());
+        QFile stored(expected);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray("[General]\nzoom=200\nteachingView=true\n"));
+    }
 }
 
 void TestStartUp::startUpValues_data()

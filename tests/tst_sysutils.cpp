@@ -17,6 +17,8 @@ private slots:
     void strToIntRejects();
     void quotedForMessage_data();
     void quotedForMessage();
+    void pathForMessage_data();
+    void pathForMessage();
 };
 
 void TestSysUtils::intToStr_data()
@@ -165,6 +167,37 @@ void TestSysUtils::quotedForMessage()
             QCOMPARE(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
         }
     }
+}
+
+void TestSysUtils::pathForMessage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString folders = QStringLiteral("/home/ucitel/Dokumenty/Informatika/2. ročník/deliteľnosť");
+    QTest::newRow("a short path whole") << "/home/ucitel/priebeh.csv" << "/home/ucitel/priebeh.csv";
+    QTest::newRow("60 characters whole") << QString(56, u'a') + ".csv" << QString(56, u'a') + ".csv";
+    // The start and the whole file name, 60 characters in all.
+    QTest::newRow("the folders between left out")
+        << folders + "/priebeh.csv" << QStringLiteral("/home/ucitel/Dokumenty/Informatika/2. ročník/de\u2026/priebeh.csv");
+    QTest::newRow("61 characters") << "/" + QString(48, u'a') + "/priebeh.csv"
+                                   << "/" + QString(46, u'a') + QStringLiteral("\u2026/priebeh.csv");
+    // A file name too long for that keeps its end, with the extension, after 20 characters of the path.
+    QTest::newRow("a long file name keeps its end")
+        << "/home/ucitel/" + QString(30, u'x') + QString(30, u'y') + ".png"
+        << QStringLiteral("/home/ucitel/xxxxxxx\u2026xxxxx") + QString(30, u'y') + ".png";
+    QTest::newRow("a long name without folders")
+        << QString(70, u'n') + ".csv" << QString(20, u'n') + QStringLiteral("\u2026") + QString(35, u'n') + ".csv";
+    QTest::newRow("a surrogate pair is not cut")
+        << "/" + QString(45, u'a') + QString::fromUcs4(U"\U0001F600") + "/" + QString(30, u'b') + "/priebeh.csv"
+        << "/" + QString(45, u'a') + QStringLiteral("\u2026/priebeh.csv");
+}
+
+void TestSysUtils::pathForMessage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(PathForMessage(path), shown);
+    QVERIFY(PathForMessage(path).size() <= 60);
 }
 
 QTEST_GUILESS_MAIN(TestSysUtils)

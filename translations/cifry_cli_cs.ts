@@ -136,10 +136,6 @@
         <translation>na začátku bude výukové zobrazení vypnuté, okno jako vždy; neukládá se</translation>
     </message>
     <message>
-        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
-        <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li nastavena); nic jiného se neukládá. Cokoli jiného než obyčejný soubor nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
-    </message>
-    <message>
         <source>--teaching-view and --classic-view cannot be given together.</source>
         <translation>--teaching-view a --classic-view nelze zadat současně.</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
         <translation>spustí se na celou obrazovku: okno v největší velikosti, která se na obrazovku vejde, uprostřed (F11 nebo Esc vrátí okno)</translation>
+    </message>
+    <message>
+        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
+        <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li to absolutní cesta; není-li absolutní cestou ani ta, ani HOME, neukládá se nic); nic jiného se neukládá. Čte se a nahrazuje jen obyčejný soubor nebo symbolický odkaz na nastavení tohoto programu; cokoli jiného nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
     </message>
 </context>
 <context>
@@ -203,6 +203,14 @@
     <message>
         <source>%1: %2; the settings are ignored</source>
         <translation>%1: %2; nastavení se ignoruje</translation>
+    </message>
+    <message>
+        <source>a symbolic link to a file that is not this program&apos;s settings</source>
+        <translation>symbolický odkaz na soubor, který není nastavením tohoto programu</translation>
+    </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored</source>
+        <translation>ani XDG_CONFIG_HOME, ani HOME není absolutní cesta; nastavení se neukládá</translation>
     </message>
 </context>
 <context>

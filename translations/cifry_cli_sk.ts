@@ -136,10 +136,6 @@
         <translation>na začiatku bude výučbové zobrazenie vypnuté, okno ako vždy; neukladá sa</translation>
     </message>
     <message>
-        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file there, or a file that cannot be read or written, is ignored with one line on standard error</source>
-        <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výučbové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je nastavená); nič iné sa neukladá. Čokoľvek iné ako obyčajný súbor alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
-    </message>
-    <message>
         <source>--teaching-view and --classic-view cannot be given together.</source>
         <translation>--teaching-view a --classic-view sa nedajú zadať spolu.</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
         <translation>spustí sa na celú obrazovku: okno v najväčšej veľkosti, ktorá sa na obrazovku zmestí, v strede (F11 alebo Esc vráti okno)</translation>
+    </message>
+    <message>
+        <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
+        <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výučbové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je to absolútna cesta; ak nie je absolútnou cestou ani tá, ani HOME, neukladá sa nič); nič iné sa neukladá. Číta sa a nahrádza iba obyčajný súbor alebo symbolický odkaz na nastavenia tohto programu; čokoľvek iné alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
     </message>
 </context>
 <context>
@@ -203,6 +203,14 @@
     <message>
         <source>%1: %2; the settings are ignored</source>
         <translation>%1: %2; nastavenia sa ignorujú</translation>
+    </message>
+    <message>
+        <source>a symbolic link to a file that is not this program&apos;s settings</source>
+        <translation>symbolický odkaz na súbor, ktorý nie je nastaveniami tohto programu</translation>
+    </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored</source>
+        <translation>ani XDG_CONFIG_HOME, ani HOME nie je absolútna cesta; nastavenia sa neukladajú</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,18 @@
         <source>nie je obyčajný súbor</source>
         <translation>není obyčejný soubor</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ktorý nikam nevedie</source>
+        <translation>je to symbolický odkaz, který nikam nevede</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh výpočtu ako CSV</source>
+        <translation>Uložit průběh výpočtu jako CSV</translation>
+    </message>
+    <message>
+        <source>priebeh.csv</source>
+        <translation>průběh.csv</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -494,14 +506,6 @@
     <message>
         <source>Stav programu</source>
         <translation>Stav programu</translation>
-    </message>
-    <message>
-        <source>Uložiť priebeh výpočtu ako CSV</source>
-        <translation>Uložit průběh výpočtu jako CSV</translation>
-    </message>
-    <message>
-        <source>priebeh.csv</source>
-        <translation>průběh.csv</translation>
     </message>
     <message>
         <source>Krok %1 z %2</source>

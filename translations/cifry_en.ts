@@ -166,6 +166,18 @@
         <source>nie je obyčajný súbor</source>
         <translation>it is not a regular file</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ktorý nikam nevedie</source>
+        <translation>it is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>Uložiť priebeh výpočtu ako CSV</source>
+        <translation>Save the trace grid as CSV</translation>
+    </message>
+    <message>
+        <source>priebeh.csv</source>
+        <translation>trace.csv</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -494,14 +506,6 @@
     <message>
         <source>Stav programu</source>
         <translation>Program status</translation>
-    </message>
-    <message>
-        <source>Uložiť priebeh výpočtu ako CSV</source>
-        <translation>Save the trace grid as CSV</translation>
-    </message>
-    <message>
-        <source>priebeh.csv</source>
-        <translation>trace.csv</translation>
     </message>
     <message>
         <source>Krok %1 z %2</source>

@@ -171,8 +171,10 @@ QString HelpText(Language language)
                       "CommandLine",
                       "the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether "
                       "F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in "
-                      "$XDG_CONFIG_HOME/cifry when that is set); nothing else is stored. Anything but a regular file "
-                      "there, or a file that cannot be read or written, is ignored with one line on standard error"));
+                      "$XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing "
+                      "is stored); nothing else is stored. Only a regular file there, or a symbolic link to this "
+                      "program's settings, is read and replaced; anything else, or a file that cannot be read or "
+                      "written, is ignored with one line on standard error"));
 
     help += u'\n' + QCoreApplication::translate("CommandLine", "Exit status:") + u'\n';
     help += Entry(QString::number(ExitSuccess),

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "SafeFile.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -21,9 +20,6 @@
 
 namespace {
 
-// Far more than "[General]\nzoom=300\n"; a larger file is not ours.
-constexpr qint64 kLargestFile = 4096;
-
 const char *const kNotRegular = QT_TRANSLATE_NOOP("ZoomMemory", "not a regular file");
 
 QString SystemReason(int error)
@@ -31,31 +27,26 @@ QString SystemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// What stands at the name, symbolic links followed: nothing, a regular file, or something else.
-enum class Kind { None, Regular, Other };
-
-Kind KindAt(const QByteArray &path, QString &reason)
+// Why the settings file cannot be read or written, in the words of the settings' own line.
+QString ReasonFor(SafeFile::Failure failure, int error)
 {
-    struct stat status {
-    };
-    if (::stat(path.constData(), &status) == 0) {
-        if (S_ISREG(status.st_mode))
-            return Kind::Regular;
-        reason = QCoreApplication::translate("ZoomMemory", kNotRegular);
-        return Kind::Other;
+    switch (failure) {
+    case SafeFile::Failure::NotRegular:
+        return QCoreApplication::translate("ZoomMemory", kNotRegular);
+    case SafeFile::Failure::LinkToNothing:
+        return QCoreApplication::translate("ZoomMemory", "a symbolic link to nothing");
+    case SafeFile::Failure::LinkNotAccepted:
+        return QCoreApplication::translate("ZoomMemory",
+                                           "a symbolic link to a file that is not this program's settings");
+    case SafeFile::Failure::None:
+    case SafeFile::Failure::System:
+        break;
     }
-    if (errno != ENOENT) {
-        reason = SystemReason(errno);
-        return Kind::Other;
-    }
-    if (::lstat(path.constData(), &status) == 0) {
-        reason = QCoreApplication::translate("ZoomMemory", "a symbolic link to nothing");
-        return Kind::Other;
-    }
-    return Kind::None;
+    return SystemReason(error);
 }
 
-// The value of key in the [General] section (or before any section) of an INI text.
+// The value of key in the [General] section (or before any section) of an INI text; the last one
+// when there are several.
 std::optional<QByteArray> GeneralValue(const QByteArray &text, const QByteArray &key)
 {
     bool general = true;
@@ -73,38 +64,30 @@ std::optional<QByteArray> GeneralValue(const QByteArray &text, const QByteArray 
     return value;
 }
 
-} // namespace
-
-ZoomMemory::ZoomMemory()
-    : fileName_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                + QStringLiteral("/%1/%1.conf").arg(QLatin1String(kProgramName)))
+// Recognisably a settings file of this program: nothing but the lines of an INI file, and a value
+// of its own in [General]. A link is followed only to such a file, so that a link left at the name
+// never has the settings overwrite a file of something else.
+bool IsSettingsText(const QByteArray &text)
 {
-}
-
-ZoomMemory::ZoomMemory(const QString &fileName) : fileName_(fileName)
-{
-}
-
-std::optional<QByteArray> ZoomMemory::Read() const
-{
-    if (ignored_)
-        return std::nullopt;
-    const QByteArray path = QFile::encodeName(fileName_);
-    QString reason;
-    switch (KindAt(path, reason)) {
-    case Kind::None:
-        return std::nullopt;
-    case Kind::Other:
-        Ignore(reason);
-        return std::nullopt;
-    case Kind::Regular:
-        break;
+    for (const QByteArray &raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const bool iniLine = line.isEmpty() || line.startsWith(';') || line.startsWith('#')
+            || (line.startsWith('[') && line.endsWith(']')) || line.indexOf('=') > 0;
+        if (!iniLine)
+            return false;
     }
+    return GeneralValue(text, "zoom") || GeneralValue(text, "teachingView");
+}
+
+// The contents of the regular file at path, read without waiting: nothing, and the reason, when it
+// cannot be read or is larger than a settings file; nothing, with no reason, when it is gone.
+std::optional<QByteArray> ReadSettingsText(const QString &path, QString &reason)
+{
     // Non-blocking, and checked again once open: what was a file a moment ago may not be one now.
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno != ENOENT)
-            Ignore(SystemReason(errno));
+            reason = SystemReason(errno);
         return std::nullopt;
     }
     QByteArray text;
@@ -125,15 +108,66 @@ std::optional<QByteArray> ZoomMemory::Read() const
             if (got == 0)
                 break;
             text.append(block, got);
-            if (text.size() > kLargestFile) {
+            if (text.size() > ZoomMemory::kLargestFile) {
                 reason = QCoreApplication::translate("ZoomMemory", "larger than a settings file of this program");
                 break;
             }
         }
     }
     ::close(descriptor);
+    if (!reason.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// A variable of the environment that names an absolute path; empty otherwise.
+QString AbsolutePathIn(const char *variable)
+{
+    const QString path = QFile::decodeName(qgetenv(variable));
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+} // namespace
+
+std::optional<QString> ZoomMemory::DefaultFileName()
+{
+    const QString file = QStringLiteral("/%1/%1.conf").arg(QLatin1String(kProgramName));
+    // The freedesktop rule: a relative XDG_CONFIG_HOME is not used, and without an absolute home
+    // there is no folder of the user's at all (not the file system's root, nor the current folder).
+    if (const QString configHome = AbsolutePathIn("XDG_CONFIG_HOME"); !configHome.isEmpty())
+        return QDir::cleanPath(configHome + file);
+    if (const QString home = AbsolutePathIn("HOME"); !home.isEmpty())
+        return QDir::cleanPath(home + QStringLiteral("/.config") + file);
+    return std::nullopt;
+}
+
+ZoomMemory::ZoomMemory() : fileName_(DefaultFileName().value_or(QString()))
+{
+}
+
+ZoomMemory::ZoomMemory(const QString &fileName) : fileName_(fileName)
+{
+}
+
+std::optional<QByteArray> ZoomMemory::Read() const
+{
+    if (ignored_ || !HasFile())
+        return std::nullopt;
+    const SafeFile::Target target = SafeFile::Inspect(fileName_);
+    if (target.failure != SafeFile::Failure::None) {
+        Ignore(ReasonFor(target.failure, target.error));
+        return std::nullopt;
+    }
+    if (!target.exists)
+        return std::nullopt;
+    QString reason;
+    const std::optional<QByteArray> text = ReadSettingsText(target.path, reason);
     if (!reason.isEmpty()) {
         Ignore(reason);
+        return std::nullopt;
+    }
+    if (text && target.throughLink && !IsSettingsText(*text)) {
+        Ignore(ReasonFor(SafeFile::Failure::LinkNotAccepted, 0));
         return std::nullopt;
     }
     return text;
@@ -171,24 +205,10 @@ void ZoomMemory::SaveTeachingView(bool on)
 
 void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingView)
 {
-    if (ignored_)
+    if (ignored_ || !HasFile())
         return;
-    const QByteArray path = QFile::encodeName(fileName_);
-    QString reason;
-    if (KindAt(path, reason) == Kind::Other) {
-        Ignore(reason);
-        return;
-    }
-    const QFileInfo info(fileName_);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!QDir().mkpath(QFileInfo(fileName_).absolutePath())) {
         Ignore(QCoreApplication::translate("ZoomMemory", "its folder cannot be made"));
-        return;
-    }
-    // Written under a temporary name beside it, which takes the name once complete: no lock, and a
-    // reader never sees half a file.
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Ignore(file.errorString());
         return;
     }
     QByteArray text = QByteArrayLiteral("[General]\n");
@@ -196,14 +216,26 @@ void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingV
         text += "zoom=" + QByteArray::number(*percent) + '\n';
     if (teachingView)
         text += QByteArrayLiteral("teachingView=") + (*teachingView ? "true" : "false") + '\n';
-    file.write(text);
-    if (KindAt(path, reason) == Kind::Other) {
-        file.cancelWriting();
-        Ignore(reason);
-        return;
-    }
-    if (!file.commit())
-        Ignore(file.errorString());
+    // As every file of the program is written: a full disk leaves the older file whole.
+    SafeFile file(fileName_, [](const QString &target) {
+        QString reason;
+        const std::optional<QByteArray> stored = ReadSettingsText(target, reason);
+        return stored && IsSettingsText(*stored);
+    });
+    if (!file.Open() || !file.Write(text) || !file.Commit())
+        Ignore(ReasonFor(file.Why(), file.SystemError()));
+}
+
+bool ZoomMemory::HasFile() const
+{
+    if (!fileName_.isEmpty())
+        return true;
+    ignored_ = true;
+    std::fprintf(
+        stderr, "%s: %s\n", kProgramName,
+        qPrintable(QCoreApplication::translate(
+            "ZoomMemory", "neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored")));
+    return false;
 }
 
 void ZoomMemory::Ignore(const QString &reason) const

@@ -13,12 +13,21 @@ class TForm1;
 // folder (~/.config/cifry/cifry.conf), and beside it whether F6 left the teaching view on.
 //
 // The file is read and written here, not through QSettings: only a regular file (or a symbolic
-// link to one) is read, never by a call that could wait, and only a regular file of its own is
-// written, with no lock to wait for. A file that cannot be read or written is told once on standard
-// error and ignored from then on; the program runs on with the defaults.
+// link to one that is recognisably this program's settings) is read, never by a call that could
+// wait, and it is written as every file of the program is (SafeFile), with no lock to wait for. A
+// file that cannot be read or written is told once on standard error and ignored from then on;
+// the program runs on with the defaults.
 class ZoomMemory
 {
 public:
+    // Far more than "[General]\nzoom=300\nteachingView=false\n"; a larger file is not ours.
+    static constexpr qint64 kLargestFile = 4096;
+
+    // $XDG_CONFIG_HOME/cifry/cifry.conf, or ~/.config/cifry/cifry.conf when XDG_CONFIG_HOME is not
+    // an absolute path; nothing when HOME is not one either.
+    static std::optional<QString> DefaultFileName();
+
+    // At the default file name; with none, nothing is stored, and that is told once on standard error.
     ZoomMemory();
     // A file of one's own, for a test.
     explicit ZoomMemory(const QString &fileName);
@@ -30,6 +39,7 @@ public:
     std::optional<bool> LoadTeachingView() const;
     void SaveTeachingView(bool on);
 
+    // Empty when there is no folder to keep it in.
     const QString &FileName() const { return fileName_; }
 
 private:
@@ -37,6 +47,8 @@ private:
     std::optional<QByteArray> Read() const;
     // Writes the file anew with the values given.
     void Write(std::optional<int> percent, std::optional<bool> teachingView);
+    // Whether there is a file name; the first time there is none, says so.
+    bool HasFile() const;
     void Ignore(const QString &reason) const;
 
     QString fileName_;

@@ -29,6 +29,10 @@ int DigitValue(QChar ch, int base)
     return value;
 }
 
+// The longest path a message names whole, and the least of its start kept when it is shortened.
+constexpr qsizetype kLongestPath = 60;
+constexpr qsizetype kShortestPathStart = 20;
+
 // The longest quote shown whole, in characters as shown; a longer one keeps its start and end.
 constexpr qsizetype kLongestQuote = 80;
 
@@ -119,6 +123,21 @@ QString QuotedForMessage(const QString &text)
     if (rightToLeft)
         return QChar(0x2068) + quoted + QChar(0x2069);
     return quoted;
+}
+
+QString PathForMessage(const QString &path)
+{
+    if (path.size() <= kLongestPath)
+        return path;
+    const qsizetype room = kLongestPath - 1; // less the ellipsis
+    // The file name with the separator before it, or as much of its end as leaves the path's start.
+    qsizetype tail = std::min(path.size() - path.lastIndexOf(u'/'), room - kShortestPathStart);
+    if (path.at(path.size() - tail).isLowSurrogate())
+        --tail;
+    qsizetype head = room - tail;
+    if (path.at(head - 1).isHighSurrogate())
+        --head;
+    return path.left(head) + QChar(0x2026) + path.right(tail);
 }
 
 std::int32_t StrToInt(const QString &text)

@@ -35,6 +35,12 @@ QString IntToStr(std::int32_t value);
 // text is set in a directional isolate, so it reads as one unit in its place.
 QString QuotedForMessage(const QString &text);
 
+// A file's path as a message names it: as it is up to 60 characters; a longer one keeps its start
+// and its whole file name, "…" in place of the folders between, so a box does not cut the name
+// off at its edge. A file name too long for that keeps its end (the extension with it) after the
+// first 20 characters of the path.
+QString PathForMessage(const QString &path);
+
 // Optional leading blanks, then either an optional sign and decimal digits, or one of the prefixes
 // "$", "x", "X", "0x", "0X" and hexadecimal digits; the value must fit a signed 32-bit integer.
 // Anything else raises EConvertError "'<text>' is not a valid integer value", the text quoted by

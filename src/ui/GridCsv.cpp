@@ -1,43 +1,30 @@
 #include "GridCsv.h"
 
 #include "Csv.h"
+#include "DialogZoom.h"
+#include "SafeFile.h"
 #include "StringGrid.h"
 #include "SysUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
+#include <QFileDialog>
 
 namespace {
 
-class SaveFileOutput final : public ByteOutput
+class SafeFileOutput final : public ByteOutput
 {
 public:
-    explicit SaveFileOutput(QSaveFile &file) : file_(file) {}
+    explicit SafeFileOutput(SafeFile &file) : file_(file) {}
 
-    // A short write is followed by another, so the system's reason for it comes out.
     void Write(const char *data, std::size_t size) override
     {
-        while (size > 0) {
-            const qint64 written = file_.write(data, qint64(size));
-            if (written <= 0)
-                throw WriteError();
-            data += written;
-            size -= std::size_t(written);
-        }
+        if (!file_.Write(data, size))
+            throw NotSaved(file_);
     }
 
-    // Stands for a failed write; the file's error string says why.
-    struct WriteError {
-    };
-
 private:
-    QSaveFile &file_;
+    SafeFile &file_;
 };
 
 } // namespace
@@ -45,21 +32,26 @@ private:
 Exception NotSaved(const QString &fileName, const QString &reason)
 {
     return Exception(QCoreApplication::translate("GridCsv", "Súbor %1 sa nepodarilo uložiť: %2")
-                         .arg(QDir::toNativeSeparators(fileName), reason));
+                         .arg(PathForMessage(QDir::toNativeSeparators(fileName)), reason));
 }
 
-// Only a regular file is ever replaced (a symbolic link is followed to one): a device, a pipe or a
-// folder at the name is refused before anything is written, and again before the name is taken.
-void CheckRegularOrAbsent(const QString &fileName)
+Exception NotSaved(const SafeFile &file)
 {
-    struct stat status {
-    };
-    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0) {
-        if (!S_ISREG(status.st_mode))
-            throw NotSaved(fileName, QCoreApplication::translate("GridCsv", "nie je obyčajný súbor"));
-    } else if (errno != ENOENT) {
-        throw NotSaved(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    QString reason;
+    switch (file.Why()) {
+    case SafeFile::Failure::NotRegular:
+    case SafeFile::Failure::LinkNotAccepted: // the saves accept any regular file a link leads to
+        reason = QCoreApplication::translate("GridCsv", "nie je obyčajný súbor");
+        break;
+    case SafeFile::Failure::LinkToNothing:
+        reason = QCoreApplication::translate("GridCsv", "je to symbolický odkaz, ktorý nikam nevedie");
+        break;
+    case SafeFile::Failure::None:
+    case SafeFile::Failure::System:
+        reason = file.SystemReason();
+        break;
     }
+    return NotSaved(file.FileName(), reason);
 }
 
 void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
@@ -73,21 +65,25 @@ void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv)
 
 void SaveGridCsv(const TStringGrid &grid, const QString &fileName)
 {
-    CheckRegularOrAbsent(fileName);
-    QSaveFile file(fileName);
-    // Unbuffered, so every write reports its own failure: Qt 6.4 commits a file whose buffered
-    // data could be written only in part.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw NotSaved(fileName, file.errorString());
-    SaveFileOutput output(file);
-    try {
-        CsvWriter csv(output);
-        WriteGridCsv(grid, csv);
-        csv.Flush();
-    } catch (const SaveFileOutput::WriteError &) {
-        throw NotSaved(fileName, file.errorString());
-    }
-    CheckRegularOrAbsent(fileName);
-    if (!file.commit())
-        throw NotSaved(fileName, file.errorString());
+    SafeFile file(fileName);
+    if (!file.Open())
+        throw NotSaved(file);
+    SafeFileOutput output(file);
+    CsvWriter csv(output);
+    WriteGridCsv(grid, csv);
+    csv.Flush();
+    if (!file.Commit())
+        throw NotSaved(file);
+}
+
+void SaveGridCsvAs(QWidget &window, const TStringGrid &grid)
+{
+    QFileDialog dialog(&window, QCoreApplication::translate("GridCsv", "Uložiť priebeh výpočtu ako CSV"),
+                       QCoreApplication::translate("GridCsv", "priebeh.csv"), QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    DialogZoom::Apply(dialog, &window);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveGridCsv(grid, dialog.selectedFiles().first());
 }

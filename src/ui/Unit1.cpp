@@ -254,14 +254,7 @@ void TForm1::NameForAssistiveTools()
 
 void TForm1::SaveGridAs()
 {
-    QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Uložiť priebeh výpočtu ako CSV"),
-                       QCoreApplication::translate("TForm1", "priebeh.csv"), QStringLiteral("CSV (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    DialogZoom::Apply(dialog, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    SaveGridCsv(*StringGrid1, dialog.selectedFiles().first());
+    SaveGridCsvAs(*this, *StringGrid1);
 }
 
 void TForm1::ShowListing(Listing::LineSet lines)

@@ -2,6 +2,7 @@
 
 #include "DialogZoom.h"
 #include "GridCsv.h"
+#include "SafeFile.h"
 #include "SysUtils.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
 
 void SavePicture(const QImage &picture, const QString &fileName)
@@ -21,21 +21,9 @@ void SavePicture(const QImage &picture, const QString &fileName)
     if (!writer.write(picture))
         throw NotSaved(fileName, writer.errorString());
 
-    CheckRegularOrAbsent(fileName);
-    QSaveFile file(fileName);
-    // Unbuffered, so a write that fails half-way is seen: Qt 6.4 would commit the part written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw NotSaved(fileName, file.errorString());
-    const QByteArray &data = png.data();
-    for (qint64 done = 0; done < data.size();) {
-        const qint64 written = file.write(data.constData() + done, data.size() - done);
-        if (written <= 0)
-            throw NotSaved(fileName, file.errorString());
-        done += written;
-    }
-    CheckRegularOrAbsent(fileName);
-    if (!file.commit())
-        throw NotSaved(fileName, file.errorString());
+    SafeFile file(fileName);
+    if (!file.Open() || !file.Write(png.data()) || !file.Commit())
+        throw NotSaved(file);
 }
 
 void SaveWindowPictureAs(QWidget &window)

@@ -8,10 +8,11 @@ class QWidget;
 
 class QImage;
 
-// Writes the picture as PNG into a temporary file beside fileName, which takes the name only once
-// it is complete. Raises Exception with a message that names the file and the system's reason.
+// Writes the picture as PNG as every file of the program is written (SafeFile): only over a
+// regular file or nothing, into a temporary file that takes the name once complete. Raises
+// Exception with a message that names the file and the reason.
 void SavePicture(const QImage &picture, const QString &fileName);
 
 // Takes the picture of the window as it is shown now, then asks for a file with the save dialog,
-// at the window's zoom, and saves the picture there.
+// at the window's zoom, and saves the picture there; a cancelled dialog writes nothing.
 void SaveWindowPictureAs(QWidget &window);
