@@ -368,6 +368,10 @@
         <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
     </message>
     <message>
+        <source>Čítajú sa len číslice 0 až 9</source>
+        <translation>Čtou se jen číslice 0 až 9</translation>
+    </message>
+    <message>
         <source>Len A (áno) alebo N (nie)</source>
         <translation>Jen A (ano) nebo N (ne)</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Type a number and press Enter; Esc skips</translation>
     </message>
     <message>
+        <source>Čítajú sa len číslice 0 až 9</source>
+        <translation>Only the digits 0 to 9 are read</translation>
+    </message>
+    <message>
         <source>Len A (áno) alebo N (nie)</source>
         <translation>Only A (yes) or N (no)</translation>
     </message>

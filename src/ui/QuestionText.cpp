@@ -107,6 +107,8 @@ QString Refused(const Question &question, Question::Judgement judgement)
             return Tr(QT_TRANSLATE_NOOP("Questions", "Odpovedz A (áno) alebo N (nie), Esc preskočí"));
         return Tr(QT_TRANSLATE_NOOP("Questions", "Napíš číslo a stlač Enter, Esc preskočí"));
     }
+    if (judgement == Question::Judgement::NotDigits)
+        return Tr(QT_TRANSLATE_NOOP("Questions", "Čítajú sa len číslice 0 až 9"));
     switch (question.kind) {
     case Question::Kind::YesNo:
         return Tr(QT_TRANSLATE_NOOP("Questions", "Len A (áno) alebo N (nie)"));

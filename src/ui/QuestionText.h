@@ -16,7 +16,7 @@ QString Asked(const Question &question);
 QString Did(const Question &question);
 // After the step: "Správne: pocdel = 2", "Nesprávne: pocdel = 2", "Vynechaná: pocdel = 2".
 QString Feedback(const RunState::Feedback &feedback);
-// Why an answer is refused (empty or out of range): what to give instead.
+// Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
 QString Refused(const Question &question, Question::Judgement judgement);
 // "Správne 7 z 9, 1 vynechaná".
 QString ScoreText(const Score &score);
