@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Refusal.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -26,11 +27,6 @@ constexpr qint64 kLargestFile = 4096;
 
 const char *const kNotRegular = QT_TRANSLATE_NOOP("ZoomMemory", "not a regular file");
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // What stands at the name, symbolic links followed: nothing, a regular file, or something else.
 enum class Kind { None, Regular, Other };
 
@@ -45,7 +41,7 @@ Kind KindAt(const QByteArray &path, QString &reason)
         return Kind::Other;
     }
     if (errno != ENOENT) {
-        reason = SystemReason(errno);
+        reason = Refusal::SystemReason(errno);
         return Kind::Other;
     }
     if (::lstat(path.constData(), &status) == 0) {
@@ -104,7 +100,7 @@ std::optional<QByteArray> ZoomMemory::Read() const
     const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno != ENOENT)
-            Ignore(SystemReason(errno));
+            Ignore(Refusal::SystemReason(errno));
         return std::nullopt;
     }
     QByteArray text;
@@ -119,7 +115,7 @@ std::optional<QByteArray> ZoomMemory::Read() const
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                reason = SystemReason(errno);
+                reason = Refusal::SystemReason(errno);
                 break;
             }
             if (got == 0)
@@ -209,9 +205,9 @@ void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingV
 void ZoomMemory::Ignore(const QString &reason) const
 {
     ignored_ = true;
-    std::fprintf(stderr, "%s: %s\n", kProgramName,
-                 qPrintable(QCoreApplication::translate("ZoomMemory", "%1: %2; the settings are ignored")
-                                .arg(QDir::toNativeSeparators(fileName_), reason)));
+    Refusal::Write(stderr,
+                   QCoreApplication::translate("ZoomMemory", "%1: %2; the settings are ignored")
+                       .arg(Refusal::Value(QDir::toNativeSeparators(fileName_)), reason));
 }
 
 void IgnoreFileSizeSignal()
