@@ -13,7 +13,12 @@
 #endif
 
 #ifdef CIFRY_SANITIZER_HOOKS
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocator interface; GCC installs no header for it.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, std::size_t),
+                                              void (*free_hook)(const volatile void *));
+std::size_t __sanitizer_get_allocated_size(const volatile void *block);
+}
 #else
 #include <malloc.h>
 #endif
@@ -55,7 +60,7 @@ void MallocHook(const volatile void *, std::size_t size)
 void FreeHook(const volatile void *block)
 {
     if (block)
-        Freed(__sanitizer_get_allocated_size(const_cast<const void *>(block)));
+        Freed(__sanitizer_get_allocated_size(block));
 }
 
 [[maybe_unused]] const int kHooksInstalled = __sanitizer_install_malloc_and_free_hooks(MallocHook, FreeHook);
