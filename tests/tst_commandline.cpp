@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(CommandLine::Action)
 
 using Action = CommandLine::Action;
@@ -28,6 +30,8 @@ private slots:
     void helpAndVersion();
     void refusals_data();
     void refusals();
+    void refusalsShowOutsideValuesOnOneLine_data();
+    void refusalsShowOutsideValuesOnOneLine();
     void teachingViewOptions_data();
     void teachingViewOptions();
     void fullScreenWithTheOtherWindowOptions();
@@ -209,6 +213,50 @@ void TestCommandLine::refusals()
     QCOMPARE(line.action, Action::Refuse);
     QCOMPARE(line.error, error);
     QVERIFY(!line.error.contains(u'\n'));
+}
+
+void TestCommandLine::refusalsShowOutsideValuesOnOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QString longValue(120000, u'7');
+    const QString cut = QString(40, u'7') + QChar(0x2026) + QString(39, u'7');
+    QTest::newRow("a line break in --language") << QStringList{"--language", "en\nde"}
+                                                << "cifry: --language: 'en\\x0ade' is not sk, cs or en.";
+    QTest::newRow("an escape sequence in --language") << QStringList{"--language=\x1b]0;title\x07"}
+                                                      << "cifry: --language: '\\x1b]0;title\\x07' is not sk, cs or en.";
+    QTest::newRow("a long --language") << QStringList{"--language", longValue}
+                                       << QStringLiteral("cifry: --language: '%1' is not sk, cs or en.").arg(cut);
+    QTest::newRow("a line break in an argument") << QStringList{"2\n4"} << "cifry: Unexpected argument '2\\x0a4'.";
+    QTest::newRow("a long argument") << QStringList{longValue} << QStringLiteral("cifry: Unexpected argument '%1'.").arg(cut);
+    QTest::newRow("a carriage return in an unknown option")
+        << QStringList{"--a\rb"} << "cifry: Unknown option 'a\\x0db'.";
+    QTest::newRow("a long unknown option")
+        << QStringList{"--" + longValue} << QStringLiteral("cifry: Unknown option '%1'.").arg(cut);
+    QTest::newRow("two unknown options, one with a tab")
+        << QStringList{"--a\tb", "--c"} << "cifry: Unknown options: a\\x09b, c.";
+    QTest::newRow("a zoom of many leading zeros") << QStringList{"--zoom", QString(120000, u'0') + "90"}
+                                                  << QStringLiteral("cifry: --zoom: '%1\u2026%2' is not one of 100, 125, "
+                                                                    "150, 175, 200, 250 or 300.")
+                                                         .arg(QString(40, u'0'), QString(37, u'0') + "90");
+    QTest::newRow("a speed of many leading zeros")
+        << QStringList{"--speed", QString(120000, u'0') + "5000"}
+        << QStringLiteral("cifry: --speed: '%1\u2026%2' is out of range: the speed is 0 to 3000 milliseconds.")
+               .arg(QString(40, u'0'), QString(35, u'0') + "5000");
+    QTest::newRow("a placeholder in a speed stays the user's")
+        << QStringList{"--speed", "%2"} << "cifry: --speed: '%2' is not a valid integer value.";
+}
+
+// A value from outside can neither break the line nor reach the terminal as a command, and a long
+// one is cut to its start and end.
+void TestCommandLine::refusalsShowOutsideValuesOnOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const CommandLine line = ParseCommandLine(QStringList{QStringLiteral("cifry")} + arguments);
+    QCOMPARE(line.action, Action::Refuse);
+    QCOMPARE(line.error, error);
+    QVERIFY(std::none_of(line.error.cbegin(), line.error.cend(), [](QChar ch) { return ch.category() == QChar::Other_Control; }));
 }
 
 void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()

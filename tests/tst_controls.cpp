@@ -9,6 +9,7 @@
 #include "SysUtils.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "support/HeapCount.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTest>
+#include <QValidator>
 
 // An application on a virtual clock with one bare form to hold the control under test.
 struct ControlFixture {
@@ -58,6 +60,7 @@ private slots:
     void editPasteStaysOnOneLine_data();
     void editPasteStaysOnOneLine();
     void editKeepsAnyLength();
+    void editLooksAtALongTextWithoutCopyingIt();
 };
 
 // Each row starts from the stored slider (range 500 to 3000 at 500) and applies one setting.
@@ -577,6 +580,25 @@ void TestControls::editKeepsAnyLength()
     QGuiApplication::clipboard()->setText(pasted);
     edit.paste();
     QCOMPARE(edit.Text(), pasted);
+}
+
+// The field's check for line breaks runs at every change; on a text of 10 M characters without
+// any, it neither copies the text nor allocates at all.
+void TestControls::editLooksAtALongTextWithoutCopyingIt()
+{
+    ControlFixture fixture;
+    TEdit edit(&fixture.form);
+    QString text(10'000'000, u'7');
+    edit.SetText(text);
+    QString given = edit.Text(); // shared with the field, as the field passes it
+    int position = 5;
+    {
+        const HeapCount heap;
+        QCOMPARE(edit.validator()->validate(given, position), QValidator::Acceptable);
+        QCOMPARE(heap.Allocations(), std::size_t(0));
+    }
+    QCOMPARE(given, text);
+    QCOMPARE(position, 5);
 }
 
 QTEST_MAIN(TestControls)

@@ -69,6 +69,8 @@ const char *JudgementName(Question::Judgement judgement)
         return "out of range";
     case Question::Judgement::Empty:
         return "empty";
+    case Question::Judgement::NotDigits:
+        return "not digits";
     }
     return "?";
 }
@@ -87,6 +89,8 @@ private slots:
     void everyNumberIsAskedLine9();
     void score_data();
     void score();
+    void answerAsTyped_data();
+    void answerAsTyped();
 };
 
 // Before the step after `step` of a run of n, with these breakpoints: the line asked about (0 for
@@ -124,7 +128,7 @@ void TestQuestions::questionOfTheTracedStep_data()
         << 24 << 93 << "8 3" << 3 << "Riadok 3: n = 0. Platí n > 0?" << "n > 0 neplatí" << "N=right";
     QTest::newRow("line 8: the while loop ends")
         << 24 << 93 << "8" << 8 << "n = 0. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 8"
-        << "8=right; 3=wrong; 0=wrong; 10=wrong; 11=out of range; A=out of range; =empty";
+        << "8=right; 3=wrong; 0=wrong; 10=wrong; 11=out of range; A=not digits; =empty";
     QTest::newRow("line 8: the while loop goes on")
         << 24 << 88 << "8" << 8 << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 3"
         << "3=right; 8=wrong";
@@ -279,6 +283,93 @@ void TestQuestions::score()
     QFETCH(int, skipped);
     QFETCH(QString, text);
     QCOMPARE(QuestionText::ScoreText(Score{right, asked, skipped}), text);
+}
+
+// An answer as typed or pasted into the field, for each kind of question: how it is judged, and
+// the hint shown when it is refused (empty when it is taken). Plain blanks around an answer are
+// passed over; any other character is not read, and the hint says so rather than name a range the
+// answer may well lie in.
+void TestQuestions::answerAsTyped_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("judged");
+    QTest::addColumn<QString>("hint");
+
+    const QString onlyDigits = QStringLiteral("Čítajú sa len číslice 0 až 9");
+    const QString typeANumber = QStringLiteral("Napíš číslo a stlač Enter, Esc preskočí");
+    struct Kind {
+        const char *name;
+        Listing::Line line;
+        std::int32_t answer;
+        QString outOfRange; // a number too large for the question, and its hint
+        QString rangeHint;
+    };
+    const Kind numbers[] = {
+        {"cifra", Listing::Digit, 4, QStringLiteral("10"), QStringLiteral("Cifra je 0 až 9")},
+        {"pocdel", Listing::CountDivisor, 4, QStringLiteral("11"), QStringLiteral("Číslo má najviac 10 cifier: 0 až 10")},
+        {"n", Listing::Shift, 4, QStringLiteral("2147483648"), QStringLiteral("Len číslice, najviac 2147483647")},
+        {"the next line", Listing::InnerEnd, 4, QStringLiteral("11"), QStringLiteral("Riadky sú 1 až 10 (0 je riadok 10)")},
+    };
+    for (const Kind &kind : numbers) {
+        const auto row = [&kind](const char *what) -> QTestData & { return QTest::addRow("%s: %s", kind.name, what); };
+        row("digits") << int(kind.line) << kind.answer << "4" << "right" << "";
+        row("blanks around") << int(kind.line) << kind.answer << "  4 " << "right" << "";
+        row("a wrong number between blanks") << int(kind.line) << kind.answer << " 3  " << "wrong" << "";
+        row("empty") << int(kind.line) << kind.answer << "" << "empty" << typeANumber;
+        row("blanks only") << int(kind.line) << kind.answer << "   " << "empty" << typeANumber;
+        row("too large") << int(kind.line) << kind.answer << kind.outOfRange << "out of range" << kind.rangeHint;
+        row("a minus sign") << int(kind.line) << kind.answer << "-4" << "out of range" << kind.rangeHint;
+        row("a tab after") << int(kind.line) << kind.answer << "4\t" << "not digits" << onlyDigits;
+        row("a tab before") << int(kind.line) << kind.answer << "\t4" << "not digits" << onlyDigits;
+        row("a no-break space") << int(kind.line) << kind.answer << QStringLiteral("4\u00A0") << "not digits"
+                                << onlyDigits;
+        row("an Arabic-Indic digit") << int(kind.line) << kind.answer << QStringLiteral("\u0664") << "not digits"
+                                     << onlyDigits;
+        row("a fullwidth digit") << int(kind.line) << kind.answer << QStringLiteral("\uFF14") << "not digits"
+                                 << onlyDigits;
+        row("a blank inside") << int(kind.line) << kind.answer << "4 4" << "not digits" << onlyDigits;
+        row("a letter") << int(kind.line) << kind.answer << "x" << "not digits" << onlyDigits;
+        row("a sign alone") << int(kind.line) << kind.answer << "-" << "not digits" << onlyDigits;
+    }
+    const QString yesOrNo = QStringLiteral("Len A (áno) alebo N (nie)");
+    const QString answerYesOrNo = QStringLiteral("Odpovedz A (áno) alebo N (nie), Esc preskočí");
+    for (const Listing::Line line : {Listing::InnerTest, Listing::Result}) {
+        const auto row = [line](const char *what) -> QTestData & { return QTest::addRow("yes or no, line %d: %s", int(line), what); };
+        row("A") << int(line) << 1 << "A" << "right" << "";
+        row("blanks around") << int(line) << 1 << " a  " << "right" << "";
+        row("N between blanks") << int(line) << 1 << "  N " << "wrong" << "";
+        row("empty") << int(line) << 1 << "" << "empty" << answerYesOrNo;
+        row("blanks only") << int(line) << 1 << "  " << "empty" << answerYesOrNo;
+        row("a tab after") << int(line) << 1 << "A\t" << "out of range" << yesOrNo;
+        row("a no-break space") << int(line) << 1 << QStringLiteral("\u00A0A") << "out of range" << yesOrNo;
+        row("a word") << int(line) << 1 << QStringLiteral("áno") << "out of range" << yesOrNo;
+        row("a digit") << int(line) << 1 << "1" << "out of range" << yesOrNo;
+    }
+}
+
+void TestQuestions::answerAsTyped()
+{
+    QFETCH(int, line);
+    QFETCH(int, answer);
+    QFETCH(QString, given);
+    QFETCH(QString, judged);
+    QFETCH(QString, hint);
+
+    const Question question = [&] {
+        Question made;
+        made.line = Listing::Line(line);
+        made.kind = line == Listing::InnerTest || line == Listing::Result ? Question::Kind::YesNo
+            : line == Listing::InnerEnd || line == Listing::OuterEnd      ? Question::Kind::NextLine
+                                                                          : Question::Kind::Number;
+        made.answer = answer;
+        return made;
+    }();
+    const Question::Judgement judgement = question.Judge(given.toUtf8().toStdString());
+    QCOMPARE(QLatin1String(JudgementName(judgement)), judged);
+    const bool refused = judgement != Question::Judgement::Right && judgement != Question::Judgement::Wrong;
+    QCOMPARE(refused ? QuestionText::Refused(question, judgement) : QString(), hint);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)

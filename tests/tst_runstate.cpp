@@ -75,7 +75,7 @@ private:
             question.answer = 1;
             last_ = state_.Ask(question) ? "asked" : "not asked";
         } else if (verb == "answer") {
-            static const char *const kJudgements[] = {"right", "wrong", "out of range", "empty"};
+            static const char *const kJudgements[] = {"right", "wrong", "out of range", "not digits", "empty"};
             const QString given = words.at(1) == "-" ? QString() : words.at(1);
             last_ = kJudgements[int(state_.Answer(given.toStdString()))];
         } else if (verb == "skip") {

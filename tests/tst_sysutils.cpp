@@ -1,4 +1,5 @@
 #include "SysUtils.h"
+#include "support/HeapCount.h"
 
 #include <QTest>
 
@@ -19,6 +20,8 @@ private slots:
     void quotedForMessage();
     void pathForMessage_data();
     void pathForMessage();
+    void aLongTextCostsWhatIsShown_data();
+    void aLongTextCostsWhatIsShown();
 };
 
 void TestSysUtils::intToStr_data()
@@ -198,6 +201,55 @@ void TestSysUtils::pathForMessage()
     QFETCH(QString, shown);
     QCOMPARE(PathForMessage(path), shown);
     QVERIFY(PathForMessage(path).size() <= 60);
+}
+
+void TestSysUtils::aLongTextCostsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    constexpr qsizetype kLength = 10'000'000; // a paste of 10 M characters into the number field
+    QTest::newRow("digits") << QString(kLength, u'9') << QString(40, u'9') + QChar(0x2026) + QString(39, u'9');
+    QTest::newRow("controls, each escaped") << QString(kLength, QChar(0x01))
+                                            << QStringLiteral("\\x01").repeated(10) + QChar(0x2026)
+            + QStringLiteral("\\x01").repeated(9);
+    QTest::newRow("surrogate pairs") << QString::fromUcs4(U"\U0001F600").repeated(kLength / 2)
+                                     << QString::fromUcs4(U"\U0001F600").repeated(20) + QChar(0x2026)
+            + QString::fromUcs4(U"\U0001F600").repeated(19);
+    QTest::newRow("right to left only in the middle")
+        << QStringLiteral("1").repeated(100) + QString(kLength, QChar(0x05D0)) + QStringLiteral("2").repeated(100)
+        << QString(40, u'1') + QChar(0x2026) + QString(39, u'2');
+}
+
+// The message quotes 80 characters at most, and making it costs no more than those: the blocks
+// and bytes do not grow with the text (a block and more per character did: 558 MB for 10 M).
+void TestSysUtils::aLongTextCostsWhatIsShown()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    constexpr std::size_t kMostAllocations = 1000;
+    constexpr std::size_t kMostBytes = 64 * 1024;
+    {
+        QString quoted;
+        {
+            const HeapCount heap;
+            quoted = QuotedForMessage(text);
+            QVERIFY2(heap.Allocations() <= kMostAllocations, qPrintable(QString::number(heap.Allocations())));
+            QVERIFY2(heap.PeakBytes() <= kMostBytes, qPrintable(QString::number(heap.PeakBytes())));
+        }
+        QCOMPARE(quoted, shown);
+    }
+    QString message;
+    {
+        const HeapCount heap;
+        try {
+            StrToInt(text);
+        } catch (const EConvertError &error) {
+            message = error.Message();
+        }
+        QVERIFY2(heap.Allocations() <= kMostAllocations, qPrintable(QString::number(heap.Allocations())));
+        QVERIFY2(heap.PeakBytes() <= kMostBytes, qPrintable(QString::number(heap.PeakBytes())));
+    }
+    QCOMPARE(message, QStringLiteral("'%1' is not a valid integer value").arg(shown));
 }
 
 QTEST_GUILESS_MAIN(TestSysUtils)

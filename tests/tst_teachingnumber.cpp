@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 #include "TeachingNumber.h"
+#include "support/HeapCount.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ private slots:
     void reads();
     void refuses_data();
     void refuses();
+    void aPasteOfMillionsIsRefusedAtTheCostOfAShortOne();
 };
 
 void TestTeachingNumber::reads_data()
@@ -61,6 +63,26 @@ void TestTeachingNumber::refuses()
     } catch (const EConvertError &error) {
         QCOMPARE(error.Message(), message);
     }
+}
+
+// 10 M characters pasted into the field, blanks around them: the error quotes the start and the
+// end, and neither the trimming nor the message copies or escapes the rest.
+void TestTeachingNumber::aPasteOfMillionsIsRefusedAtTheCostOfAShortOne()
+{
+    const QString text = QStringLiteral("  ") + QString(10'000'000, u'a') + QStringLiteral("\t ");
+    QString message;
+    {
+        const HeapCount heap;
+        try {
+            TeachingNumber::Read(text);
+        } catch (const EConvertError &error) {
+            message = error.Message();
+        }
+        QVERIFY2(heap.Allocations() <= 1000, qPrintable(QString::number(heap.Allocations())));
+        QVERIFY2(heap.PeakBytes() <= 64 * 1024, qPrintable(QString::number(heap.PeakBytes())));
+    }
+    QCOMPARE(message, QStringLiteral("„  %1\u2026%2\\x09 “ nie je celé číslo. Zadaj celé číslo od -2147483648 do 2147483647.")
+                          .arg(QString(38, u'a'), QString(34, u'a')));
 }
 
 QTEST_GUILESS_MAIN(TestTeachingNumber)

@@ -176,6 +176,81 @@
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zařízení není volné místo</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Chybný popisovač souboru</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Roura přerušena</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Překročena disková kvóta</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Prostředek je dočasně nepřístupný</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operace není povolena</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Příliš mnoho úrovní symbolických odkazů</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Jméno souboru je příliš dlouhé</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Není adresář</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je adresář</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Systém souborů je pouze pro čtení</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Adresář nebo soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nelze alokovat paměť</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>systémová chyba %1</translation>
+    </message>
+</context>
+<context>
     <name>TextModes</name>
     <message>
         <source>standard output</source>

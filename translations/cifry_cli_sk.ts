@@ -176,6 +176,81 @@
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zariadení už nie je žiadne miesto</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Chybný deskriptor súboru</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Prerušená rúra</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disková kvóta prekročená</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Zdroj je dočasne neprístupný</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prístup odmietnutý</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operácia nie je povolená</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Priveľa úrovní symbolických odkazov</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Meno súboru je príliš dlhé</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nie je adresár</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je adresár</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Súborový systém dovoľuje len čítanie</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Adresár alebo súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Priveľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nie je možné prideliť pamäť</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>systémová chyba %1</translation>
+    </message>
+</context>
+<context>
     <name>TextModes</name>
     <message>
         <source>standard output</source>

@@ -376,6 +376,10 @@
         <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
     </message>
     <message>
+        <source>Čítajú sa len číslice 0 až 9</source>
+        <translation>Čtou se jen číslice 0 až 9</translation>
+    </message>
+    <message>
         <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
         <translation>Řádky jsou 1 až 10 (0 je řádek 10)</translation>
     </message>

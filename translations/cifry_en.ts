@@ -376,6 +376,10 @@
         <translation>Type a number and press Enter; Esc skips</translation>
     </message>
     <message>
+        <source>Čítajú sa len číslice 0 až 9</source>
+        <translation>Only the digits 0 to 9 are read</translation>
+    </message>
+    <message>
         <source>Riadky sú 1 až 10 (0 je riadok 10)</source>
         <translation>The lines are 1 to 10 (0 is line 10)</translation>
     </message>

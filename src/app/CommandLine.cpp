@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandTable.h"
+#include "Refusal.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
 #include "Zoom.h"
@@ -119,11 +120,6 @@ QString Entry(const QString &term, const QString &description)
     return first + text.mid(first.size());
 }
 
-QString Refusal(const QString &message)
-{
-    return kProgram + QStringLiteral(": ") + message;
-}
-
 } // namespace
 
 QString HelpText(Language language)
@@ -201,9 +197,27 @@ std::optional<std::int32_t> NumberValue(const QCommandLineParser &parser, const 
     try {
         return StrToInt(text);
     } catch (const EConvertError &conversion) {
-        error = Refusal(QStringLiteral("--%1: %2.").arg(name, conversion.Message()));
+        error = Refusal::Line(QStringLiteral("--%1: %2.").arg(name, conversion.Message()));
         return std::nullopt;
     }
+}
+
+// The parser's error, with the names of unknown options shown as any value from outside is: the
+// parser quotes them as they were given, line breaks and escape sequences too. Its other errors
+// name only options the program knows; unknown options are told first, as the parser does.
+QString ParserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    if (unknown.size() == 1)
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(Refusal::Value(unknown.first()));
+    QStringList shown;
+    for (const QString &name : unknown)
+        shown << Refusal::Value(name);
+    return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 CommandLine Refuse(const QString &error, std::optional<Language> language = std::nullopt)
@@ -234,15 +248,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("language")) {
         language = LanguageNamed(parser.value("language"));
         if (!language)
-            return Refuse(Refusal(QCoreApplication::translate("CommandLine", "--language: '%1' is not sk, cs or en.")
-                                      .arg(parser.value("language"))));
+            return Refuse(
+                Refusal::Line(QCoreApplication::translate("CommandLine", "--language: '%1' is not sk, cs or en.")
+                                  .arg(Refusal::Value(parser.value("language")))));
     }
     const auto refuse = [&language](const QString &error) { return Refuse(error, language); };
     if (!parsed)
-        return refuse(Refusal(parser.errorText()));
+        return refuse(Refusal::Line(ParserError(parser)));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(Refusal(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                                  .arg(parser.positionalArguments().first())));
+        return refuse(Refusal::Line(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                        .arg(Refusal::Value(parser.positionalArguments().first()))));
 
     CommandLine line;
     line.language = language;
@@ -263,12 +278,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!speed)
             return refuse(error);
         if (*speed < StoredLayout::kFastestSpeed || *speed > StoredLayout::kSlowestSpeed)
-            return refuse(Refusal(QCoreApplication::translate("CommandLine",
-                                                              "--speed: '%1' is out of range: the speed is %2 to %3 "
-                                                              "milliseconds.")
-                                      .arg(parser.value("speed"))
-                                      .arg(StoredLayout::kFastestSpeed)
-                                      .arg(StoredLayout::kSlowestSpeed)));
+            return refuse(Refusal::Line(QCoreApplication::translate("CommandLine",
+                                                                    "--speed: '%1' is out of range: the speed is %2 "
+                                                                    "to %3 milliseconds.")
+                                            .arg(Refusal::Value(parser.value("speed")),
+                                                 QString::number(StoredLayout::kFastestSpeed),
+                                                 QString::number(StoredLayout::kSlowestSpeed))));
         line.speed = *speed;
     }
     if (parser.isSet("zoom")) {
@@ -276,13 +291,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!zoom)
             return refuse(error);
         if (!Zoom::IsStep(*zoom))
-            return refuse(Refusal(QCoreApplication::translate("CommandLine", "--zoom: '%1' is not one of %2.")
-                                      .arg(parser.value("zoom"), ZoomSteps())));
+            return refuse(Refusal::Line(QCoreApplication::translate("CommandLine", "--zoom: '%1' is not one of %2.")
+                                            .arg(Refusal::Value(parser.value("zoom")), ZoomSteps())));
         line.zoom = *zoom;
     }
     line.run = parser.isSet("run");
     if (parser.isSet("teaching-view") && parser.isSet("classic-view"))
-        return refuse(Refusal(QCoreApplication::translate(
+        return refuse(Refusal::Line(QCoreApplication::translate(
             "CommandLine", "--teaching-view and --classic-view cannot be given together.")));
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
@@ -293,16 +308,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(textMode))
             continue;
         if (line.action != CommandLine::Action::ShowWindow)
-            return refuse(
-                Refusal(QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
+            return refuse(Refusal::Line(
+                QCoreApplication::translate("CommandLine", "--trace and --results cannot be given together.")));
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
               QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
               QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
-                return refuse(
-                    Refusal(QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")
-                                .arg(textMode, windowOption)));
+                return refuse(Refusal::Line(
+                    QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")
+                        .arg(textMode, windowOption)));
         }
         const std::optional<std::int32_t> count = NumberValue(parser, textMode, error);
         if (!count)

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Refusal.h"
 #include "SafeFile.h"
 #include "Unit1.h"
 #include "Zoom.h"
@@ -22,11 +23,6 @@ namespace {
 
 const char *const kNotRegular = QT_TRANSLATE_NOOP("ZoomMemory", "not a regular file");
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Why the settings file cannot be read or written, in the words of the settings' own line.
 QString ReasonFor(SafeFile::Failure failure, int error)
 {
@@ -42,7 +38,7 @@ QString ReasonFor(SafeFile::Failure failure, int error)
     case SafeFile::Failure::System:
         break;
     }
-    return SystemReason(error);
+    return Refusal::SystemReason(error);
 }
 
 // The value of key in the [General] section (or before any section) of an INI text; the last one
@@ -87,7 +83,7 @@ std::optional<QByteArray> ReadSettingsText(const QString &path, QString &reason)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno != ENOENT)
-            reason = SystemReason(errno);
+            reason = Refusal::SystemReason(errno);
         return std::nullopt;
     }
     QByteArray text;
@@ -102,7 +98,7 @@ std::optional<QByteArray> ReadSettingsText(const QString &path, QString &reason)
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                reason = SystemReason(errno);
+                reason = Refusal::SystemReason(errno);
                 break;
             }
             if (got == 0)
@@ -241,9 +237,9 @@ bool ZoomMemory::HasFile() const
 void ZoomMemory::Ignore(const QString &reason) const
 {
     ignored_ = true;
-    std::fprintf(stderr, "%s: %s\n", kProgramName,
-                 qPrintable(QCoreApplication::translate("ZoomMemory", "%1: %2; the settings are ignored")
-                                .arg(QDir::toNativeSeparators(fileName_), reason)));
+    Refusal::Write(stderr,
+                   QCoreApplication::translate("ZoomMemory", "%1: %2; the settings are ignored")
+                       .arg(Refusal::Value(QDir::toNativeSeparators(fileName_)), reason));
 }
 
 void IgnoreFileSizeSignal()

@@ -1,6 +1,7 @@
 #include "TextModes.h"
 
 #include "DigitTraceSteps.h"
+#include "Refusal.h"
 #include "TraceText.h"
 
 #include <QCoreApplication>
@@ -36,9 +37,9 @@ private:
 
 int Failed(const std::system_error &error, std::FILE *errors)
 {
-    std::fprintf(errors, "%s: %s: %s\n", kProgramName,
-                 qPrintable(QCoreApplication::translate("TextModes", "standard output")),
-                 error.code().message().c_str());
+    Refusal::Write(errors,
+                   QCoreApplication::translate("TextModes", "standard output") + QStringLiteral(": ")
+                       + Refusal::SystemReason(error.code().value()));
     return ExitFailure;
 }
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Display.h"
+#include "Refusal.h"
 #include "StartUp.h"
 #include "TextModes.h"
 #include "Translations.h"
@@ -51,11 +52,11 @@ int main(int argc, char *argv[])
     if (!platform) {
         QCoreApplication qtApplication(qtArgc, argv);
         const Translations translations({languages.commandLine, languages.commandLine});
-        std::fprintf(stderr, "%s: %s\n", kProgramName,
-                     qPrintable(QCoreApplication::translate(
-                         "main",
-                         "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
-                         "--trace and --results work without one")));
+        Refusal::Write(
+            stderr,
+            QCoreApplication::translate("main",
+                                        "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                                        "--trace and --results work without one"));
         return ExitFailure;
     }
     if (!platform->isEmpty())

@@ -23,7 +23,9 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (std::any_of(input.begin(), input.end(), IsLineBreak)) {
+        // Looked at through const iterators: the field's text is shared with input, and a
+        // non-const one would copy it, all 10 M characters of a large paste, at every keystroke.
+        if (std::any_of(input.cbegin(), input.cend(), IsLineBreak)) {
             pos = std::min(int(Fold(input.left(pos), false).size()), int(input.size()));
             input = Fold(input, true);
             pos = std::min(pos, int(input.size()));

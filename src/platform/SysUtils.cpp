@@ -76,51 +76,101 @@ std::optional<QString> Escape(char32_t c)
     return std::nullopt;
 }
 
+// Where the character (a surrogate pair counts as one) that starts at k ends.
+qsizetype NextCharacter(QStringView text, qsizetype k)
+{
+    if (text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate())
+        return k + 2;
+    return k + 1;
+}
+
+// Where the character that ends at end starts; pairs are found as NextCharacter finds them.
+qsizetype PreviousCharacter(QStringView text, qsizetype end)
+{
+    if (text.at(end - 1).isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate())
+        return end - 2;
+    return end - 1;
+}
+
+char32_t CharacterAt(QStringView text, qsizetype begin, qsizetype end)
+{
+    if (end - begin == 2)
+        return QChar::surrogateToUcs4(text.at(begin), text.at(begin + 1));
+    return text.at(begin).unicode();
+}
+
+// The character as a message shows it: itself, or its escape.
+QString Shown(char32_t c)
+{
+    if (std::optional<QString> escape = Escape(c))
+        return std::move(*escape);
+    return QString::fromUcs4(&c, 1);
+}
+
+bool HasRightToLeft(const QString &shown)
+{
+    for (qsizetype k = 0; k < shown.size();) {
+        const qsizetype next = NextCharacter(shown, k);
+        if (IsRightToLeft(CharacterAt(shown, k, next)))
+            return true;
+        k = next;
+    }
+    return false;
+}
+
 } // namespace
 
-QString QuotedForMessage(const QString &text)
+QString QuotedForMessage(QStringView text)
 {
-    std::vector<QString> shown;
-    shown.reserve(std::size_t(std::min<qsizetype>(text.size(), 4 * kLongestQuote)));
-    qsizetype length = 0;
-    bool rightToLeft = false;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        char32_t c = text.at(k).unicode();
-        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(k), text.at(k + 1));
-            ++k;
+    // Only the characters shown are escaped: a text of millions of characters costs no more than
+    // the few dozen at its start and end.
+    std::vector<QString> head;
+    qsizetype headLength = 0;
+    qsizetype k = 0;
+    bool whole = true;
+    while (k < text.size()) {
+        const qsizetype next = NextCharacter(text, k);
+        QString piece = Shown(CharacterAt(text, k, next));
+        if (headLength + piece.size() > kLongestQuote) {
+            whole = false;
+            break;
         }
-        if (std::optional<QString> escape = Escape(c)) {
-            shown.push_back(std::move(*escape));
-        } else {
-            rightToLeft = rightToLeft || IsRightToLeft(c);
-            shown.push_back(QString::fromUcs4(&c, 1));
-        }
-        length += shown.back().size();
+        headLength += piece.size();
+        head.push_back(std::move(piece));
+        k = next;
     }
 
     QString quoted;
-    if (length <= kLongestQuote) {
-        for (const QString &piece : shown)
+    if (whole) {
+        for (const QString &piece : head)
             quoted += piece;
     } else {
-        // The start and the end, each whole characters, with the ellipsis between them.
-        std::size_t head = 0;
-        qsizetype headLength = 0;
-        while (headLength + shown[head].size() <= kLongestQuote / 2)
-            headLength += shown[head++].size();
-        std::size_t tail = shown.size();
-        qsizetype tailLength = 0;
-        while (tailLength + shown[tail - 1].size() <= kLongestQuote / 2 - 1)
-            tailLength += shown[--tail].size();
-        for (std::size_t k = 0; k < head; ++k)
-            quoted += shown[k];
+        // The start and the end, each whole characters, with the ellipsis between them. The text
+        // shows more than kLongestQuote, so the two cannot overlap.
+        qsizetype startLength = 0;
+        for (const QString &piece : head) {
+            if (startLength + piece.size() > kLongestQuote / 2)
+                break;
+            startLength += piece.size();
+            quoted += piece;
+        }
         quoted += QChar(0x2026);
-        for (std::size_t k = tail; k < shown.size(); ++k)
-            quoted += shown[k];
+        std::vector<QString> tail;
+        qsizetype tailLength = 0;
+        for (qsizetype end = text.size(); end > 0;) {
+            const qsizetype begin = PreviousCharacter(text, end);
+            QString piece = Shown(CharacterAt(text, begin, end));
+            if (tailLength + piece.size() > kLongestQuote / 2 - 1)
+                break;
+            tailLength += piece.size();
+            tail.push_back(std::move(piece));
+            end = begin;
+        }
+        for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece)
+            quoted += *piece;
     }
     // Right-to-left text is set in a directional isolate, so it reads as one unit in its place.
-    if (rightToLeft)
+    if (HasRightToLeft(quoted))
         return QChar(0x2068) + quoted + QChar(0x2069);
     return quoted;
 }
@@ -140,7 +190,7 @@ QString PathForMessage(const QString &path)
     return path.left(head) + QChar(0x2026) + path.right(tail);
 }
 
-std::int32_t StrToInt(const QString &text)
+std::int32_t StrToInt(QStringView text)
 {
     const auto fail = [&text]() {
         return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuotedForMessage(text)));

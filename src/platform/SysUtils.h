@@ -32,8 +32,9 @@ QString IntToStr(std::int32_t value);
 // empty box or not at all (C0 and C1 controls, DEL, direction marks, zero-width and other format
 // characters, spaces other than the plain one) as a visible escape: "\x01", "<U+200F>". A text
 // longer than 80 characters as shown keeps its start and end with "…" between. Right-to-left
-// text is set in a directional isolate, so it reads as one unit in its place.
-QString QuotedForMessage(const QString &text);
+// text is set in a directional isolate, so it reads as one unit in its place. Only the characters
+// shown are looked at, so a text of millions costs no more than a short one.
+QString QuotedForMessage(QStringView text);
 
 // A file's path as a message names it: as it is up to 60 characters; a longer one keeps its start
 // and its whole file name, "…" in place of the folders between, so a box does not cut the name
@@ -45,4 +46,4 @@ QString PathForMessage(const QString &path);
 // "$", "x", "X", "0x", "0X" and hexadecimal digits; the value must fit a signed 32-bit integer.
 // Anything else raises EConvertError "'<text>' is not a valid integer value", the text quoted by
 // QuotedForMessage.
-std::int32_t StrToInt(const QString &text);
+std::int32_t StrToInt(QStringView text);

@@ -154,8 +154,13 @@ std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given, L
 
 Question::Judgement Question::Judge(std::string_view given, Letters letters) const
 {
-    if (Trimmed(given).empty())
+    given = Trimmed(given);
+    if (given.empty())
         return Judgement::Empty;
+    // A sign before digits makes a number, out of range; any other character is not read at all.
+    const std::string_view digits = given.substr(given.front() == '-' || given.front() == '+' ? 1 : 0);
+    if (kind != Kind::YesNo && (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos))
+        return Judgement::NotDigits;
     const std::optional<std::int32_t> value = Parse(kind, given, letters);
     if (!value || (kind == Kind::Number && !InRange(line, *value)))
         return Judgement::OutOfRange;

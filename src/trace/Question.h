@@ -35,6 +35,8 @@ struct Question {
         Right,
         Wrong,
         OutOfRange, // no value the question could have: refused, the question stays
+        NotDigits,  // a number or a line with characters other than the digits 0 to 9 (a tab, a no-break
+                    // space, another script's digits, a letter): refused, the question stays
         Empty,      // nothing given: refused, the question stays
     };
 
@@ -56,7 +58,8 @@ struct Question {
     // The question about line, for the step that follows.
     static Question About(Listing::Line line, const StepValues &next);
 
-    // An answer as given: the letter of yes or of no for yes/no, digits otherwise.
+    // An answer as given: the letter of yes or of no for yes/no, the digits 0 to 9 otherwise; plain
+    // blanks around it are passed over.
     Judgement Judge(std::string_view given, Letters letters = {}) const;
     // The answer the given text stands for, once judged right or wrong.
     static std::optional<std::int32_t> Parse(Kind kind, std::string_view given, Letters letters = {});

@@ -108,6 +108,8 @@ QString Refused(const Question &question, Question::Judgement judgement)
                 .arg(QChar(AnswerLetters().yes), QChar(AnswerLetters().no));
         return Tr(QT_TRANSLATE_NOOP("Questions", "Napíš číslo a stlač Enter, Esc preskočí"));
     }
+    if (judgement == Question::Judgement::NotDigits)
+        return Tr(QT_TRANSLATE_NOOP("Questions", "Čítajú sa len číslice 0 až 9"));
     switch (question.kind) {
     case Question::Kind::YesNo:
         return Tr(QT_TRANSLATE_NOOP("Questions", "Len %1 (áno) alebo %2 (nie)"))

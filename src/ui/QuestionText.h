@@ -16,7 +16,7 @@ QString Asked(const Question &question);
 QString Did(const Question &question);
 // After the step: "Správne: pocdel = 2", "Nesprávne: pocdel = 2", "Vynechaná: pocdel = 2".
 QString Feedback(const RunState::Feedback &feedback);
-// Why an answer is refused (empty or out of range): what to give instead.
+// Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
 QString Refused(const Question &question, Question::Judgement judgement);
 // The letters that answer yes and no in the window's language: A and N in Slovak, Y and N in English.
 Question::Letters AnswerLetters();

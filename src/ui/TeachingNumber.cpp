@@ -18,7 +18,7 @@ std::int32_t Read(const QString &text)
     while (end > begin && blank(text.at(end - 1)))
         --end;
     try {
-        return StrToInt(text.mid(begin, end - begin));
+        return StrToInt(QStringView(text).mid(begin, end - begin));
     } catch (const EConvertError &) {
         throw EConvertError(
             QCoreApplication::translate("TeachingNumber", "„%1“ nie je celé číslo. Zadaj celé číslo od %2 do %3.")

@@ -137,6 +137,30 @@ def main():
     done = cifry("--speed", "5000", DISPLAY=":0")
     check("a bad option is refused before any display is tried", done.returncode == 2)
 
+    print("values from outside in a refusal: control characters escaped, long values cut, one line")
+    long_value = "7" * 120_000
+    cut = "7" * 40 + "\u2026" + "7" * 39
+    refusals = [
+        (["--language", "en\nde"], "cifry: --language: 'en\\x0ade' is not sk, cs or en.\n"),
+        (["--language", "\x1b[31mred"], "cifry: --language: '\\x1b[31mred' is not sk, cs or en.\n"),
+        (["--language", long_value], "cifry: --language: '%s' is not sk, cs or en.\n" % cut),
+        (["two\nlines"], "cifry: Unexpected argument 'two\\x0alines'.\n"),
+        ([long_value], "cifry: Unexpected argument '%s'.\n" % cut),
+        (["--col\rour"], "cifry: Unknown option 'col\\x0dour'.\n"),
+        (["--" + long_value], "cifry: Unknown option '%s'.\n" % cut),
+        (["--zoom", "0" * 120_000 + "90"], "cifry: --zoom: '%s' is not one of 100, 125, 150, 175, 200, 250 or 300.\n"
+         % ("0" * 40 + "\u2026" + "0" * 37 + "90")),
+        (["--speed", "1\n2"], "cifry: --speed: '1\\x0a2' is not a valid integer value.\n"),
+        (["--trace", long_value + "x"], "cifry: --trace: '%s' is not a valid integer value.\n"
+         % ("7" * 40 + "\u2026" + "7" * 38 + "x")),
+    ]
+    for arguments, message in refusals:
+        done = cifry(*arguments)
+        shown = " ".join(argument if len(argument) < 100 else argument[:20] + "... (%d)" % len(argument)
+                         for argument in arguments)
+        check("%r: status 2, the message alone on one line" % shown,
+              (done.returncode, done.stdout, done.stderr.decode("utf-8")) == (2, b"", message))
+
     print("the window without a display")
     for arguments, extra in (([], {}), (["--number", "30", "--run"], {}), ([], {"DISPLAY": ":97"}),
                              ([], {"WAYLAND_DISPLAY": "wayland-97", "XDG_RUNTIME_DIR": tempfile.gettempdir()}),
@@ -161,6 +185,19 @@ def main():
     done = cifry("--version", stdout=None, preexec_fn=lambda: os.close(1))
     check("--version >&-: status 1 and the system's reason",
           (done.returncode, done.stderr) == (1, b"cifry: standard output: Bad file descriptor\n"))
+    # The system's reason in the line's language, whichever language the C library would speak: it
+    # follows LANGUAGE in a C.UTF-8 locale, not in the C locale.
+    for variables, options, message in (
+            ({"LANGUAGE": "sk"}, ["--language", "en"], "cifry: standard output: No space left on device\n"),
+            ({"LANGUAGE": "cs"}, ["--language", "en"], "cifry: standard output: No space left on device\n"),
+            ({"LC_ALL": "C", "LANGUAGE": "sk"}, [], "cifry: štandardný výstup: Na zariadení už nie je žiadne miesto\n"),
+            ({"LANGUAGE": "sk"}, [], "cifry: štandardný výstup: Na zariadení už nie je žiadne miesto\n"),
+            ({"LC_ALL": "C"}, ["--language", "cs"], "cifry: standardní výstup: Na zařízení není volné místo\n"),
+            ({"LC_ALL": "C"}, [], "cifry: standard output: No space left on device\n")):
+        with open("/dev/full", "wb") as full:
+            done = cifry(*options, "--trace", "5", stdout=full, **variables)
+        check("%s %s --trace 5 > /dev/full: one language in the line" % (variables, " ".join(options)),
+              (done.returncode, done.stderr.decode("utf-8")) == (1, message))
     with tempfile.TemporaryDirectory() as folder:
         target = os.path.join(folder, "trace.csv")
         with open(target, "wb") as output:
