@@ -16,6 +16,9 @@
 
 Q_DECLARE_METATYPE(QMargins)
 
+using Command = CommandTable::Command;
+Q_DECLARE_METATYPE(QList<Command>)
+
 namespace {
 
 const QSize kClient(1110, 376);
@@ -83,6 +86,8 @@ private slots:
     void startUpZoomThatDoesNotFitIsKept();
     void anotherScreenRefitsTheWindow();
     void fullScreenAndBack();
+    void commandsKeepFullScreenFull_data();
+    void commandsKeepFullScreenFull();
     void zoomKeysDoNothingInFullScreen();
     void escapeLeavesFullScreenUnlessABoxIsOpen();
     void theKeyMarkedZeroResets_data();
@@ -310,6 +315,53 @@ void TestScreenFit::fullScreenAndBack()
     QTRY_COMPARE(form.frameGeometry(), frame);
     QCOMPARE(form.Zoom(), 125);
     QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), 125));
+}
+
+void TestScreenFit::commandsKeepFullScreenFull_data()
+{
+    QTest::addColumn<bool>("teachingAtStart");
+    QTest::addColumn<QList<Command>>("commands");
+    QTest::addColumn<int>("clientHeight"); // the stored client height they end with
+
+    QTest::newRow("F6: the teaching view on") << false << QList<Command>{Command::TeachingView} << 410;
+    QTest::newRow("F6: the teaching view off") << true << QList<Command>{Command::TeachingView} << 376;
+    QTest::newRow("F6 twice") << false << QList<Command>{Command::TeachingView, Command::TeachingView} << 376;
+    QTest::newRow("F7") << false << QList<Command>{Command::Questions} << 376;
+    QTest::newRow("F7, then F6") << false << QList<Command>{Command::Questions, Command::TeachingView} << 410;
+}
+
+// A command in full screen leaves the window on the whole screen, and the layout at the factor
+// that fits the client size it has then, centred; F11 gives back a window of that client size.
+void TestScreenFit::commandsKeepFullScreenFull()
+{
+    QFETCH(bool, teachingAtStart);
+    QFETCH(QList<Command>, commands);
+    QFETCH(int, clientHeight);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetTeachingView(teachingAtStart);
+    QVERIFY(ShowOn(form, "projector"));
+    const QRect screen = Screen("projector")->geometry();
+    form.RunCommand(Command::FullScreen);
+    QTRY_COMPARE(form.geometry(), screen);
+
+    for (Command command : commands)
+        form.RunCommand(command);
+    QVERIFY(form.FullScreen());
+    QCOMPARE(form.ClientHeight(), clientHeight);
+    QTRY_COMPARE(form.geometry(), screen);
+    const QSize client(form.ClientWidth(), form.ClientHeight());
+    const int percent = ScreenFit::FullScreenPercent(screen.size(), client);
+    QCOMPARE(form.Zoom(), percent);
+    const QPoint origin = ScreenFit::Centred(screen.size(), client, percent);
+    QCOMPARE(form.Panel1->geometry(), Zoom::Scale(QRect(8, 8, 249, 225), percent).translated(origin));
+    QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), percent).translated(origin));
+
+    form.RunCommand(Command::FullScreen);
+    QVERIFY(!form.FullScreen());
+    QTRY_COMPARE(form.geometry().size(), Zoom::Scale(client, form.Zoom()));
+    QTRY_VERIFY(WhollyOnScreen(form));
+    QCOMPARE(form.Zoom(), 100);
 }
 
 void TestScreenFit::zoomKeysDoNothingInFullScreen()

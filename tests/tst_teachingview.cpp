@@ -13,6 +13,7 @@
 #include "VariablesPanel.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -70,6 +71,8 @@ private slots:
     void switchInEveryState();
     void rememberedUnlessAnOptionIsGiven();
     void gridKeepsTheRowOfTheStepInView();
+    void gridTitlesAreNeverMarked_data();
+    void gridTitlesAreNeverMarked();
     void narratorFitsTheStatusLine_data();
     void narratorFitsTheStatusLine();
     void conversionErrorInSlovak();
@@ -298,6 +301,55 @@ void TestTeachingView::gridKeepsTheRowOfTheStepInView()
                           QStringLiteral("scrolled away: 0 0"), QStringLiteral("forward: top 0 0"),
                           QStringLiteral("scrolled back: 1 1"), QStringLiteral("next hold, still away: 0"),
                           QStringLiteral("new run: 1 1")}));
+}
+
+void TestTeachingView::gridTitlesAreNeverMarked_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("a text that is no number") << QStringLiteral("abc");
+    QTest::newRow("nothing to do") << QStringLiteral("0");
+    QTest::newRow("a run") << QStringLiteral("3");
+}
+
+// The grid's titles are painted as in the classic view whatever the run left: above the rows in the
+// fixed row, or, when a run made no row (a number-field error, nothing to do), as the only row.
+// Before a mend they took the amber of the step's row after the error.
+void TestTeachingView::gridTitlesAreNeverMarked()
+{
+    QFETCH(QString, number);
+    const QColor amber = TeachingPalette::ToQColor(TeachingPalette::kChangedBackground);
+    QImage pictures[2];
+    for (bool teaching : {false, true}) {
+        FormFixture fixture;
+        TForm1 &form = fixture.form();
+        form.SetTeachingView(teaching);
+        QVERIFY(ShowActive(&form));
+        form.TrackBar1->SetPosition(0);
+        ModalAnswerer answerer;
+        // A run first, so that the grid has marked a row of its own in the teaching view.
+        form.Edit1->SetText(QStringLiteral("12"));
+        form.Button3->click();
+        form.Edit1->SetText(number);
+        form.Button3->click();
+        QCOMPARE(answerer.Boxes().size(), std::size_t(number == QLatin1String("abc") ? 1 : 0));
+        Settle(); // the scroll bar goes with the rows at the next layout
+        TStringGrid &grid = *form.StringGrid1;
+        QCOMPARE(grid.Cells(0, 0), QStringLiteral("i"));
+        // The titles: the fixed row, drawn by the header, or the first row of the cells.
+        const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+        QImage titles = grid.FixedRows() > 0
+            ? grid.horizontalHeader()->grab().toImage()
+            : grid.viewport()->grab(QRect(0, 0, grid.viewport()->width(), rowHeight)).toImage();
+        QVERIFY(!titles.isNull());
+        int amberPixels = 0;
+        for (int y = 0; y < titles.height(); ++y) {
+            for (int x = 0; x < titles.width(); ++x)
+                amberPixels += titles.pixelColor(x, y) == amber ? 1 : 0;
+        }
+        QVERIFY2(amberPixels == 0, qPrintable(QStringLiteral("%1 amber pixels").arg(amberPixels)));
+        pictures[teaching] = titles.convertToFormat(QImage::Format_RGB32);
+    }
+    QCOMPARE(pictures[true], pictures[false]);
 }
 
 void TestTeachingView::narratorFitsTheStatusLine_data()

@@ -15,7 +15,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -141,6 +144,8 @@ private slots:
     void sameCsvInEveryLanguage();
     void yesAndNoFollowTheLanguage_data();
     void yesAndNoFollowTheLanguage();
+    void qtDialogsInTheWindowsLanguage_data();
+    void qtDialogsInTheWindowsLanguage();
 };
 
 // Under a translation that brackets every text and makes it 30 % longer, every text of the window,
@@ -297,4 +302,85 @@ void TestTranslations::yesAndNoFollowTheLanguage()
 }
 
 QTEST_MAIN(TestTranslations)
+
+void TestTranslations::qtDialogsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("dialogButtons");
+    QTest::addColumn<QString>("folderType");
+    QTest::addColumn<QStringList>("promptButtons");
+    QTest::newRow("Slovak") << Language::Slovak << QStringList{"Uložiť", "Zrušiť"} << "Priečinok"
+                            << QStringList{"Áno", "Nie"};
+    QTest::newRow("Czech") << Language::Czech << QStringList{"Uložit", "Zrušit"} << "Složka"
+                           << QStringList{"Ano", "Ne"};
+}
+
+// Qt's own texts in the save dialog and its prompt before overwriting a file are in the window's
+// language, also those Debian's catalogues lack (the Slovak buttons, a folder's type), and none
+// is left in English.
+void TestTranslations::qtDialogsInTheWindowsLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, dialogButtons);
+    QFETCH(QString, folderType);
+    QFETCH(QStringList, promptButtons);
+
+    const Translations translations({language, language});
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("priecinok")));
+    QFile existing(dir.filePath(QStringLiteral("priebeh.csv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.show();
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("3"));
+    form.Button3->click();
+
+    QStringList dialogTexts;
+    QString shownType;
+    QStringList promptTexts;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(dir.path());
+        for (const QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            dialogTexts << button->text().remove(u'&');
+        // The type column of the file list, for a folder.
+        const auto *files = dialog->findChild<QFileSystemModel *>();
+        QVERIFY(files);
+        const QString folder = dir.filePath(QStringLiteral("priecinok"));
+        QTRY_VERIFY(!files->index(folder, 2).data().toString().isEmpty());
+        shownType = files->index(folder, 2).data().toString();
+
+        QTimer::singleShot(0, [&] {
+            auto *prompt = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(prompt);
+            for (const QAbstractButton *button : prompt->buttons())
+                promptTexts << button->text().remove(u'&');
+            prompt->button(QMessageBox::No)->click();
+        });
+        dialog->selectFile(existing.fileName());
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click(); // the prompt, answered no
+        dialog->reject();
+    });
+    form.RunCommand(Command::Save);
+
+    for (const QString &button : dialogButtons)
+        QVERIFY2(dialogTexts.contains(button), qPrintable(dialogTexts.join(u',')));
+    QCOMPARE(shownType, folderType);
+    QCOMPARE(promptTexts.size(), promptButtons.size());
+    for (const QString &button : promptButtons)
+        QVERIFY2(promptTexts.contains(button), qPrintable(promptTexts.join(u',')));
+    static const QStringList english
+        = {"OK", "Save", "Cancel", "Yes", "No", "Open", "Close", "Folder", "Help", "Discard", "Apply"};
+    for (const QString &text : dialogTexts + promptTexts + QStringList{shownType}) {
+        if (text != QLatin1String("OK"))
+            QVERIFY2(!english.contains(text), qPrintable(text));
+    }
+}
+
 #include "tst_translations.moc"

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -96,6 +97,8 @@ private slots:
     void scrollBarsLookAsTheClassicStyleDrawsThem_data();
     void scrollBarsLookAsTheClassicStyleDrawsThem();
     void listingTextFitsAtEveryZoom();
+    void listingInOneFont_data();
+    void listingInOneFont();
     void labelsAreDrawnAnewAtTheNewSize();
     void keys_data();
     void keys();
@@ -393,6 +396,49 @@ void TestZoom::listingTextFitsAtEveryZoom()
             QVERIFY2(textWidth <= label->width(), qPrintable(QStringLiteral("line %1 at %2 %").arg(line).arg(percent)));
         }
     }
+}
+
+void TestZoom::listingInOneFont_data()
+{
+    QTest::addColumn<bool>("teaching");
+    QTest::addColumn<int>("percent"); // 0: full screen
+    for (bool teaching : {false, true}) {
+        const char *view = teaching ? "teaching view" : "classic view";
+        QTest::addRow("%s, 100 %%", view) << teaching << 100;
+        QTest::addRow("%s, 150 %%", view) << teaching << 150;
+        QTest::addRow("%s, full screen", view) << teaching << 0;
+    }
+}
+
+// Every listing line is drawn in the same font, 16 px at 100 %, so that the indentation lines up:
+// a caption wider than its line (the trailing blanks, a long line in the teaching view) is cut at
+// the edge, never drawn smaller.
+void TestZoom::listingInOneFont()
+{
+    QFETCH(bool, teaching);
+    QFETCH(int, percent);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetTeachingView(teaching);
+    if (percent == 0) {
+        QVERIFY(ShowActive(&form));
+        form.SetFullScreen(true);
+        QTRY_COMPARE(form.geometry(), form.screen()->geometry());
+        QVERIFY(form.Zoom() > 150);
+    } else {
+        form.SetZoom(percent);
+        QCOMPARE(form.Zoom(), percent);
+    }
+    const int expected = Zoom::Scale(16, form.Zoom());
+    QStringList drawn;
+    bool same = true;
+    for (int line = 1; line <= 10; ++line) {
+        const TLabel *label = form.ListingLine(Listing::Line(line));
+        const int pixels = label->CaptionFont().pixelSize();
+        drawn << QString::number(pixels);
+        same = same && pixels == expected;
+    }
+    QVERIFY2(same, qPrintable(QStringLiteral("%1 px expected, drawn: %2").arg(expected).arg(drawn.join(u' '))));
 }
 
 // A listing line keeps its picture cached; after a zoom it is drawn again in the larger font, not

@@ -10,8 +10,11 @@ Translations::Translations(const Languages &languages)
     const QString commandLine = LanguageCode(languages.commandLine);
     // Qt's first: the translator installed last is asked first, and the program's own catalogues
     // say some of Qt's texts differently (its command-line parser's messages).
-    if (languages.window != Language::English)
+    if (languages.window != Language::English) {
         Install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(window));
+        // What Debian's catalogue lacks of Qt's texts (the Slovak one, the dialogs' buttons).
+        Install(QStringLiteral(":/i18n/qt_extra_%1.qm").arg(window));
+    }
     // A source language has no catalogue of its own.
     if (languages.window != Language::Slovak)
         Install(QStringLiteral(":/i18n/cifry_%1.qm").arg(window));

@@ -9,8 +9,9 @@
 
 // Qt's translators for one start of the program, installed in the application object while this
 // lives: the window's texts and Qt's own (the dialogs' buttons) in the window's language, the
-// command line's in its language. The program's catalogues are built into it; Qt's come from
-// Debian's qt6-translations-l10n and are simply not used when missing.
+// command line's in its language. The program's catalogues are built into it, with what Debian's
+// catalogues of Qt's texts lack; those come from qt6-translations-l10n and are simply not used
+// when missing.
 class Translations
 {
 public:

@@ -41,6 +41,11 @@ void TForm::SetPlacement(int left, int top, int clientWidth, int clientHeight)
 void TForm::SetClientSize(int clientWidth, int clientHeight)
 {
     clientSize_ = QSize(clientWidth, clientHeight);
+    // Full screen keeps the screen: the new layout is fitted into it instead.
+    if (fullScreen_) {
+        FillScreen();
+        return;
+    }
     resize(Zoom::Scale(clientSize_, zoom_));
 }
 

@@ -32,7 +32,8 @@ public:
     int ClientWidth() const { return clientSize_.width(); }
     int ClientHeight() const { return clientSize_.height(); }
     void SetPlacement(int left, int top, int clientWidth, int clientHeight);
-    // A new stored client size, shown at the form's zoom; the place stays.
+    // A new stored client size, shown at the form's zoom; the place stays. In full screen the
+    // window keeps the screen, and the layout takes the factor that fits the new size there.
     void SetClientSize(int clientWidth, int clientHeight);
     void SetFont(const QFont &font);
 

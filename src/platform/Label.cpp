@@ -58,6 +58,14 @@ void TLabel::SetWordWrap(bool wrap)
     Invalidate();
 }
 
+void TLabel::SetShrinkToFit(bool shrink)
+{
+    if (shrink == shrinkToFit_)
+        return;
+    shrinkToFit_ = shrink;
+    Invalidate();
+}
+
 void TLabel::FitToCaption()
 {
     if (!autoSize_)
@@ -73,7 +81,7 @@ void TLabel::FitToCaption()
 QFont TLabel::CaptionFont() const
 {
     QFont drawn = font();
-    if (wordWrap() || text().isEmpty())
+    if (!shrinkToFit_ || wordWrap() || text().isEmpty())
         return drawn;
     // Short enough that even its widest characters fit: no need to lay it out to know. The values
     // and counters that change at every step mostly are.

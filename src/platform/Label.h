@@ -33,7 +33,10 @@ public:
 
     // The font the caption is drawn in: the label's own, or, for a caption on one line that is wider
     // than the label (a longer language), the largest smaller size that fits, down to two thirds.
+    // A label that does not shrink always draws in its own font and cuts the caption at its edge.
     QFont CaptionFont() const;
+    void SetShrinkToFit(bool shrink);
+    bool ShrinksToFit() const { return shrinkToFit_; }
 
 protected:
     // A listing line repaints at every step of a run, only ever plain or red: each look is drawn
@@ -53,5 +56,6 @@ private:
     std::optional<std::pair<QColor, QColor>> redLook_;
     TColor color_ = clBtnFace;
     bool autoSize_ = false;
+    bool shrinkToFit_ = true;
     bool freshCaption_ = false; // set anew since its last paint
 };

@@ -28,8 +28,10 @@ void GridFollower::Follow()
 {
     active_ = true;
     userAction_ = false;
+    // Until a run's first row comes, the titles are the grid's only row and not yet fixed above it
+    // (a number-field error, nothing to do): no row belongs to the step shown.
     const int row = grid_.ShownRowCount() - 1;
-    row_ = row >= grid_.FixedRows() ? row : -1;
+    row_ = grid_.FixedRows() > 0 && row >= grid_.FixedRows() ? row : -1;
     if (grid_.MarkedRow() != row_)
         grid_.SetMarkedRow(row_, TeachingPalette::ToQColor(TeachingPalette::kChangedBackground));
     if (following_ && row_ >= 0 && !grid_.RowInView(row_))

@@ -153,7 +153,8 @@ void TForm1::CreateControls()
     setTabOrder(Button5, StringGrid1);
 }
 
-// Label3 to Label12: one 16 px label per line of the traced program.
+// Label3 to Label12: one 16 px label per line of the traced program, all in that one size, so that
+// the indentation lines up; the trailing blanks only widen the red bar and are cut at its edge.
 void TForm1::CreateListing()
 {
     const QFont large = DesignFont(StoredLayout::kLargeFont);
@@ -164,6 +165,7 @@ void TForm1::CreateListing()
         TLabel *label = new TLabel(Panel2);
         label->setObjectName(QStringLiteral("Label%1").arg(3 + int(k)));
         label->SetFont(large);
+        label->SetShrinkToFit(false);
         label->SetCaption(QString(line.blanksBefore, u' ') + QString::fromLatin1(line.text)
                           + QString(line.blanksAfter, u' '));
         label->SetBounds(StoredLayout::kListingLeft, StoredLayout::kListingTop + StoredLayout::kListingPitch * int(k),

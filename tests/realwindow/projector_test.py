@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The window on the screens that classrooms have, measured from outside: it starts wholly on the
-screen, every sequence of zoom keys leaves it there, F11 fills the screen and gives the window back
-as it was, the zoom keys work on the Slovak, Czech and German layouts, and Ctrl+Shift+S saves a
-picture of the window. Once without a window manager, then under openbox.
+screen, every sequence of zoom keys leaves it there, F11 fills the screen (F6 and F7 keep it full)
+and gives the window back as it was, the zoom keys work on the Slovak, Czech and German layouts,
+and Ctrl+Shift+S saves a picture of the window. Once without a window manager, then under openbox.
 
   projector_test.py PATH_TO_CIFRY OUTPUT_DIR WIDTHxHEIGHT
 
@@ -194,6 +194,16 @@ def full_screen(program, screen, shots):
     program.key("ctrl+minus")
     check("%s: a zoom key does nothing in full screen" % screen.name,
           program.frame() == (0, 0, screen.width, screen.height))
+    # The teaching view makes the window taller: in full screen the layout is fitted again instead.
+    whole = (0, 0, screen.width, screen.height)
+    for key, what in (("F6", "the teaching view on"), ("F7", "questions on"), ("F7", "questions off"),
+                      ("F6", "the teaching view off")):
+        program.key(key)
+        check("%s: %s in full screen: the screen stays full (frame %s, client %s)"
+              % (screen.name, what, program.frame(), program.client()),
+              program.frame() == whole and program.client() == (screen.width, screen.height))
+        if what == "the teaching view on":
+            screenshot(os.path.join(shots, "%s-fullscreen-teaching.png" % screen.name.replace(" ", "-")))
     program.key("F11")
     check("%s: F11 again: the same frame %s and client %s (now %s %s)" % (screen.name, *before, program.frame(), program.client()),
           (program.frame(), program.client()) == before)

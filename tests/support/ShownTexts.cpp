@@ -87,7 +87,10 @@ QStringList CutOffTexts(const QWidget *window)
         int room = widget->width();
         bool wraps = false;
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            // Trailing blanks only widen a label's background (the listing's red bar): cut, they lose nothing.
             text = label->text();
+            while (text.endsWith(u' '))
+                text.chop(1);
             wraps = label->wordWrap();
             room = label->contentsRect().width();
             if (const auto *own = dynamic_cast<const TLabel *>(label))
