@@ -247,6 +247,39 @@ class PageTest(unittest.TestCase):
         self.wait_for_run_end()
         self.assert_run_as_desktop(12)
 
+    def test_step_key_holds_the_run_after_each_step(self):
+        self.open("?language=sk&speed=0&number=24")
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.text("p.status") == "Krok 1 z 282", "F8 did not hold a run after its first step")
+        self.assertEqual(self.red_lines(), [1])
+        self.assertEqual(self.element("button.pause").text, "PLAY")
+        self.assertEqual(self.grid(), [["i", "cifra", "poccif", "pocdel"], ["1", "", "", ""]])
+        for k in (2, 3, 4):
+            self.press(Keys.F8)
+            self.wait_for(lambda: self.text("p.status") == f"Krok {k} z 282", f"F8 did not take step {k}")
+        # Step 4 is line 4 of i = 1: the digit is in the grid, and the run holds there.
+        self.assertEqual(self.red_lines(), [4])
+        self.assertEqual(self.grid()[1], ["1", "1", "", ""])
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(24)
+
+        # While running, F8 holds the run after the step it comes in.
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = '100'; s.dispatchEvent(new Event('input'))")
+        self.element("button.run").click()
+        self.wait_for(lambda: len(self.grid()) >= 3, "the run never reached 2")
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.element("button.pause").text == "PLAY", "F8 did not hold the running run")
+        held_at = self.text("p.status")
+        self.assertRegex(held_at, r"^Krok \d+ z 282$")
+        self.press(Keys.F8)
+        step = int(held_at.split()[1])
+        self.wait_for(lambda: self.text("p.status") == f"Krok {step + 1} z 282", "F8 did not take one more step")
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(24)
+
     def test_text_that_is_no_number_gets_the_conversion_error_and_the_page_stays_idle(self):
         for text, shown in (("abc", "'abc' is not a valid integer value."),
                             ("<b>7</b>", "'<b>7</b>' is not a valid integer value."),

@@ -74,6 +74,23 @@ public:
         Render();
     }
 
+    // F8, as the desktop's: idle, the next run holds after its first step (true: the page starts
+    // it now); running, the run holds after this step; paused, one more step.
+    bool Step()
+    {
+        if (state_.IsIdle()) {
+            state_.StartHeld();
+            return true;
+        }
+        if (state_.IsRunning()) {
+            state_.HoldAtStepEnd();
+            Render();
+        } else if (state_.IsPaused()) {
+            state_.GrantStep();
+        }
+        return false;
+    }
+
     void Stop()
     {
         state_.Stop();
@@ -218,6 +235,11 @@ EMSCRIPTEN_KEEPALIVE void web_run(const char32_t *text, int count)
 EMSCRIPTEN_KEEPALIVE void web_pause_play()
 {
     run.PausePlay();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_step()
+{
+    return run.Step() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_stop()

@@ -7,6 +7,7 @@ declare module "cifry-core" {
         _free(pointer: number): void;
         _web_run(text: number, count: number): void;
         _web_pause_play(): void;
+        _web_step(): number;
         _web_stop(): void;
         _web_phase(): number;
         _web_last_run_stopped(): number;

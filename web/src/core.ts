@@ -93,6 +93,13 @@ export class Core {
         this.sleeper.wake();
     }
 
+    // F8: true when the page is idle and must start the run, which then holds after its first step.
+    step(): boolean {
+        const start = this.module._web_step() !== 0;
+        this.sleeper.wake();
+        return start;
+    }
+
     stop(): void {
         this.module._web_stop();
         this.sleeper.wake();

@@ -1,6 +1,7 @@
-// The desktop's keys wherever the control with the focus is: F9 runs or plays, Ctrl+F2 stops.
+// The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Ctrl+F2 stops.
 export interface Commands {
     runOrPlay(): void;
+    step(): void;
     stop(): void;
 }
 
@@ -11,6 +12,9 @@ export function listenForKeys(commands: Commands, blocked: () => boolean): void 
         if (event.key === "F9" && plain) {
             event.preventDefault();
             commands.runOrPlay();
+        } else if (event.key === "F8" && plain) {
+            event.preventDefault();
+            commands.step();
         } else if (event.key === "F2" && event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
             event.preventDefault();
             commands.stop();

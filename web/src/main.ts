@@ -59,6 +59,10 @@ async function start(): Promise<void> {
     listenForKeys(
         {
             runOrPlay: () => (core.phase() === Phase.Paused ? pausePlay() : run()),
+            step: () => {
+                if (core.phase() === Phase.Stopping) return;
+                if (core.step()) run();
+            },
             stop,
         },
         () => page.errorShown(),
