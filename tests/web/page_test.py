@@ -5,7 +5,7 @@ desktop program's --trace and --results; the buttons, the keys, the languages, t
 preset, the layout on a phone and a projector, the absence of any network request and the page's
 Content-Security-Policy are checked as a person (or the browser) sees them.
 
-  page_test.py PATH_TO_CIFRY PAGE SCREENSHOT_FOLDER
+  page_test.py PATH_TO_CIFRY PAGE SCREENSHOT_FOLDER [unittest arguments, e.g. PageTest.test_name]
 """
 import csv
 import io
@@ -41,7 +41,7 @@ try:
 except ImportError:
     skip_or_fail("python3-selenium is missing")
 
-if len(sys.argv) != 4:
+if len(sys.argv) < 4:
     sys.exit(__doc__)
 PROGRAM, PAGE, SHOTS = sys.argv[1:4]
 PAGE = os.environ.get("CIFRY_WEB_PAGE", PAGE)
