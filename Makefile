@@ -1,11 +1,13 @@
-# The front door: `make run` builds and starts cifry, `make test` builds it and runs every test.
-# Both install what is missing from Debian's packages first.
+# The front door: `make run` builds and starts cifry, `make test` builds it and runs every test,
+# `make web` builds the web page (build-web/cifry.html). They install what is missing from Debian's
+# packages first.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize package bench format screenshot clean
+.PHONY: all deps configure build web run test test-sanitize package bench format screenshot clean
 
 all: build
 
@@ -18,18 +20,23 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The web page: one file holding the HTML, the CSS, the script and the core in WebAssembly.
+web: deps
+	web/build $(WEB_DIR)
+
 run: build
 	$(BUILD_DIR)/src/app/cifry
 
 # Every test runs: a missing tool fails its test here instead of skipping it (`ctest -LE realwindow`
 # leaves out the real-window tests on a machine without Xvfb).
-test: build
+test: build web
 	# The benchmarks are built too, so a change that breaks them fails here, not at the next `make bench`.
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	CIFRY_REQUIRE_ALL_TESTS=1 ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	CIFRY_REQUIRE_ALL_TESTS=1 CIFRY_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/cifry.html \
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
-test-sanitize: deps
+test-sanitize: deps web
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCIFRY_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	CIFRY_REQUIRE_ALL_TESTS=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -52,4 +59,4 @@ screenshot: build
 	scripts/screenshot $(BUILD_DIR)/src/app/cifry docs/window.png
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)

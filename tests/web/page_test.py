@@ -1,0 +1,433 @@
+#!/usr/bin/python3
+"""The web page (build-web/cifry.html) in a real browser: Debian's chromium, headless, through its
+WebDriver, opened from file:// as a teacher's pupil opens it. The runs are held against the
+desktop program's --trace and --results; the buttons, the keys, the languages, the address's
+preset, the layout on a phone and a projector, the absence of any network request and the page's
+Content-Security-Policy are checked as a person (or the browser) sees them.
+
+  page_test.py PATH_TO_CIFRY PAGE SCREENSHOT_FOLDER [unittest arguments, e.g. PageTest.test_name]
+"""
+import csv
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+REQUIRED = os.environ.get("CIFRY_REQUIRE_ALL_TESTS") == "1"
+HERE = os.path.dirname(os.path.abspath(__file__))
+TRANSLATIONS = os.path.join(HERE, "..", "..", "translations")
+
+
+def skip_or_fail(reason):
+    if REQUIRED:
+        print(f"FAIL: {reason} (scripts/install-deps and make web provide it)")
+        sys.exit(1)
+    print(f"SKIP: {reason} (scripts/install-deps and make web provide it)")
+    sys.exit(77)
+
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import TimeoutException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    skip_or_fail("python3-selenium is missing")
+
+if len(sys.argv) < 4:
+    sys.exit(__doc__)
+PROGRAM, PAGE, SHOTS = sys.argv[1:4]
+PAGE = os.environ.get("CIFRY_WEB_PAGE", PAGE)
+del sys.argv[1:4]
+for tool in ("chromium", "chromedriver"):
+    if shutil.which(tool) is None:
+        skip_or_fail(f"{tool} is missing")
+if not os.path.isfile(PAGE):
+    skip_or_fail(f"{PAGE} is not built")
+
+PAGE_URL = "file://" + os.path.abspath(PAGE)
+# Generous bounds: the machine is shared, and a run of 100 at speed 0 takes a few seconds.
+LONG = 60
+STOPPED = "Program bol predčasne ukončený..."
+
+
+def catalogue_text(language, context, source):
+    """A window text in a language, from the catalogues the page is built from."""
+    if language == "sk":
+        return source
+    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"cifry_{language}.ts")).getroot()
+    for ctx in root.iter("context"):
+        if ctx.findtext("name") != context:
+            continue
+        for message in ctx.iter("message"):
+            if message.findtext("source") == source:
+                return message.findtext("translation")
+    raise AssertionError(f"{context} '{source}' is not in cifry_{language}.ts")
+
+
+def desktop(*arguments):
+    return subprocess.run([PROGRAM, *arguments], check=True, stdout=subprocess.PIPE, text=True,
+                          env={**os.environ, "LANG": "C.UTF-8"}).stdout
+
+
+def desktop_trace(n):
+    rows = list(csv.reader(io.StringIO(desktop("--trace", str(n)), newline="")))
+    return rows[0], rows[1:]
+
+
+def desktop_results(n):
+    return desktop("--results", str(n)).split()
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix="cifry-web-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium")
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync", "--no-first-run",
+                         "--disable-default-apps", "--window-size=1280,900", f"--user-data-dir={cls.profile}"):
+            options.add_argument(argument)
+        # The browser's languages, for the page that is given none: Czech first.
+        options.add_experimental_option("prefs", {"intl.accept_languages": "cs,en"})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        cls.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        os.makedirs(SHOTS, exist_ok=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    # What a user does and sees.
+    def open(self, query=""):
+        self.driver.get(PAGE_URL + query)
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                      "the page never became ready")
+
+    def wait_for(self, condition, message, timeout=LONG):
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"{message} (within {timeout} s)")
+
+    def element(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def text(self, selector):
+        return self.driver.execute_script("return document.querySelector(arguments[0]).textContent", selector)
+
+    def idle(self):
+        return self.element("button.run").is_enabled()
+
+    def wait_for_run_end(self):
+        self.wait_for(self.idle, "the run never ended")
+
+    def grid(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('table.grid tr')]"
+            ".map(row => [...row.cells].map(cell => cell.textContent))")
+
+    def results(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('ul.results li')].map(item => item.textContent)")
+
+    def red_lines(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('ol.listing li')]"
+            ".map((line, k) => line.getAttribute('aria-current') === 'step' ? k + 1 : 0).filter(k => k)")
+
+    def press(self, *keys):
+        actions = ActionChains(self.driver)
+        modifiers = [key for key in keys[:-1]]
+        for modifier in modifiers:
+            actions.key_down(modifier)
+        actions.send_keys(keys[-1])
+        for modifier in reversed(modifiers):
+            actions.key_up(modifier)
+        actions.perform()
+
+    def set_number(self, text):
+        field = self.element("input.number")
+        field.clear()
+        field.send_keys(text)
+
+    def assert_run_as_desktop(self, n):
+        header, rows = desktop_trace(n)
+        grid = self.grid()
+        self.assertEqual(grid[0], header)
+        self.assertEqual(len(grid) - 1, len(rows))
+        for k, (shown, written) in enumerate(zip(grid[1:], rows), start=1):
+            self.assertEqual(shown, written, f"grid row {k} of a run of {n}")
+        self.assertEqual(self.results(), desktop_results(n))
+        self.assertEqual(self.red_lines(), [10])
+        self.assertEqual(self.text("p.status"), "")
+
+    # The runs.
+    def test_runs_at_speed_0_end_as_the_desktop_program(self):
+        for n in (24, 100):
+            with self.subTest(n=n):
+                self.open("?language=sk&speed=0")
+                self.set_number(str(n))
+                self.element("button.run").click()
+                self.wait_for_run_end()
+                self.assert_run_as_desktop(n)
+
+    def test_pause_holds_the_run_and_play_resumes_it(self):
+        self.open("?language=sk&speed=100")  # 50 ms a step
+        self.element("button.run").click()
+        self.wait_for(lambda: len(self.grid()) >= 4, "the run never reached 1 to 3")
+        pause = self.element("button.pause")
+        pause.click()
+        self.assertEqual(pause.text, "PLAY")
+        self.assertFalse(self.element("button.stop").is_enabled())
+        self.assertFalse(self.element("button.run").is_enabled())
+        # The pause timer's tick holds the run within a step or two; the status tells the step.
+        status = self.text("p.status")
+        self.assertRegex(status, r"^Krok \d+ z 282$")
+
+        def held():
+            seen = [self.text("p.status")]
+            WebDriverWait(self.driver, 2, poll_frequency=0.1).until(
+                lambda _: seen.append(self.text("p.status")) or len(seen) > 8)
+            return len(set(seen[-6:])) == 1
+
+        self.wait_for(held, "the run went on while paused", timeout=20)
+        held_at = self.text("p.status")
+        held_grid = self.grid()
+        self.assertEqual(self.grid(), held_grid)
+        pause.click()
+        self.assertEqual(pause.text, "PAUSE")
+        self.wait_for(lambda: self.grid() != held_grid or self.idle(), "PLAY did not resume the run")
+        self.wait_for_run_end()
+        self.assertNotEqual(held_at, "")
+        self.assert_run_as_desktop(24)
+
+    def test_stop_ends_the_run_at_its_next_loop_test_with_the_stop_message(self):
+        for how in ("buttons", "keys"):
+            with self.subTest(how=how):
+                self.open("?language=sk&speed=40")  # 20 ms a step
+                self.set_number("100")
+                if how == "buttons":
+                    self.element("button.run").click()
+                else:
+                    self.press(Keys.F9)
+                self.wait_for(lambda: len(self.results()) >= 3, "the run never listed 3 numbers")
+                if how == "buttons":
+                    self.element("button.stop").click()
+                else:
+                    self.press(Keys.CONTROL, Keys.F2)
+                self.wait_for_run_end()
+                self.assertEqual(self.text("p.status"), STOPPED)
+                # Stopped at a test of the while loop: line 3 red, the list a beginning of the whole one.
+                self.assertEqual(self.red_lines(), [3])
+                listed = self.results()
+                self.assertEqual(listed, desktop_results(100)[:len(listed)])
+                self.assertLess(len(listed), len(desktop_results(100)))
+                self.assertEqual(self.element("button.pause").text, "PAUSE")
+                self.assertFalse(self.element("button.pause").is_enabled())
+                self.assertFalse(self.element("button.stop").is_enabled())
+
+    def test_play_key_resumes_a_paused_run(self):
+        self.open("?language=sk&speed=100&number=12")
+        self.press(Keys.F9)
+        self.wait_for(lambda: len(self.grid()) >= 2, "F9 did not start the run")
+        self.element("button.pause").click()
+        self.wait_for(lambda: self.element("button.pause").text == "PLAY", "PAUSE did not pause")
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.element("button.pause").text == "PAUSE", "F9 did not play")
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(12)
+
+    def test_step_key_holds_the_run_after_each_step(self):
+        self.open("?language=sk&speed=0&number=24")
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.text("p.status") == "Krok 1 z 282", "F8 did not hold a run after its first step")
+        self.assertEqual(self.red_lines(), [1])
+        self.assertEqual(self.element("button.pause").text, "PLAY")
+        self.assertEqual(self.grid(), [["i", "cifra", "poccif", "pocdel"], ["1", "", "", ""]])
+        for k in (2, 3, 4):
+            self.press(Keys.F8)
+            self.wait_for(lambda: self.text("p.status") == f"Krok {k} z 282", f"F8 did not take step {k}")
+        # Step 4 is line 4 of i = 1: the digit is in the grid, and the run holds there.
+        self.assertEqual(self.red_lines(), [4])
+        self.assertEqual(self.grid()[1], ["1", "1", "", ""])
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(24)
+
+        # While running, F8 holds the run after the step it comes in.
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = '100'; s.dispatchEvent(new Event('input'))")
+        self.element("button.run").click()
+        self.wait_for(lambda: len(self.grid()) >= 3, "the run never reached 2")
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.element("button.pause").text == "PLAY", "F8 did not hold the running run")
+        held_at = self.text("p.status")
+        self.assertRegex(held_at, r"^Krok \d+ z 282$")
+        self.press(Keys.F8)
+        step = int(held_at.split()[1])
+        self.wait_for(lambda: self.text("p.status") == f"Krok {step + 1} z 282", "F8 did not take one more step")
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(24)
+
+    def test_text_that_is_no_number_gets_the_conversion_error_and_the_page_stays_idle(self):
+        for text, shown in (("abc", "'abc' is not a valid integer value."),
+                            ("<b>7</b>", "'<b>7</b>' is not a valid integer value."),
+                            ("2\u200f4\x01", "'2<U+200F>4\\x01' is not a valid integer value.")):
+            with self.subTest(text=text):
+                self.open("?language=en&speed=0")
+                # As typed (WebDriver cannot type a control character).
+                self.driver.execute_script("document.querySelector('input.number').value = arguments[0]", text)
+                self.element("button.run").click()
+                box = self.element("dialog.error-box")
+                self.wait_for(box.is_displayed, "no error box")
+                self.assertEqual(self.text("dialog .error-text"), shown)
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelector('dialog .error-text').children.length"), 0)
+                self.element("dialog .error-ok").click()
+                self.wait_for(lambda: not box.is_displayed(), "the error box did not close")
+                self.assertTrue(self.idle())
+                self.assertFalse(self.element("button.pause").is_enabled())
+                self.assertEqual(self.results(), [])
+                # Corrected, the number runs.
+                self.set_number("9")
+                self.element("button.run").click()
+                self.wait_for_run_end()
+
+    # Languages and the address.
+    def test_each_language_from_the_address_and_the_browser(self):
+        caption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"
+        for query, language in (("?language=sk", "sk"), ("?language=cs", "cs"), ("?language=en", "en"),
+                                ("", "cs")):
+            with self.subTest(query=query):
+                self.open(query + ("&" if query else "?") + "speed=0&number=15&run")
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
+                self.assertEqual(self.text("h1.caption"), catalogue_text(language, "StoredLayout", caption))
+                self.assertEqual(self.text("label.number-label"), catalogue_text(language, "TForm1", "Zadaj číslo n:"))
+                self.assertEqual(self.text("label.speed-label"),
+                                 catalogue_text(language, "TForm1", "Rýchlosť v milisekundách (%1 - %2)")
+                                 .replace("%1", "0").replace("%2", "3000"))
+                self.wait_for_run_end()
+                self.assertEqual(self.results(), desktop_results(15))
+                # The stop message too.
+                self.driver.execute_script(
+                    "const s = document.querySelector('input.slider'); s.value = '60';"
+                    "s.dispatchEvent(new Event('input'))")
+                self.set_number("50")
+                self.element("button.run").click()
+                self.wait_for(lambda: len(self.results()) >= 2, "the run never listed 2 numbers")
+                self.element("button.stop").click()
+                self.wait_for_run_end()
+                self.assertEqual(self.text("p.status"),
+                                 catalogue_text(language, "TForm1", "Program bol predčasne ukončený..."))
+
+    def test_address_preset_sets_the_field_and_the_slider_and_runs(self):
+        self.open("?number=30&speed=0&run&language=en")
+        self.assertEqual(self.element("input.number").get_attribute("value"), "30")
+        self.assertEqual(self.element("input.slider").get_attribute("value"), "0")
+        self.assertEqual(self.text("output.speed-value"), "0")
+        self.wait_for_run_end()
+        self.assert_run_as_desktop(30)
+        self.assertFalse(self.element("p.notice").is_displayed())
+
+    def test_invalid_address_parts_are_ignored_with_a_notice_shown_as_text(self):
+        self.open("?speed=abc&language=xx&number=12&run=yes&%3Cimg%20src%3Dx%3E=1&speed=5000&number")
+        notice = self.element("p.notice")
+        self.assertTrue(notice.is_displayed())
+        self.assertEqual(self.text("p.notice").split("\n"), [
+            "--speed: 'abc' is not a valid integer value.",
+            catalogue_cli("cs", "CommandLine", "--language: '%1' is not sk, cs or en.").replace("%1", "xx"),
+            catalogue_cli("cs", "QCommandLineParser", "Unexpected value after '%1'.").replace("%1", "--run"),
+            catalogue_cli("cs", "QCommandLineParser", "Unknown option '%1'.").replace("%1", "<img src=x>"),
+            catalogue_cli("cs", "CommandLine", "--speed: '%1' is out of range: the speed is %2 to %3 milliseconds.")
+            .replace("%1", "5000").replace("%2", "0").replace("%3", "3000"),
+            catalogue_cli("cs", "QCommandLineParser", "Missing value after '%1'.").replace("%1", "--number"),
+        ])
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('img').length"), 0)
+        # What was valid holds: the number; the rest keeps its start-up value, and nothing runs.
+        self.assertEqual(self.element("input.number").get_attribute("value"), "12")
+        self.assertEqual(self.element("input.slider").get_attribute("value"), "1500")
+        self.assertTrue(self.idle())
+        self.assertFalse(self.element("ol.listing").is_displayed())
+
+    # The layout.
+    def test_phone_and_projector_show_everything_without_sideways_scrolling(self):
+        for width, height in ((360, 640), (1920, 1080)):
+            with self.subTest(size=f"{width}x{height}"):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+                try:
+                    self.open("?number=24&speed=0&run&language=sk")
+                    self.wait_for_run_end()
+                    scroll_width, inner_width = self.driver.execute_script(
+                        "return [document.scrollingElement.scrollWidth, window.innerWidth]")
+                    self.assertEqual(inner_width, width)
+                    self.assertLessEqual(scroll_width, inner_width)
+                    for selector in ("section.controls", "ol.listing", "table.grid", "ul.results", "p.status"):
+                        right = self.driver.execute_script(
+                            "return document.querySelector(arguments[0]).getBoundingClientRect().right", selector)
+                        self.assertLessEqual(right, width, selector)
+                    self.driver.save_screenshot(os.path.join(SHOTS, f"page-{width}x{height}.png"))
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # Nothing leaves the page, and its policy holds.
+    def test_no_network_request_and_the_policy_refuses_eval_and_injected_script(self):
+        self.driver.get_log("performance")  # what came before
+        self.open("?number=40&speed=0&run&language=en")
+        self.wait_for_run_end()
+        events = [entry["message"] for entry in self.driver.get_log("performance")]
+        requests = [message for message in events if '"Network.requestWillBeSent"' in message]
+        # The page itself is the one load, from the disk.
+        self.assertEqual(len(requests), 1, requests)
+        self.assertIn(PAGE_URL.split("?")[0].replace("file://", ""), requests[0])
+        self.assertEqual([m for m in events if '"Network.webSocketCreated"' in m], [])
+
+        # Code made from a string in the page's own tasks (WebDriver's own scripts are exempt from
+        # the policy): refused, and reported as a violation of script-src for eval.
+        self.driver.execute_script(
+            "window.violations = [];"
+            "document.addEventListener('securitypolicyviolation',"
+            "  event => window.violations.push(event.blockedURI + ' ' + event.effectiveDirective));"
+            "setTimeout('window.evaluated = true', 0);"
+            "const s = document.createElement('script'); s.textContent = 'window.injected = true';"
+            "document.body.appendChild(s);")
+        self.wait_for(lambda: len(self.driver.execute_script("return window.violations")) >= 2,
+                      "no violation of the policy was reported")
+        self.assertEqual(sorted(self.driver.execute_script("return window.violations")),
+                         ["eval script-src", "inline script-src-elem"])
+        self.assertIsNone(self.driver.execute_script("return window.evaluated"))
+        self.assertIsNone(self.driver.execute_script("return window.injected"))
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-eval'", policy.replace("'wasm-unsafe-eval'", ""))
+        self.assertNotIn("unsafe-inline", policy)
+
+
+def catalogue_cli(language, context, source):
+    """A command-line text (written in English) in a language, from its catalogue."""
+    if language == "en":
+        return source
+    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"cifry_cli_{language}.ts")).getroot()
+    for ctx in root.iter("context"):
+        if ctx.findtext("name") != context:
+            continue
+        for message in ctx.iter("message"):
+            if message.findtext("source") == source:
+                return message.findtext("translation")
+    raise AssertionError(f"{context} '{source}' is not in cifry_cli_{language}.ts")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,307 @@
+// The web page's run: the core's algorithm and run state, driven as the desktop window drives them,
+// with the page as the sink. The run is DigitTrace::Run itself; its waits sleep through Asyncify,
+// which hands the browser back its thread and resumes the run where it slept.
+#include "DigitTrace.h"
+#include "IntegerText.h"
+#include "RunState.h"
+#include "StepCount.h"
+#include "StoredLayout.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+// The page's side, in the module object the page hands over at start (core.ts).
+// clang-format off
+EM_JS(void, page_line, (int line, int red), { Module["page"].line(line, red !== 0); });
+EM_JS(void, page_clear_run, (), { Module["page"].clearRun(); });
+EM_JS(void, page_add_row, (), { Module["page"].addRow(); });
+EM_JS(void, page_set_cell, (int column, double row, int value), { Module["page"].setCell(column, row, value); });
+EM_JS(void, page_clear_cell, (int column, double row), { Module["page"].clearCell(column, row); });
+EM_JS(void, page_append, (int i), { Module["page"].append(i); });
+EM_JS(void, page_render, (), { Module["page"].render(); });
+EM_JS(void, page_refused, (), { Module["page"].refused(); });
+EM_JS(int, page_speed, (), { return Module["page"].speed(); });
+EM_JS(double, page_now, (), { return performance.now(); });
+// Sleeps until ms have passed or a command of the user wakes it, whichever comes first.
+EM_JS(void, page_sleep, (double ms), {
+    Asyncify.handleSleep(function(wakeUp) { Module["page"].sleep(ms, wakeUp); });
+});
+// clang-format on
+
+namespace {
+
+// The pause timer's interval, as the desktop's: a pause holds the run at its first tick.
+constexpr double kPauseSlice = 100;
+
+class WebRun final : public TraceSink
+{
+public:
+    // RUN: the text of the number field, in UTF-32. Returns when the run has ended.
+    void Run(const std::u32string &text)
+    {
+        state_.RunPrepares();
+        // The lines a previous run leaves red: line 3 after a stop, line 10 after its end.
+        Plain(Listing::InnerTest);
+        Plain(Listing::OuterEnd);
+        page_clear_run();
+        Render();
+        const std::optional<std::int32_t> count = ReadInteger(text);
+        if (!count) {
+            // No run follows: the page stays idle, so the number can be corrected and run again.
+            state_.RunRefused();
+            Render();
+            page_refused();
+            return;
+        }
+        state_.RunStarts(*count);
+        // Counted at once: the digit by digit count takes a few milliseconds even for 2^31 - 1.
+        state_.SetTotal(StepCount::TotalSteps(*count, StepCount::CountQualifying(*count)));
+        const DigitTrace::End end = DigitTrace::Run(*count, *this);
+        state_.RunEnds(end == DigitTrace::End::Stopped);
+        Render();
+    }
+
+    void PausePlay()
+    {
+        if (state_.IsPaused())
+            state_.Play();
+        else
+            state_.Pause();
+        Render();
+    }
+
+    // F8, as the desktop's: idle, the next run holds after its first step (true: the page starts
+    // it now); running, the run holds after this step; paused, one more step.
+    bool Step()
+    {
+        if (state_.IsIdle()) {
+            state_.StartHeld();
+            return true;
+        }
+        if (state_.IsRunning()) {
+            state_.HoldAtStepEnd();
+            Render();
+        } else if (state_.IsPaused()) {
+            state_.GrantStep();
+        }
+        return false;
+    }
+
+    void Stop()
+    {
+        state_.Stop();
+        Render();
+    }
+
+    const RunState &State() const { return state_; }
+
+    // The sink.
+    void Highlight(Listing::Line line) override
+    {
+        lit_.Add(line);
+        page_line(line, 1);
+    }
+    void Plain(Listing::Line line) override
+    {
+        lit_.Remove(line);
+        page_line(line, 0);
+    }
+    void AddGridRow() override { page_add_row(); }
+    void FixHeaderRow() override {}
+    void SetCell(int column, std::int64_t row, std::int32_t value) override
+    {
+        page_set_cell(column, double(row), value);
+    }
+    void ClearCell(int column, std::int64_t row) override { page_clear_cell(column, double(row)); }
+    void AppendResult(std::int32_t i) override
+    {
+        page_append(i);
+        state_.Listed(i);
+    }
+    bool StopRequested() override { return state_.StopRequested(); }
+
+    // As the desktop's wait of a step: held at once, or the paced wait, in which the pause
+    // timer's tick holds the run.
+    void Wait() override
+    {
+        const RunState::StepEnd end = state_.StepEnds(lit_, breakpoints_);
+        if (state_.IsPaused())
+            page_render(); // the status line tells the step
+        if (end == RunState::StepEnd::Hold) {
+            Render();
+            HoldWhilePaused();
+        } else {
+            PacedWait(page_speed() / 2);
+            if (state_.HoldAfterPacedWait())
+                HoldWhilePaused();
+        }
+    }
+
+private:
+    // The pause timer runs while paused, as the desktop's Timer1 does: its first tick comes 100 ms
+    // after it was switched on.
+    void Render()
+    {
+        const bool timerOn = state_.IsPaused();
+        if (timerOn && !timerOn_)
+            nextTick_ = page_now() + kPauseSlice;
+        timerOn_ = timerOn;
+        page_render();
+    }
+
+    bool TickDue() const { return timerOn_ && !holding_ && page_now() >= nextTick_; }
+
+    // The tick holds the run where it waits; no second tick comes while it holds.
+    void Tick()
+    {
+        HoldWhilePaused();
+        nextTick_ = page_now() + kPauseSlice;
+    }
+
+    // Sleeps until deadline, dispatching the pause timer's tick as the desktop's message loop does.
+    void SleepUntil(double deadline)
+    {
+        for (;;) {
+            if (TickDue())
+                Tick();
+            const double now = page_now();
+            if (now >= deadline)
+                return;
+            const double wake = timerOn_ && !holding_ ? std::min(deadline, nextTick_) : deadline;
+            page_sleep(wake - now);
+            // A command may have woken the sleep early: the caller looks at the state again.
+            if (page_now() < wake)
+                return;
+        }
+    }
+
+    // Speed 0: one round of the browser's tasks per step, as the desktop's one round of messages.
+    void Yield()
+    {
+        if (TickDue())
+            Tick();
+        page_sleep(0);
+    }
+
+    void PacedWait(std::int32_t ms)
+    {
+        if (ms <= 0) {
+            Yield();
+            return;
+        }
+        const double start = page_now();
+        do
+            SleepUntil(start + ms);
+        while (page_now() - start < ms && !state_.StepInFlight());
+    }
+
+    // Holds the run while paused: the wait it was called from cannot return until this does. A
+    // command wakes the hold at once, so PLAY goes on without waiting out the slice.
+    void HoldWhilePaused()
+    {
+        holding_ = true;
+        while (timerOn_ && !state_.TakeGrantedStep())
+            page_sleep(kPauseSlice);
+        holding_ = false;
+    }
+
+    RunState state_;
+    Listing::LineSet lit_;
+    Listing::LineSet breakpoints_;
+    bool timerOn_ = false;
+    bool holding_ = false;
+    double nextTick_ = 0;
+};
+
+// One page, one run: kept out of the stack, which the sleeping run's frames hold meanwhile.
+WebRun run;
+
+} // namespace
+
+extern "C" {
+
+// RUN with the number field's text, count UTF-32 units at text (the page's buffer, freed here).
+EMSCRIPTEN_KEEPALIVE void web_run(const char32_t *text, int count)
+{
+    const std::u32string copy(text, std::size_t(count));
+    std::free(const_cast<char32_t *>(text));
+    run.Run(copy);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_pause_play()
+{
+    run.PausePlay();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_step()
+{
+    return run.Step() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_stop()
+{
+    run.Stop();
+}
+
+// The run's phase: 0 idle, 1 running, 2 paused, 3 stopping.
+EMSCRIPTEN_KEEPALIVE int web_phase()
+{
+    return int(run.State().GetPhase());
+}
+
+EMSCRIPTEN_KEEPALIVE int web_last_run_stopped()
+{
+    return run.State().LastRunStopped() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_live_step()
+{
+    return double(run.State().LiveStep());
+}
+
+// The run's total of steps, or -1 before it is known.
+EMSCRIPTEN_KEEPALIVE double web_total_steps()
+{
+    const std::optional<std::int64_t> total = run.State().Total();
+    return total ? double(*total) : -1;
+}
+
+// The number field's reading of a text (UTF-32 at text, freed here): its value, or NaN when the
+// text is no number.
+EMSCRIPTEN_KEEPALIVE double web_read_integer(const char32_t *text, int count)
+{
+    const std::u32string copy(text, std::size_t(count));
+    std::free(const_cast<char32_t *>(text));
+    const std::optional<std::int32_t> value = ReadInteger(copy);
+    return value ? double(*value) : __builtin_nan("");
+}
+
+// The listing's line 1 to 10 with its blanks, as the window shows it.
+EMSCRIPTEN_KEEPALIVE const char *web_listing_line(int line)
+{
+    static std::string text;
+    const StoredLayout::ListingText &listing = StoredLayout::kListing.at(std::size_t(line - 1));
+    text = std::string(std::size_t(listing.blanksBefore), ' ') + listing.text
+        + std::string(std::size_t(listing.blanksAfter), ' ');
+    return text.c_str();
+}
+
+// The grid's header by column: the listing's variables.
+EMSCRIPTEN_KEEPALIVE const char *web_column_title(int column)
+{
+    return DigitTrace::ColumnTitles.at(std::size_t(column)).data();
+}
+
+// The speed slider: 0 its fastest, 1 its slowest, 2 where it starts, 3 its tick spacing.
+EMSCRIPTEN_KEEPALIVE int web_speed_setting(int which)
+{
+    const int settings[] = {StoredLayout::kFastestSpeed, StoredLayout::kSlowestSpeed, StoredLayout::kStartSpeed,
+                            StoredLayout::kSpeedTickSpacing};
+    return settings[std::clamp(which, 0, 3)];
+}
+
+} // extern "C"

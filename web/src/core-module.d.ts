@@ -1,0 +1,24 @@
+// The emscripten module of the core (build-web/core/core.js), bundled under this name.
+declare module "cifry-core" {
+    interface CoreModule {
+        HEAPU32: Uint32Array;
+        UTF8ToString(pointer: number): string;
+        _malloc(bytes: number): number;
+        _free(pointer: number): void;
+        _web_run(text: number, count: number): void;
+        _web_pause_play(): void;
+        _web_step(): number;
+        _web_stop(): void;
+        _web_phase(): number;
+        _web_last_run_stopped(): number;
+        _web_live_step(): number;
+        _web_total_steps(): number;
+        _web_read_integer(text: number, count: number): number;
+        _web_listing_line(line: number): number;
+        _web_column_title(column: number): number;
+        _web_speed_setting(which: number): number;
+    }
+    const createCore: (module: object) => Promise<CoreModule>;
+    export default createCore;
+    export type { CoreModule };
+}

@@ -1,0 +1,84 @@
+// The lesson preset in the address, named as the command line's long options:
+// ?number=24&speed=0&run&language=en. Anything invalid is left out and told in a notice.
+import { quotedForMessage } from "./quote";
+import { isLanguage, type Language, type Texts } from "./texts";
+
+export interface Preset {
+    number?: string;
+    speed?: number;
+    run: boolean;
+    language?: Language;
+}
+
+// A refusal, told once the language is known.
+export type Refusal = (texts: Texts) => string;
+
+export interface ReadPreset {
+    preset: Preset;
+    refusals: Refusal[];
+}
+
+interface SpeedRange {
+    fastest: number;
+    slowest: number;
+}
+
+// readNumber: the number field's reading of a text (the core's), nothing when it is no number.
+export function readPreset(search: string, range: SpeedRange, readNumber: (text: string) => number | null): ReadPreset {
+    const preset: Preset = { run: false };
+    const refusals: Refusal[] = [];
+    const query = search.startsWith("?") ? search.slice(1) : search;
+    for (const part of query.split("&")) {
+        if (part === "") continue;
+        const equals = part.indexOf("=");
+        const name = decode(equals < 0 ? part : part.slice(0, equals));
+        const value = equals < 0 ? null : decode(part.slice(equals + 1));
+        if (name === null) {
+            refusals.push((t) => t.get("unknownOption", quotedForMessage(part)));
+            continue;
+        }
+        const shownName = quotedForMessage(name);
+        const needsValue = (value: string | null): value is string => {
+            if (value !== null) return true;
+            refusals.push((t) => t.get("missingValue", `--${shownName}`));
+            return false;
+        };
+        switch (name) {
+            case "number":
+                if (needsValue(value)) preset.number = value;
+                break;
+            case "speed":
+                if (needsValue(value)) {
+                    const speed = readNumber(value);
+                    const shownValue = quotedForMessage(value);
+                    if (speed === null) refusals.push(() => `--speed: '${shownValue}' is not a valid integer value.`);
+                    else if (speed < range.fastest || speed > range.slowest)
+                        refusals.push((t) => t.get("speedOutOfRange", shownValue, range.fastest, range.slowest));
+                    else preset.speed = speed;
+                }
+                break;
+            case "run":
+                if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", "--run"));
+                else preset.run = true;
+                break;
+            case "language":
+                if (needsValue(value)) {
+                    if (isLanguage(value)) preset.language = value;
+                    else refusals.push((t) => t.get("badLanguage", quotedForMessage(value)));
+                }
+                break;
+            default:
+                refusals.push((t) => t.get("unknownOption", shownName));
+        }
+    }
+    return { preset, refusals };
+}
+
+// A parameter's text: "+" is a blank, as a form sends it; a broken escape gives nothing.
+function decode(text: string): string | null {
+    try {
+        return decodeURIComponent(text.replace(/\+/g, " "));
+    } catch {
+        return null;
+    }
+}
