@@ -3,6 +3,7 @@
 // which hands the browser back its thread and resumes the run where it slept.
 #include "DigitTrace.h"
 #include "IntegerText.h"
+#include "Pace.h"
 #include "RunState.h"
 #include "StepCount.h"
 #include "StoredLayout.h"
@@ -100,20 +101,22 @@ public:
     const RunState &State() const { return state_; }
 
     // The sink.
+    // The run's state follows the variables and the red lines from what the page is told.
     void Highlight(Listing::Line line) override
     {
-        lit_.Add(line);
+        state_.Tracker().Highlight(line);
         page_line(line, 1);
     }
     void Plain(Listing::Line line) override
     {
-        lit_.Remove(line);
+        state_.Tracker().Plain(line);
         page_line(line, 0);
     }
     void AddGridRow() override { page_add_row(); }
     void FixHeaderRow() override {}
     void SetCell(int column, std::int64_t row, std::int32_t value) override
     {
+        state_.Tracker().SetCell(column, row, value);
         page_set_cell(column, double(row), value);
     }
     void ClearCell(int column, std::int64_t row) override { page_clear_cell(column, double(row)); }
@@ -128,14 +131,15 @@ public:
     // timer's tick holds the run.
     void Wait() override
     {
-        const RunState::StepEnd end = state_.StepEnds(lit_, breakpoints_);
+        state_.Tracker().Wait();
+        const RunState::StepEnd end = state_.StepEnds();
         if (state_.IsPaused())
             page_render(); // the status line tells the step
         if (end == RunState::StepEnd::Hold) {
             Render();
             HoldWhilePaused();
         } else {
-            PacedWait(page_speed() / 2);
+            PacedWait(Pace::StepLength(page_speed()));
             if (state_.HoldAfterPacedWait())
                 HoldWhilePaused();
         }
@@ -189,7 +193,7 @@ private:
 
     void PacedWait(std::int32_t ms)
     {
-        if (ms <= 0) {
+        if (Pace::FullSpeed(ms)) {
             Yield();
             return;
         }
@@ -210,8 +214,6 @@ private:
     }
 
     RunState state_;
-    Listing::LineSet lit_;
-    Listing::LineSet breakpoints_;
     bool timerOn_ = false;
     bool holding_ = false;
     double nextTick_ = 0;
