@@ -4,8 +4,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-// The Qt-free reading of a number text, which the web page uses, against the number field's
-// StrToInt: both must accept the same texts with the same values and refuse the same texts.
+// The core's reading of a number text: the web page reads it in UTF-32, the window's number field
+// (StrToInt) in UTF-16. Both must accept the same texts with the same values and refuse the same
+// texts, characters outside the Basic Multilingual Plane (two UTF-16 units, one UTF-32) included.
 class TestIntegerText : public QObject
 {
     Q_OBJECT

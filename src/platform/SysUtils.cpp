@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include "IntegerText.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -15,19 +17,6 @@ QString IntToStr(std::int32_t value)
 }
 
 namespace {
-
-int DigitValue(QChar ch, int base)
-{
-    const char16_t c = ch.unicode();
-    int value = -1;
-    if (c >= u'0' && c <= u'9')
-        value = c - u'0';
-    else if (base == 16 && c >= u'a' && c <= u'f')
-        value = c - u'a' + 10;
-    else if (base == 16 && c >= u'A' && c <= u'F')
-        value = c - u'A' + 10;
-    return value;
-}
 
 // The longest path a message names whole, and the least of its start kept when it is shortened.
 constexpr qsizetype kLongestPath = 60;
@@ -192,41 +181,10 @@ QString PathForMessage(const QString &path)
 
 std::int32_t StrToInt(QStringView text)
 {
-    const auto fail = [&text]() {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuotedForMessage(text)));
-    };
-
-    qsizetype pos = 0;
-    const qsizetype length = text.size();
-    while (pos < length && text.at(pos) == u' ')
-        ++pos;
-
-    bool negative = false;
-    int base = 10;
-    if (pos < length && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
-        negative = text.at(pos) == u'-';
-        ++pos;
-    } else if (pos < length && (text.at(pos) == u'$' || text.at(pos) == u'x' || text.at(pos) == u'X')) {
-        base = 16;
-        ++pos;
-    } else if (pos + 1 < length && text.at(pos) == u'0' && (text.at(pos + 1) == u'x' || text.at(pos + 1) == u'X')) {
-        base = 16;
-        pos += 2;
-    }
-
-    if (pos == length)
-        throw fail();
-
-    // The magnitude may reach 2^31 only for a negative decimal number.
-    const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
-    std::int64_t magnitude = 0;
-    for (; pos < length; ++pos) {
-        const int digit = DigitValue(text.at(pos), base);
-        if (digit < 0)
-            throw fail();
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            throw fail();
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    // The rule of what reads as a number is the core's, which the web page reads by too.
+    const std::optional<std::int32_t> value
+        = ReadInteger(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
+    if (!value)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuotedForMessage(text)));
+    return *value;
 }

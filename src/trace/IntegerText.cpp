@@ -15,9 +15,8 @@ int DigitValue(char32_t c, int base)
     return -1;
 }
 
-} // namespace
-
-std::optional<std::int32_t> ReadInteger(std::u32string_view text)
+template <typename Char>
+std::optional<std::int32_t> Read(std::basic_string_view<Char> text)
 {
     std::size_t pos = 0;
     const std::size_t length = text.size();
@@ -51,4 +50,16 @@ std::optional<std::int32_t> ReadInteger(std::u32string_view text)
             return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+std::optional<std::int32_t> ReadInteger(std::u32string_view text)
+{
+    return Read(text);
+}
+
+std::optional<std::int32_t> ReadInteger(std::u16string_view text)
+{
+    return Read(text);
 }
