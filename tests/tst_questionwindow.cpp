@@ -304,16 +304,22 @@ void TestQuestionWindow::neverAskedTwiceOnTheHistory()
     QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 11 z 12"));
 }
 
+// A run of 1 at full speed, shown and ready to start, with questions on and a breakpoint on line.
+static bool ReadyToAsk(TForm1 &form, Listing::Line line)
+{
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("1"));
+    form.ToggleBreakpoint(line);
+    form.SetQuestions(true);
+    return ShowActive(&form);
+}
+
 // At a "which line next" question, a click on a listing line answers; it sets no breakpoint.
 void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(0);
-    form.Edit1->SetText(QStringLiteral("1"));
-    form.ToggleBreakpoint(Listing::InnerEnd);
-    form.SetQuestions(true);
+    QVERIFY(ReadyToAsk(form, Listing::InnerEnd));
     Driver driver(fixture);
     QString shown;
     driver
@@ -343,11 +349,7 @@ void TestQuestionWindow::aClickAtANumberQuestionSetsABreakpoint()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(0);
-    form.Edit1->SetText(QStringLiteral("1"));
-    form.ToggleBreakpoint(Listing::Digit);
-    form.SetQuestions(true);
+    QVERIFY(ReadyToAsk(form, Listing::Digit));
     Driver driver(fixture);
     bool stillAsked = false;
     std::optional<Listing::Line> nextAsked;
@@ -380,11 +382,7 @@ void TestQuestionWindow::anAnswerWhileAnEarlierStepIsShown()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(0);
-    form.Edit1->SetText(QStringLiteral("1"));
-    form.ToggleBreakpoint(Listing::Digit);
-    form.SetQuestions(true);
+    QVERIFY(ReadyToAsk(form, Listing::Digit));
     Driver driver(fixture);
     std::int64_t asked = 0;
     QString status;
@@ -419,11 +417,7 @@ void TestQuestionWindow::refusedAnswersKeepTheQuestion()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    QVERIFY(ShowActive(&form));
-    form.TrackBar1->SetPosition(0);
-    form.Edit1->SetText(QStringLiteral("1"));
-    form.ToggleBreakpoint(Listing::Digit);
-    form.SetQuestions(true);
+    QVERIFY(ReadyToAsk(form, Listing::Digit));
     Driver driver(fixture);
     QStringList statuses;
     driver
