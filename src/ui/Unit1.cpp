@@ -218,7 +218,7 @@ void TForm1::WireEvents()
 void TForm1::CreateCommands()
 {
     WatchZeroKey();
-    commands_ = new CommandActions(*this, [this](Command command) { RunCommand(command); });
+    commands_ = std::make_unique<CommandActions>(*this, [this](Command command) { RunCommand(command); });
     using CommandTable::KeyName;
     Button3->setToolTip(QCoreApplication::translate("TForm1", "Spustiť: %1; po krokoch: %2")
                             .arg(KeyName(Command::RunOrPlay), KeyName(Command::Step)));

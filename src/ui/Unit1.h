@@ -17,6 +17,7 @@
 #include "TrackBar.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -166,7 +167,7 @@ private:
     RunState state_;
     StepTotal total_;
     std::int64_t renderedStep_ = 0; // the step on screen; 0: the live one
-    CommandActions *commands_ = nullptr;
+    std::unique_ptr<CommandActions> commands_;
 
     // Shows the step's values, the counter, the grid's row and the list's end; teaching view only.
     void ShowTeaching();
