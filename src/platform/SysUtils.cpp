@@ -1,6 +1,7 @@
 #include "SysUtils.h"
 
 #include "IntegerText.h"
+#include "MessageQuote.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,31 +23,9 @@ namespace {
 constexpr qsizetype kLongestPath = 60;
 constexpr qsizetype kShortestPathStart = 20;
 
-// The longest quote shown whole, in characters as shown; a longer one keeps its start and end.
-constexpr qsizetype kLongestQuote = 80;
-
-bool IsRightToLeft(char32_t c)
+// The kinds of characters, as Qt's Unicode database knows them.
+MessageQuote::Kind KindOf(char32_t c)
 {
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString Hex(char32_t c, int digits)
-{
-    return QString::number(c, 16).toUpper().rightJustified(digits, u'0');
-}
-
-// The escape for a character that would be drawn as an empty box or not at all.
-std::optional<QString> Escape(char32_t c)
-{
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-        return QStringLiteral("\\x") + Hex(c, 2).toLower();
     switch (QChar::category(c)) {
     case QChar::Other_Format:
     case QChar::Other_Surrogate:
@@ -54,114 +33,63 @@ std::optional<QString> Escape(char32_t c)
     case QChar::Other_NotAssigned:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-        return QStringLiteral("<U+%1>").arg(Hex(c, 4));
     case QChar::Separator_Space:
-        if (c != u' ')
-            return QStringLiteral("<U+%1>").arg(Hex(c, 4));
-        break;
+        return MessageQuote::Kind::Invisible;
     default:
         break;
     }
-    return std::nullopt;
-}
-
-// Where the character (a surrogate pair counts as one) that starts at k ends.
-qsizetype NextCharacter(QStringView text, qsizetype k)
-{
-    if (text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate())
-        return k + 2;
-    return k + 1;
-}
-
-// Where the character that ends at end starts; pairs are found as NextCharacter finds them.
-qsizetype PreviousCharacter(QStringView text, qsizetype end)
-{
-    if (text.at(end - 1).isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate())
-        return end - 2;
-    return end - 1;
-}
-
-char32_t CharacterAt(QStringView text, qsizetype begin, qsizetype end)
-{
-    if (end - begin == 2)
-        return QChar::surrogateToUcs4(text.at(begin), text.at(begin + 1));
-    return text.at(begin).unicode();
-}
-
-// The character as a message shows it: itself, or its escape.
-QString Shown(char32_t c)
-{
-    if (std::optional<QString> escape = Escape(c))
-        return std::move(*escape);
-    return QString::fromUcs4(&c, 1);
-}
-
-bool HasRightToLeft(const QString &shown)
-{
-    for (qsizetype k = 0; k < shown.size();) {
-        const qsizetype next = NextCharacter(shown, k);
-        if (IsRightToLeft(CharacterAt(shown, k, next)))
-            return true;
-        k = next;
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+        return MessageQuote::Kind::RightToLeft;
+    default:
+        return MessageQuote::Kind::Visible;
     }
-    return false;
 }
+
+// A UTF-16 text read from each of its ends, a surrogate pair as one character and a lone
+// surrogate as itself, without copying it.
+class QuotedText final : public MessageQuote::Text
+{
+public:
+    explicit QuotedText(QStringView text) : text_(text), end_(text.size()) {}
+
+    std::optional<char32_t> Next() override
+    {
+        if (begin_ >= end_)
+            return std::nullopt;
+        const QChar first = text_.at(begin_++);
+        if (first.isHighSurrogate() && begin_ < end_ && text_.at(begin_).isLowSurrogate())
+            return QChar::surrogateToUcs4(first, text_.at(begin_++));
+        return first.unicode();
+    }
+
+    std::optional<char32_t> Previous() override
+    {
+        if (end_ <= 0)
+            return std::nullopt;
+        const QChar last = text_.at(--end_);
+        if (last.isLowSurrogate() && end_ > 0 && text_.at(end_ - 1).isHighSurrogate())
+            return QChar::surrogateToUcs4(text_.at(--end_), last);
+        return last.unicode();
+    }
+
+    MessageQuote::Kind KindOf(char32_t c) const override { return ::KindOf(c); }
+
+private:
+    QStringView text_;
+    qsizetype begin_ = 0;
+    qsizetype end_;
+};
 
 } // namespace
 
 QString QuotedForMessage(QStringView text)
 {
-    // Only the characters shown are escaped: a text of millions of characters costs no more than
-    // the few dozen at its start and end.
-    std::vector<QString> head;
-    qsizetype headLength = 0;
-    qsizetype k = 0;
-    bool whole = true;
-    while (k < text.size()) {
-        const qsizetype next = NextCharacter(text, k);
-        QString piece = Shown(CharacterAt(text, k, next));
-        if (headLength + piece.size() > kLongestQuote) {
-            whole = false;
-            break;
-        }
-        headLength += piece.size();
-        head.push_back(std::move(piece));
-        k = next;
-    }
-
-    QString quoted;
-    if (whole) {
-        for (const QString &piece : head)
-            quoted += piece;
-    } else {
-        // The start and the end, each whole characters, with the ellipsis between them. The text
-        // shows more than kLongestQuote, so the two cannot overlap.
-        qsizetype startLength = 0;
-        for (const QString &piece : head) {
-            if (startLength + piece.size() > kLongestQuote / 2)
-                break;
-            startLength += piece.size();
-            quoted += piece;
-        }
-        quoted += QChar(0x2026);
-        std::vector<QString> tail;
-        qsizetype tailLength = 0;
-        for (qsizetype end = text.size(); end > 0;) {
-            const qsizetype begin = PreviousCharacter(text, end);
-            QString piece = Shown(CharacterAt(text, begin, end));
-            if (tailLength + piece.size() > kLongestQuote / 2 - 1)
-                break;
-            tailLength += piece.size();
-            tail.push_back(std::move(piece));
-            end = begin;
-        }
-        for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece)
-            quoted += *piece;
-    }
-    // Right-to-left text is set in a directional isolate, so it reads as one unit in its place.
-    if (HasRightToLeft(quoted))
-        return QChar(0x2068) + quoted + QChar(0x2069);
-    return quoted;
+    QuotedText quoted(text);
+    const std::u32string shown = MessageQuote::Quoted(quoted);
+    return QString::fromUcs4(shown.data(), qsizetype(shown.size()));
 }
 
 QString PathForMessage(const QString &path)

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
 import xml.etree.ElementTree as ElementTree
 
 REQUIRED = os.environ.get("CIFRY_REQUIRE_ALL_TESTS") == "1"
@@ -359,6 +360,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("input.slider").get_attribute("value"), "1500")
         self.assertTrue(self.idle())
         self.assertFalse(self.element("ol.listing").is_displayed())
+
+    def test_outside_text_is_quoted_as_the_desktop_quotes_it(self):
+        # The page and the desktop quote by the core's one rule; each side's own Unicode database
+        # only says what a character is.
+        for text in ("1" * 50 + "\u05d0" + "\U0001F600" * 30 + "\x01",
+                     "\u200f\u05e9",
+                     "a\u2069b\u2066c\u202e\u00a0d\u3000",
+                     "\u0661\u0662" + "7" * 100 + "\u05d0",
+                     "9" * 100_000):
+            with self.subTest(text=text[:60]):
+                refused = subprocess.run([PROGRAM, "--speed", text], stderr=subprocess.PIPE, text=True,
+                                         env={**os.environ, "LANG": "C.UTF-8"})
+                self.assertEqual(refused.returncode, 2)
+                desktop_message = refused.stderr.strip().removeprefix("cifry: ")
+                self.open("?language=en&speed=" + urllib.parse.quote(text))
+                self.assertEqual(self.text("p.notice"), desktop_message)
 
     # The layout.
     def test_phone_and_projector_show_everything_without_sideways_scrolling(self):

@@ -14,6 +14,7 @@ declare module "cifry-core" {
         _web_live_step(): number;
         _web_total_steps(): number;
         _web_read_integer(text: number, count: number): number;
+        _web_quoted(text: number, count: number): number;
         _web_listing_line(line: number): number;
         _web_column_title(column: number): number;
         _web_speed_setting(which: number): number;

@@ -1,5 +1,6 @@
 // The core's bindings: the C++ run (web/core/WebRun.cpp over src/trace) and what it asks of the page.
 import createCore, { type CoreModule } from "cifry-core";
+import { characterKind } from "./quote";
 
 export enum Phase {
     Idle = 0,
@@ -73,7 +74,7 @@ export class Core {
     static async load(wasmBinary: Uint8Array, view: RunView): Promise<Core> {
         const sleeper = new Sleeper();
         const page = { ...bind(view), sleep: (ms: number, wakeUp: () => void) => sleeper.sleep(ms, wakeUp) };
-        const module = await createCore({ wasmBinary, page });
+        const module = await createCore({ wasmBinary, page, characterKind });
         return new Core(module, sleeper);
     }
 
@@ -86,6 +87,12 @@ export class Core {
     readInteger(text: string): number | null {
         const value = this.module._web_read_integer(this.utf32(text), Array.from(text).length);
         return Number.isNaN(value) ? null : value;
+    }
+
+    // Outside text as a message quotes it (the core's rule): escapes for what would not show, a long
+    // text cut to its start and end, right-to-left text isolated.
+    quoted(text: string): string {
+        return this.module.UTF8ToString(this.module._web_quoted(this.utf32(text), Array.from(text).length));
     }
 
     pausePlay(): void {

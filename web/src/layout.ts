@@ -20,6 +20,7 @@ export interface PageSetup {
     listing: string[]; // lines 1 to 10, with their blanks
     columnTitles: string[];
     speed: SpeedSettings;
+    quoted: (text: string) => string; // outside text as a message quotes it
 }
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -210,7 +211,7 @@ export class PageView implements RunView {
     }
 
     refused(): void {
-        this.errorText.textContent = conversionError(this.number.value);
+        this.errorText.textContent = conversionError(this.setup.quoted(this.number.value));
         this.errorBox.showModal();
     }
 

@@ -29,12 +29,12 @@ async function start(): Promise<void> {
     });
 
     const speed = core.speedSettings();
-    const { preset, refusals } = readPreset(location.search, speed, (text) => core.readInteger(text));
+    const { preset, refusals } = readPreset(location.search, speed, core);
     const texts = Texts.fromPage(preset.language ?? browserLanguage(navigator.languages));
     const listing = Array.from({ length: 10 }, (_, k) => core.listingLine(k + 1));
     const columnTitles = Array.from({ length: 4 }, (_, k) => core.columnTitle(k));
     const root = document.getElementById("page") as HTMLElement;
-    const page = new PageView(root, { texts, listing, columnTitles, speed });
+    const page = new PageView(root, { texts, listing, columnTitles, speed, quoted: (text) => core.quoted(text) });
     view = page;
     page.runStatus = () => ({
         phase: core.phase(),

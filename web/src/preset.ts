@@ -1,6 +1,5 @@
 // The lesson preset in the address, named as the command line's long options:
 // ?number=24&speed=0&run&language=en. Anything invalid is left out and told in a notice.
-import { quotedForMessage } from "./quote";
 import { isLanguage, type Language, type Texts } from "./texts";
 
 export interface Preset {
@@ -23,8 +22,15 @@ interface SpeedRange {
     slowest: number;
 }
 
-// readNumber: the number field's reading of a text (the core's), nothing when it is no number.
-export function readPreset(search: string, range: SpeedRange, readNumber: (text: string) => number | null): ReadPreset {
+// What the core reads: a number field's text (nothing when it is no number), and outside text as a
+// message quotes it.
+export interface Reading {
+    readInteger(text: string): number | null;
+    quoted(text: string): string;
+}
+
+export function readPreset(search: string, range: SpeedRange, core: Reading): ReadPreset {
+    const quotedForMessage = (text: string) => core.quoted(text);
     const preset: Preset = { run: false };
     const refusals: Refusal[] = [];
     const query = search.startsWith("?") ? search.slice(1) : search;
@@ -49,7 +55,7 @@ export function readPreset(search: string, range: SpeedRange, readNumber: (text:
                 break;
             case "speed":
                 if (needsValue(value)) {
-                    const speed = readNumber(value);
+                    const speed = core.readInteger(value);
                     const shownValue = quotedForMessage(value);
                     if (speed === null) refusals.push(() => `--speed: '${shownValue}' is not a valid integer value.`);
                     else if (speed < range.fastest || speed > range.slowest)

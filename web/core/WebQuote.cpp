@@ -1,0 +1,80 @@
+// Outside text as the page's messages quote it: the core's rule, with the browser's Unicode
+// database saying what each character is (the page's characterKind, handed over at start).
+#include "MessageQuote.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+// clang-format off
+EM_JS(int, page_character_kind, (int c), { return Module["characterKind"](c); });
+// clang-format on
+
+namespace {
+
+class PageText final : public MessageQuote::Text
+{
+public:
+    explicit PageText(std::u32string_view text) : text_(text), end_(text.size()) {}
+
+    std::optional<char32_t> Next() override
+    {
+        if (begin_ >= text_.size())
+            return std::nullopt;
+        return text_[begin_++];
+    }
+
+    std::optional<char32_t> Previous() override
+    {
+        if (end_ == 0)
+            return std::nullopt;
+        return text_[--end_];
+    }
+
+    MessageQuote::Kind KindOf(char32_t c) const override { return MessageQuote::Kind(page_character_kind(int(c))); }
+
+private:
+    std::u32string_view text_;
+    std::size_t begin_ = 0;
+    std::size_t end_;
+};
+
+void AppendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+// The text (UTF-32 at text, freed here) as a message quotes it, in UTF-8. A surrogate is always
+// escaped, so the quote is valid UTF-8.
+EMSCRIPTEN_KEEPALIVE const char *web_quoted(const char32_t *text, int count)
+{
+    static std::string quoted;
+    PageText page(std::u32string_view(text, std::size_t(count)));
+    const std::u32string shown = MessageQuote::Quoted(page);
+    std::free(const_cast<char32_t *>(text));
+    quoted.clear();
+    for (char32_t c : shown)
+        AppendUtf8(quoted, c);
+    return quoted.c_str();
+}
+
+} // extern "C"
