@@ -1,9 +1,12 @@
+#include "MessageQuote.h"
 #include "SysUtils.h"
 #include "support/HeapCount.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 class TestSysUtils : public QObject
 {
@@ -18,6 +21,7 @@ private slots:
     void strToIntRejects();
     void quotedForMessage_data();
     void quotedForMessage();
+    void charactersAsQtKnowsThem();
     void pathForMessage_data();
     void pathForMessage();
     void aLongTextCostsWhatIsShown_data();
@@ -170,6 +174,64 @@ void TestSysUtils::quotedForMessage()
             QCOMPARE(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
         }
     }
+}
+
+// What Qt's Unicode database says a character is, for a message.
+static MessageQuote::Kind QtKindOf(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Separator_Space:
+        return MessageQuote::Kind::Invisible;
+    default:
+        break;
+    }
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+        return MessageQuote::Kind::RightToLeft;
+    default:
+        return MessageQuote::Kind::Visible;
+    }
+}
+
+// The core's table of characters, which the web page quotes by too, is Qt's Unicode database for
+// every code point. With CIFRY_WRITE_UNICODE_KINDS=FILE the table is written anew from Qt's (after
+// a Qt with a new Unicode version: copy it to src/trace/UnicodeKinds.inc).
+void TestSysUtils::charactersAsQtKnowsThem()
+{
+    const QString writeTo = qEnvironmentVariable("CIFRY_WRITE_UNICODE_KINDS");
+    if (!writeTo.isEmpty()) {
+        static const char *const kNames[] = {"Visible", "Invisible", "RightToLeft"};
+        QFile table(writeTo);
+        QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        table.write("// Made by tst_sysutils from Qt's Unicode database (CIFRY_WRITE_UNICODE_KINDS=FILE tst_sysutils):\n"
+                    "// where each run of characters of one kind starts. Do not edit by hand.\n");
+        std::optional<MessageQuote::Kind> previous;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const MessageQuote::Kind kind = QtKindOf(c);
+            if (kind != previous)
+                table.write(QStringLiteral("{0x%1, Kind::%2},\n")
+                                .arg(QString::number(c, 16).toUpper(), QLatin1String(kNames[int(kind)]))
+                                .toLatin1());
+            previous = kind;
+        }
+    }
+    int differ = 0;
+    char32_t first = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (MessageQuote::KindOf(c) != QtKindOf(c) && differ++ == 0)
+            first = c;
+    }
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 characters differ from Qt's, the first U+%2")
+                                          .arg(differ)
+                                          .arg(QString::number(first, 16).toUpper())));
 }
 
 void TestSysUtils::pathForMessage_data()

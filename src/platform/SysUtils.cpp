@@ -23,31 +23,6 @@ namespace {
 constexpr qsizetype kLongestPath = 60;
 constexpr qsizetype kShortestPathStart = 20;
 
-// The kinds of characters, as Qt's Unicode database knows them.
-MessageQuote::Kind KindOf(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Separator_Space:
-        return MessageQuote::Kind::Invisible;
-    default:
-        break;
-    }
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-        return MessageQuote::Kind::RightToLeft;
-    default:
-        return MessageQuote::Kind::Visible;
-    }
-}
-
 // A UTF-16 text read from each of its ends, a surrogate pair as one character and a lone
 // surrogate as itself, without copying it.
 class QuotedText final : public MessageQuote::Text
@@ -74,8 +49,6 @@ public:
             return QChar::surrogateToUcs4(text_.at(--end_), last);
         return last.unicode();
     }
-
-    MessageQuote::Kind KindOf(char32_t c) const override { return ::KindOf(c); }
 
 private:
     QStringView text_;

@@ -1,6 +1,8 @@
 #include "MessageQuote.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace MessageQuote {
@@ -30,13 +32,13 @@ struct Piece {
     bool rightToLeft = false;
 };
 
-Piece Shown(char32_t c, const Text &text)
+Piece Shown(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
         std::u32string escape = U"\\x" + Hex(c, 2, false);
         return {escape, escape.size(), false};
     }
-    const Kind kind = text.KindOf(c);
+    const Kind kind = KindOf(c);
     if (kind == Kind::Invisible && c != U' ') {
         std::u32string escape = U"<U+" + Hex(c, 4, true) + U">";
         return {escape, escape.size(), false};
@@ -44,7 +46,24 @@ Piece Shown(char32_t c, const Text &text)
     return {std::u32string(1, c), c > 0xFFFF ? 2u : 1u, kind == Kind::RightToLeft};
 }
 
+// Where each run of characters of one kind starts, in order; the last run ends at U+10FFFF.
+struct Run {
+    char32_t start;
+    Kind kind;
+};
+constexpr Run kRuns[] = {
+#include "UnicodeKinds.inc"
+};
+
 } // namespace
+
+Kind KindOf(char32_t c)
+{
+    const Run *const end = std::end(kRuns);
+    const Run *const after
+        = std::upper_bound(std::begin(kRuns), end, c, [](char32_t code, const Run &run) { return code < run.start; });
+    return after == std::begin(kRuns) ? Kind::Visible : (after - 1)->kind;
+}
 
 std::u32string Quoted(Text &text)
 {
@@ -52,7 +71,7 @@ std::u32string Quoted(Text &text)
     std::size_t headUnits = 0;
     bool whole = true;
     while (const std::optional<char32_t> c = text.Next()) {
-        Piece piece = Shown(*c, text);
+        Piece piece = Shown(*c);
         if (headUnits + piece.units > kLongestQuote) {
             whole = false;
             break;
@@ -78,7 +97,7 @@ std::u32string Quoted(Text &text)
         }
         std::size_t tailUnits = 0;
         while (const std::optional<char32_t> c = text.Previous()) {
-            Piece piece = Shown(*c, text);
+            Piece piece = Shown(*c);
             if (tailUnits + piece.units > kLongestQuote / 2 - 1)
                 break;
             tailUnits += piece.units;

@@ -12,15 +12,18 @@
 // place. Only the characters shown are read, so a text of millions costs no more than a short one.
 namespace MessageQuote {
 
-// What the front end's Unicode database says a character is.
-enum class Kind {
+// What a character is, for a message. One table for both front ends (UnicodeKinds.inc, made from
+// Qt's Unicode database and checked against it by tst_sysutils), so the window and a browser with
+// another Unicode version quote alike.
+enum class Kind : unsigned char {
     Visible,
-    Invisible,   // drawn as an empty box or not at all
-    RightToLeft, // of a right-to-left script, or an Arabic-Indic digit
+    Invisible,   // format, surrogate, private-use, unassigned, a separator: an empty box or nothing
+    RightToLeft, // of bidirectional class R, AL or AN
 };
+Kind KindOf(char32_t c);
 
 // The text, read from each of its ends (the two readings are apart: the rule reads no character
-// twice), and the kinds of its characters.
+// twice).
 class Text
 {
 public:
@@ -29,7 +32,6 @@ public:
     virtual std::optional<char32_t> Next() = 0;
     // The next character from the end backwards; nothing before the first.
     virtual std::optional<char32_t> Previous() = 0;
-    virtual Kind KindOf(char32_t c) const = 0;
 };
 
 std::u32string Quoted(Text &text);

@@ -362,13 +362,15 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.element("ol.listing").is_displayed())
 
     def test_outside_text_is_quoted_as_the_desktop_quotes_it(self):
-        # The page and the desktop quote by the core's one rule; each side's own Unicode database
-        # only says what a character is.
+        # The page and the desktop quote by the core's one rule and one table of characters.
         for text in ("1" * 50 + "\u05d0" + "\U0001F600" * 30 + "\x01",
                      "\u200f\u05e9",
                      "a\u2069b\u2066c\u202e\u00a0d\u3000",
                      "\u0661\u0662" + "7" * 100 + "\u05d0",
-                     "9" * 100_000):
+                     "9" * 100_000,
+                     # Where a browser's own Unicode database would say otherwise: a Hebrew mark
+                     # (no direction of its own), a script added lately, a character new since.
+                     "7\u05a0", "7\U00010d00", "7\U0001FAE8"):
             with self.subTest(text=text[:60]):
                 refused = subprocess.run([PROGRAM, "--speed", text], stderr=subprocess.PIPE, text=True,
                                          env={**os.environ, "LANG": "C.UTF-8"})

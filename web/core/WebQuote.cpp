@@ -1,15 +1,12 @@
-// Outside text as the page's messages quote it: the core's rule, with the browser's Unicode
-// database saying what each character is (the page's characterKind, handed over at start).
+// Outside text as the page's messages quote it, by the core's rule and its table of characters, so
+// the page quotes as the window does whatever the browser's Unicode version.
 #include "MessageQuote.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
-
-// clang-format off
-EM_JS(int, page_character_kind, (int c), { return Module["characterKind"](c); });
-// clang-format on
 
 namespace {
 
@@ -31,8 +28,6 @@ public:
             return std::nullopt;
         return text_[--end_];
     }
-
-    MessageQuote::Kind KindOf(char32_t c) const override { return MessageQuote::Kind(page_character_kind(int(c))); }
 
 private:
     std::u32string_view text_;

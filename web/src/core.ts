@@ -1,6 +1,5 @@
 // The core's bindings: the C++ run (web/core/WebRun.cpp over src/trace) and what it asks of the page.
 import createCore, { type CoreModule } from "cifry-core";
-import { characterKind } from "./quote";
 
 export enum Phase {
     Idle = 0,
@@ -74,7 +73,7 @@ export class Core {
     static async load(wasmBinary: Uint8Array, view: RunView): Promise<Core> {
         const sleeper = new Sleeper();
         const page = { ...bind(view), sleep: (ms: number, wakeUp: () => void) => sleeper.sleep(ms, wakeUp) };
-        const module = await createCore({ wasmBinary, page, characterKind });
+        const module = await createCore({ wasmBinary, page });
         return new Core(module, sleeper);
     }
 
@@ -89,8 +88,8 @@ export class Core {
         return Number.isNaN(value) ? null : value;
     }
 
-    // Outside text as a message quotes it (the core's rule): escapes for what would not show, a long
-    // text cut to its start and end, right-to-left text isolated.
+    // Outside text as a message quotes it (the core's rule and table of characters): escapes for
+    // what would not show, a long text cut to its start and end, right-to-left text isolated.
     quoted(text: string): string {
         return this.module.UTF8ToString(this.module._web_quoted(this.utf32(text), Array.from(text).length));
     }
