@@ -28,8 +28,12 @@ export interface SpeedSettings {
     tickSpacing: number;
 }
 
-// The run's waits: a timer, or at speed 0 one round of the browser's tasks (a message, which
-// unlike a timer is not held back to 4 ms when nested). A command of the user wakes the wait at once.
+// The run's waits: a timer, or for a wait shorter than the 4 ms a browser holds nested timers back
+// to (and at speed 0) one round of the browser's tasks, a message; the run looks at the clock
+// again after it, so a step of 1 to 3 ms lasts its length, not 4 ms and more. A command of the user
+// wakes the wait at once.
+const nestedTimerClamp = 4;
+
 class Sleeper {
     private readonly channel = new MessageChannel();
     private pending: (() => void) | null = null;
@@ -41,7 +45,7 @@ class Sleeper {
 
     sleep(ms: number, wakeUp: () => void): void {
         this.pending = wakeUp;
-        if (ms <= 0) this.channel.port2.postMessage(null);
+        if (ms < nestedTimerClamp) this.channel.port2.postMessage(null);
         else this.timer = window.setTimeout(() => this.fire(), ms);
     }
 
