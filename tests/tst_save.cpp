@@ -305,6 +305,7 @@ private slots:
     void onlyARegularFileIsWritten();
     void ctrlSWhileAnEarlierStepIsShown();
     void aRefusedRenameLeavesTheOldFile();
+    void aNameAsLongAsTheSystemAllows();
     void pictureAtTheZoomInUse_data();
     void pictureAtTheZoomInUse();
     void pictureOfAnEarlierStepWhilePaused();
@@ -644,6 +645,24 @@ void TestSave::ctrlSWhileAnEarlierStepIsShown()
     QVERIFY(shown.count('\n') > 1);
     QVERIFY(shown != live);
     QCOMPARE(Contents(file), shown);
+}
+
+// A file name of 255 bytes, the most the system allows, is saved: the temporary file beside it
+// cannot take a suffix and gets a short name of its own, which is gone afterwards.
+void TestSave::aNameAsLongAsTheSystemAllows()
+{
+    FormFixture fixture;
+    TStringGrid &grid = *fixture.form().StringGrid1;
+    grid.SetRowCount(1);
+    grid.SetCells(0, 0, QStringLiteral("i"));
+    QTemporaryDir folder;
+    // "č" is two bytes in UTF-8: 125 of them and ".csv" make 254 bytes, one more "a" 255.
+    const QString name = QString(125, u'č') + QStringLiteral("a.csv");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString file = folder.filePath(name);
+    SaveGridCsv(grid, file);
+    QCOMPARE(Contents(file), QByteArray("i,,,\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 // The temporary file is written, but the rename onto the name is refused (another user's file in a

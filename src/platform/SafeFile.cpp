@@ -25,6 +25,17 @@ QByteArray RandomSuffix()
     return suffix;
 }
 
+// The temporary file's name, in the target's folder: the target's name with a suffix, or, for a
+// name too long to take one, a short name of its own.
+QByteArray TemporaryName(const QByteArray &path)
+{
+    const QByteArray suffix = RandomSuffix();
+    const qsizetype folderEnd = path.lastIndexOf('/') + 1;
+    if (path.size() - folderEnd + 1 + suffix.size() <= NAME_MAX)
+        return path + '.' + suffix;
+    return path.left(folderEnd) + ".cifry-" + suffix;
+}
+
 } // namespace
 
 SafeFile::Target SafeFile::Inspect(const QString &fileName)
@@ -90,7 +101,7 @@ bool SafeFile::Open()
         return false;
     const QByteArray path = QFile::encodeName(target_.path);
     for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        const QByteArray name = path + '.' + RandomSuffix();
+        const QByteArray name = TemporaryName(path);
         // A new file of its own: never one that is there already, nor what a link there leads to.
         descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (descriptor_ >= 0) {
