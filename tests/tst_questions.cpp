@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include <functional>
 
 namespace {
@@ -86,7 +90,7 @@ private slots:
     void questionOfTheTracedStep();
     void theNextStepIsTheStepTheRunTakes_data();
     void theNextStepIsTheStepTheRunTakes();
-    void everyNumberIsAskedLine9();
+    void everyNumberIsAskedOnceInTurn();
     void score_data();
     void score();
     void answerAsTyped_data();
@@ -110,10 +114,22 @@ void TestQuestions::questionOfTheTracedStep_data()
     QTest::newRow("default: line 9 of 1, listed")
         << 24 << 8 << "" << 9 << "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?" << "1 sa pridá do zoznamu"
         << "A=right; a=right; N=wrong; x=out of range; áno=out of range; =empty";
-    QTest::newRow("default: line 9 of 10, left out")
-        << 24 << 94 << "" << 9 << "Riadok 9: poccif = 2, pocdel = 1. Pridá sa 10 do zoznamu?"
-        << "10 sa do zoznamu nepridá" << "N=right; n=right; A=wrong;  =empty";
-    QTest::newRow("default: nothing asked after line 7") << 24 << 93 << "" << 0 << "" << "" << "";
+    QTest::newRow("default: line 9 of 16, left out")
+        << 24 << 175 << "" << 9 << "Riadok 9: poccif = 2, pocdel = 1. Pridá sa 16 do zoznamu?"
+        << "16 sa do zoznamu nepridá" << "N=right; n=right; A=wrong;  =empty";
+    QTest::newRow("default: line 4 of 2") << 24 << 12 << "" << 4 << "Riadok 4: n = 2. Aká bude cifra?" << "cifra = 2"
+                                          << "2=right; 0=wrong";
+    QTest::newRow("default: line 5 of 13, at its last digit")
+        << 24 << 126 << "" << 5 << "Riadok 5: n = 13. Aké bude n?" << "n = 1" << "1=right; 13=wrong";
+    QTest::newRow("default: not line 5 of 13 again at its first digit") << 24 << 131 << "" << 0 << "" << "" << "";
+    QTest::newRow("default: line 7 of 4")
+        << 24 << 33 << "" << 7 << "Riadok 7: i = 4, cifra = 4, pocdel = 0. Aké bude pocdel?" << "pocdel = 1"
+        << "1=right; 0=wrong";
+    QTest::newRow("default: which line after line 7 of 10")
+        << 24 << 88 << "" << 8 << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << "ďalej riadok 3"
+        << "3=right; 8=wrong";
+    QTest::newRow("default: nothing asked after line 7 of 10's first digit") << 24 << 93 << "" << 0 << "" << "" << "";
+    QTest::newRow("default: nothing asked of 11 before line 9") << 24 << 100 << "" << 0 << "" << "" << "";
     QTest::newRow("line 7 of the digit 0, which lights no line 7")
         << 24 << 87 << "7" << 7 << "Riadok 7: i = 10, cifra = 0, pocdel = 0. Aké bude pocdel?" << "pocdel = 0"
         << "0=right; 1=wrong; 11=out of range; -1=out of range; =empty";
@@ -242,26 +258,48 @@ void TestQuestions::theNextStepIsTheStepTheRunTakes()
 
 // With no breakpoint, every number is asked about once, listed or not, and the right answers
 // are the list the run makes.
-void TestQuestions::everyNumberIsAskedLine9()
+// With no breakpoint set, each number of a run asks one question, the lines taking turns from one
+// number to the next (9, 4, 5, 7, 8), each at the number's last digit: the answers are the
+// number's own, worked out here from the number alone.
+void TestQuestions::everyNumberIsAskedOnceInTurn()
 {
-    std::vector<std::int32_t> yes;
-    int asked = 0;
+    std::map<std::int32_t, std::vector<Question>> asked;
     HistoryRun run(100, [&](const StepHistory &history) {
         const std::optional<StepHistory::Upcoming> upcoming = history.Next();
         if (!upcoming)
             return true;
-        if (const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, {})) {
-            const Question question = Question::About(*line, upcoming->next);
-            [&] { QCOMPARE(question.kind, Question::Kind::YesNo); }();
-            ++asked;
-            if (question.answer == 1)
-                yes.push_back(*upcoming->next.before.i);
-        }
+        if (const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, {}))
+            asked[*upcoming->next.before.i].push_back(Question::About(*line, upcoming->next));
         return true;
     });
     const StepHistory &history = run.Go(100);
-    QCOMPARE(asked, 100);
-    QCOMPARE(yes, history.ListedNumbers());
+    const std::vector<std::int32_t> listed = history.ListedNumbers();
+    QCOMPARE(asked.size(), std::size_t(100));
+    const std::array<Listing::Line, 5> turns = {Listing::Result, Listing::Digit, Listing::Shift,
+                                                Listing::CountDivisor, Listing::InnerEnd};
+    for (const auto &[i, questions] : asked) {
+        QCOMPARE(questions.size(), std::size_t(1));
+        const Question &question = questions.front();
+        QCOMPARE(question.line, turns[std::size_t((i - 1) % 5)]);
+        const std::int32_t last = i % 10;
+        switch (question.line) {
+        case Listing::Result:
+            QCOMPARE(question.answer == 1, std::find(listed.begin(), listed.end(), i) != listed.end());
+            break;
+        case Listing::Digit:
+            QCOMPARE(question.answer, last);
+            break;
+        case Listing::Shift:
+            QCOMPARE(question.answer, i / 10);
+            break;
+        case Listing::CountDivisor:
+            QCOMPARE(question.answer, last != 0 && i % last == 0 ? 1 : 0);
+            break;
+        default:
+            QCOMPARE(question.answer, i < 10 ? 8 : 3);
+            break;
+        }
+    }
 }
 
 void TestQuestions::score_data()

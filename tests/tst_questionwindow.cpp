@@ -162,7 +162,7 @@ void TestQuestionWindow::theHoldBeforeTheStep_data()
     QTest::addColumn<QString>("then");   // the state once the action is taken
     QTest::addColumn<QString>("status"); // how the status line begins then
     QTest::addColumn<QString>("score");
-    QTest::addColumn<bool>("askedAgain"); // the next question comes, for the number 2
+    QTest::addColumn<bool>("askedAgain"); // the next question comes: line 4 of the number 2, after step 12
 
     QTest::newRow("answer") << "answer" << "running" << "Správne: 1 sa pridá do zoznamu" << "Správne 1 z 1" << true;
     QTest::newRow("wrong answer") << "wrong" << "running" << "Nesprávne: 1 sa pridá do zoznamu" << "Správne 0 z 1"
@@ -230,7 +230,7 @@ void TestQuestionWindow::theHoldBeforeTheStep()
     if (askedAgain) {
         driver.When([&] { return form.Run().Asking(); },
                     [&] {
-                        seenAgain = form.Run().LiveStep() == 17;
+                        seenAgain = form.Run().LiveStep() == 12;
                         PostKey(&form, Qt::Key_F9);
                     });
     }
@@ -261,6 +261,7 @@ void TestQuestionWindow::neverAskedTwiceOnTheHistory()
     QVERIFY(ShowActive(&form));
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("12"));
+    form.ToggleBreakpoint(Listing::Result);
     form.SetQuestions(true);
     Driver driver(fixture);
     std::set<std::int64_t> steps;

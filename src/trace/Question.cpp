@@ -1,5 +1,6 @@
 #include "Question.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -25,6 +26,32 @@ bool InRange(Listing::Line line, std::int32_t value)
         return value <= 10;
     default:
         return true;
+    }
+}
+
+// With no breakpoint set, one question for each number, the lines taking turns: line 9 (is the
+// number listed?) for 1, 6, 11, ...; then line 4 (cifra), line 5 (n), line 7 (pocdel) and line 8
+// (does the while loop go on?). Each is asked at its first chance in the number, its last digit.
+constexpr std::array<Listing::Line, 5> kTurns
+    = {Listing::Result, Listing::Digit, Listing::Shift, Listing::CountDivisor, Listing::InnerEnd};
+
+std::optional<Listing::Line> LineInTurn(const std::optional<StepValues> &last)
+{
+    if (!last || !last->after.i || *last->after.i < 1)
+        return std::nullopt;
+    const Listing::Line line = kTurns[std::size_t((*last->after.i - 1) % std::int32_t(kTurns.size()))];
+    // The digits counted before the line's first chance: none before lines 4 and 5, the last digit
+    // before lines 7 and 8; line 9 comes once a number anyway.
+    const std::int32_t counted = last->after.poccif.value_or(0);
+    switch (line) {
+    case Listing::Digit:
+    case Listing::Shift:
+        return counted == 0 ? std::optional(line) : std::nullopt;
+    case Listing::CountDivisor:
+    case Listing::InnerEnd:
+        return counted == 1 ? std::optional(line) : std::nullopt;
+    default:
+        return line;
     }
 }
 
@@ -65,8 +92,12 @@ std::vector<Listing::Line> Question::LinesCarriedOut(const std::optional<StepVal
 std::optional<Listing::Line> Question::LineAsked(const std::optional<StepValues> &last, const StepValues &next,
                                                  Listing::LineSet breakpoints)
 {
-    if (breakpoints.Empty())
-        breakpoints = {Listing::Result};
+    if (breakpoints.Empty()) {
+        const std::optional<Listing::Line> turn = LineInTurn(last);
+        if (!turn)
+            return std::nullopt;
+        breakpoints = {*turn};
+    }
     for (Listing::Line line : LinesCarriedOut(last, next)) {
         if (breakpoints.Has(line))
             return line;

@@ -24,7 +24,8 @@ struct AnswerLetters {
 // line 3 or line 8 asks after line 2 and after line 7 (the next step lights one of them); a digit
 // that does not divide i still asks line 7's question, though line 6 stays red; line 9's question
 // comes for every number, listed or not; and line 1's comes before the next number (or line 10),
-// after line 9 or, for a number left out, after line 8. With no breakpoint set, line 9 asks.
+// after line 9 or, for a number left out, after line 8. With no breakpoint set, each number asks
+// once, the lines taking turns from one number to the next: 9, 4, 5, 7 and 8.
 struct Question {
     enum class Kind {
         YesNo,    // answered with the letter of yes or of no (A or N in Slovak)
@@ -48,8 +49,8 @@ struct Question {
     std::int32_t answer = 0; // the right answer: 1 yes and 0 no, a value, or a line (1 to 10)
 
     // The line asked about before the step next, given the step shown last (nothing before the
-    // first): the first of the lines carried out there that carries a breakpoint (line 9 when none
-    // is set), or nothing.
+    // first): the first of the lines carried out there that carries a breakpoint (with none set,
+    // the line whose turn it is in this number), or nothing.
     static std::optional<Listing::Line> LineAsked(const std::optional<StepValues> &last, const StepValues &next,
                                                   Listing::LineSet breakpoints);
     // The lines whose question the step next answers, first the one it is chiefly about.
