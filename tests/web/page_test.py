@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 import xml.etree.ElementTree as ElementTree
@@ -204,6 +205,9 @@ class PageTest(unittest.TestCase):
         self.wait_for(held, "the run went on while paused", timeout=20)
         held_at = self.text("p.status")
         held_grid = self.grid()
+        # Held: nothing moves over five of the run's 100 ms pause slices, where real time is the point.
+        time.sleep(0.5)
+        self.assertEqual(self.text("p.status"), held_at)
         self.assertEqual(self.grid(), held_grid)
         pause.click()
         self.assertEqual(pause.text, "PAUSE")
