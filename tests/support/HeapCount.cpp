@@ -26,13 +26,16 @@ std::size_t __sanitizer_get_allocated_size(const volatile void *block);
 namespace {
 
 std::atomic<bool> counting{false};
+// Only the thread that counts is counted: a thread of Qt's or of the system allocating meanwhile
+// is not the code measured. Plain data, so reading it allocates nothing.
+thread_local bool countingThread = false;
 std::atomic<std::size_t> allocations{0};
 std::atomic<std::int64_t> held{0};
 std::atomic<std::int64_t> peak{0};
 
 void Allocated(std::size_t size)
 {
-    if (!counting.load(std::memory_order_relaxed))
+    if (!countingThread || !counting.load(std::memory_order_relaxed))
         return;
     allocations.fetch_add(1, std::memory_order_relaxed);
     const std::int64_t now = held.fetch_add(std::int64_t(size), std::memory_order_relaxed) + std::int64_t(size);
@@ -42,7 +45,7 @@ void Allocated(std::size_t size)
 
 void Freed(std::size_t size)
 {
-    if (counting.load(std::memory_order_relaxed))
+    if (countingThread && counting.load(std::memory_order_relaxed))
         held.fetch_sub(std::int64_t(size), std::memory_order_relaxed);
 }
 
@@ -120,12 +123,14 @@ HeapCount::HeapCount()
     allocations = 0;
     held = 0;
     peak = 0;
+    countingThread = true;
     counting = true;
 }
 
 HeapCount::~HeapCount()
 {
     counting = false;
+    countingThread = false;
 }
 
 std::size_t HeapCount::Allocations() const
