@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
+#include "LineList.h"
 
 #include "Zoom.h"
 
@@ -35,6 +36,8 @@ private slots:
     void teachingViewOptions_data();
     void teachingViewOptions();
     void fullScreenWithTheOtherWindowOptions();
+    void breakpointsOption_data();
+    void breakpointsOption();
     void helpNamesEveryOptionKeyFileAndStatus();
 };
 
@@ -76,6 +79,33 @@ void TestCommandLine::fullScreenWithTheOtherWindowOptions()
     QVERIFY(line.fullScreen);
     QCOMPARE(line.zoom.value_or(-1), 200);
     QVERIFY(line.run);
+}
+
+void TestCommandLine::breakpointsOption_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("breakpoints"); // "-" for none given
+    QTest::newRow("not given") << "--run" << "-";
+    QTest::newRow("two lines") << "--breakpoints 7,9" << "7,9";
+    QTest::newRow("in any order, once each") << "--breakpoints=9,7,9" << "7,9";
+    QTest::newRow("the first and the last line") << "--breakpoints 10,1" << "1,10";
+    QTest::newRow("one line") << "--breakpoints 5" << "5";
+    QTest::newRow("empty: none") << "--breakpoints=" << "";
+    QTest::newRow("with the other window options") << "--questions --breakpoints 3 --run" << "3";
+    QTest::newRow("beside a lesson") << "--lesson 6b.cifry --breakpoints 3" << "3";
+}
+
+void TestCommandLine::breakpointsOption()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, breakpoints);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.action, Action::ShowWindow);
+    QCOMPARE(line.breakpoints ? QString::fromStdString(LineListText(*line.breakpoints)) : QStringLiteral("-"),
+             breakpoints);
+    QCOMPARE(line.lessonFile.value_or(QStringLiteral("-")),
+             arguments.contains(QStringLiteral("--lesson")) ? QStringLiteral("6b.cifry") : QStringLiteral("-"));
 }
 
 void TestCommandLine::windowOptions_data()
@@ -199,6 +229,19 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
     QTest::newRow("both views") << "--teaching-view --classic-view" << "cifry: --teaching-view and --classic-view cannot be given together.";
     QTest::newRow("a text mode and a view") << "--results 5 --teaching-view" << "cifry: --results opens no window; --teaching-view is for the window.";
+    QTest::newRow("breakpoint line 0") << "--breakpoints 0" << "cifry: --breakpoints: '0' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoint line 11") << "--breakpoints 7,11" << "cifry: --breakpoints: '7,11' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints with an empty item") << "--breakpoints 7,,9" << "cifry: --breakpoints: '7,,9' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints with a trailing comma") << "--breakpoints 7," << "cifry: --breakpoints: '7,' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints with a sign") << "--breakpoints +7" << "cifry: --breakpoints: '+7' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints with a leading zero") << "--breakpoints 07" << "cifry: --breakpoints: '07' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints separated by semicolons") << "--breakpoints 7;9" << "cifry: --breakpoints: '7;9' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("breakpoints in another script's digits") << "--breakpoints \u0667" << "cifry: --breakpoints: '\u2068\u0667\u2069' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
+    QTest::newRow("a text mode and --lesson") << "--results 5 --lesson 6b.cifry"
+                                              << "cifry: --results opens no window; --lesson is for the window.";
+    QTest::newRow("--lesson without its file") << "--lesson" << "cifry: Missing value after '--lesson'.";
+    QTest::newRow("a text mode and --breakpoints") << "--trace 5 --breakpoints 7"
+                                                   << "cifry: --trace opens no window; --breakpoints is for the window.";
     QTest::newRow("a text mode and --fullscreen") << "--results 5 --fullscreen"
                                                   << "cifry: --results opens no window; --fullscreen is for the window.";
 }
@@ -264,7 +307,7 @@ void TestCommandLine::helpNamesEveryOptionKeyFileAndStatus()
     const QString help = HelpText();
     QVERIFY(help.startsWith(QStringLiteral("Usage: cifry [OPTION]...\n")));
     for (const char *shown : {"-h, --help", "--version", "-n, --number TEXT", "-s, --speed MS", "--zoom PERCENT", "--run",
-                              "--teaching-view", "--classic-view", "--questions", "--fullscreen", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
+                              "--teaching-view", "--classic-view", "--questions", "--breakpoints LINES", "--lesson FILE", "--fullscreen", "--trace N", "--results N", "~/.config/cifry/cifry.conf", "\n  0 ", "\n  1 ", "\n  2 "})
         QVERIFY2(help.contains(QLatin1String(shown)), shown);
     for (const CommandTable::Row &row : CommandTable::kRows) {
         for (const char *key : row.keys) {

@@ -314,23 +314,23 @@ void TestRunState::commandsActInTheirStates_data()
     QTest::addColumn<QString>("allowed");
 
     // One rule a command, asked by every front end: RunOrPlay Step StepBack Stop Breakpoint
-    // Questions SkipQuestion AnswerYes/No Save Picture Zoom; TeachingView, Help and FullScreen always.
+    // Questions SkipQuestion AnswerYes/No Save Picture OpenLesson SaveLesson Zoom; TeachingView, Help and FullScreen always.
     QTest::newRow("before any run: no step back, nothing to save")
-        << "" << false << "RunOrPlay Step Questions Picture Zoom";
+        << "" << false << "RunOrPlay Step Questions Picture OpenLesson SaveLesson Zoom";
     QTest::newRow("running") << "run; step 1" << false << "Step Stop Breakpoint Zoom";
     QTest::newRow("paused") << "run; step 1; pause" << false
-                            << "RunOrPlay Step StepBack Breakpoint Questions Save Picture Zoom";
+                            << "RunOrPlay Step StepBack Breakpoint Questions Save Picture SaveLesson Zoom";
     QTest::newRow("stopping") << "run; step 1; stop" << false << "Zoom";
     QTest::newRow("after a run: a step back") << "run; step 1; step 2; end" << false
-                                              << "RunOrPlay Step StepBack Questions Save Picture Zoom";
+                                              << "RunOrPlay Step StepBack Questions Save Picture OpenLesson SaveLesson Zoom";
     QTest::newRow("after a run with no step: no step back")
-        << "run; end" << false << "RunOrPlay Step Questions Save Picture Zoom";
+        << "run; end" << false << "RunOrPlay Step Questions Save Picture OpenLesson SaveLesson Zoom";
     QTest::newRow("a refused number: the grid was shown")
-        << "run; refused" << false << "RunOrPlay Step Questions Save Picture Zoom";
+        << "run; refused" << false << "RunOrPlay Step Questions Save Picture OpenLesson SaveLesson Zoom";
     QTest::newRow("a yes/no question") << "q on; run; ask" << false
                                        << "RunOrPlay Step Stop Breakpoint SkipQuestion AnswerYes/No Zoom";
     QTest::newRow("full screen: Esc leaves it, the zoom keys rest") << "" << true
-                                                                    << "RunOrPlay Step Questions SkipQuestion Picture";
+                                                                    << "RunOrPlay Step Questions SkipQuestion Picture OpenLesson SaveLesson";
 }
 
 void TestRunState::commandsActInTheirStates()
@@ -351,6 +351,8 @@ void TestRunState::commandsActInTheirStates()
         {"AnswerYes/No", {Command::AnswerYes, Command::AnswerNo}},
         {"Save", {Command::Save}},
         {"Picture", {Command::Picture}},
+        {"OpenLesson", {Command::OpenLesson}},
+        {"SaveLesson", {Command::SaveLesson}},
         {"Zoom", {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset}},
     };
     QStringList acting;

@@ -1,4 +1,5 @@
 #include "Display.h"
+#include "LineList.h"
 #include "StartUp.h"
 
 #include "support/FormFixture.h"
@@ -363,11 +364,16 @@ void TestStartUp::startUpValues_data()
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("zoom");
 
-    QTest::newRow("no options: as always") << QStringList() << 0 << "24" << 1500 << 100;
-    QTest::newRow("number and speed") << QStringList{"-n", "abc", "-s", "0"} << 0 << "abc" << 0 << 100;
-    QTest::newRow("the remembered zoom") << QStringList() << 200 << "24" << 1500 << 200;
-    QTest::newRow("--zoom wins over the remembered one") << QStringList{"--zoom", "125"} << 250 << "24" << 1500 << 125;
-    QTest::newRow("--zoom 100 wins too") << QStringList{"--zoom=100"} << 250 << "24" << 1500 << 100;
+    QTest::addColumn<QString>("breakpoints");
+
+    QTest::newRow("no options: as always") << QStringList() << 0 << "24" << 1500 << 100 << "";
+    QTest::newRow("number and speed") << QStringList{"-n", "abc", "-s", "0"} << 0 << "abc" << 0 << 100 << "";
+    QTest::newRow("the remembered zoom") << QStringList() << 200 << "24" << 1500 << 200 << "";
+    QTest::newRow("--zoom wins over the remembered one") << QStringList{"--zoom", "125"} << 250 << "24" << 1500 << 125 << "";
+    QTest::newRow("--zoom 100 wins too") << QStringList{"--zoom=100"} << 250 << "24" << 1500 << 100 << "";
+    QTest::newRow("--breakpoints") << QStringList{"--breakpoints", "9,7"} << 0 << "24" << 1500 << 100 << "7,9";
+    QTest::newRow("--breakpoints, every line") << QStringList{"--breakpoints=1,2,3,4,5,6,7,8,9,10"} << 0 << "24"
+                                               << 1500 << 100 << "1,2,3,4,5,6,7,8,9,10";
 }
 
 void TestStartUp::startUpValues()
@@ -377,6 +383,7 @@ void TestStartUp::startUpValues()
     QFETCH(QString, number);
     QFETCH(int, speed);
     QFETCH(int, zoom);
+    QFETCH(QString, breakpoints);
 
     QTemporaryDir folder;
     ZoomMemory memory(folder.filePath(QStringLiteral("cifry.conf")));
@@ -393,6 +400,7 @@ void TestStartUp::startUpValues()
     QCOMPARE(form.Label17->Caption(), QString::number(speed));
     QCOMPARE(form.Zoom(), zoom);
     QCOMPARE(form.size(), Zoom::Scale(QSize(1110, 376), zoom));
+    QCOMPARE(QString::fromStdString(LineListText(form.Run().Breakpoints())), breakpoints);
     // The start-up zoom is not a choice to remember.
     QCOMPARE(memory.Load(), remembered ? std::optional<int>(remembered) : std::nullopt);
 }

@@ -155,6 +155,26 @@
         <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
         <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li to absolutní cesta; není-li absolutní cestou ani ta, ani HOME, neukládá se nic); nic jiného se neukládá. Čte se a nahrazuje jen obyčejný soubor nebo symbolický odkaz na nastavení tohoto programu; cokoli jiného nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
     </message>
+    <message>
+        <source>LINES</source>
+        <translation>ŘÁDKY</translation>
+    </message>
+    <message>
+        <source>start with breakpoints on these listing lines, 1 to 10, separated by commas (7,9); a click on a line or F5 sets and clears them</source>
+        <translation>na začátku budou body přerušení na těchto řádcích programu, 1 až 10, oddělených čárkami (7,9); klik na řádek nebo F5 je přidá a zruší</translation>
+    </message>
+    <message>
+        <source>--breakpoints: &apos;%1&apos; is not a list of lines 1 to 10 separated by commas, such as 7,9.</source>
+        <translation>--breakpoints: &apos;%1&apos; není seznam řádků 1 až 10 oddělených čárkami, například 7,9.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>SOUBOR</translation>
+    </message>
+    <message>
+        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
+        <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

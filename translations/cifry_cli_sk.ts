@@ -155,6 +155,26 @@
         <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
         <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výučbové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je to absolútna cesta; ak nie je absolútnou cestou ani tá, ani HOME, neukladá sa nič); nič iné sa neukladá. Číta sa a nahrádza iba obyčajný súbor alebo symbolický odkaz na nastavenia tohto programu; čokoľvek iné alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
     </message>
+    <message>
+        <source>LINES</source>
+        <translation>RIADKY</translation>
+    </message>
+    <message>
+        <source>start with breakpoints on these listing lines, 1 to 10, separated by commas (7,9); a click on a line or F5 sets and clears them</source>
+        <translation>na začiatku budú body prerušenia na týchto riadkoch programu, 1 až 10, oddelených čiarkami (7,9); klik na riadok alebo F5 ich pridá a zruší</translation>
+    </message>
+    <message>
+        <source>--breakpoints: &apos;%1&apos; is not a list of lines 1 to 10 separated by commas, such as 7,9.</source>
+        <translation>--breakpoints: &apos;%1&apos; nie je zoznam riadkov 1 až 10 oddelených čiarkami, napríklad 7,9.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>SÚBOR</translation>
+    </message>
+    <message>
+        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
+        <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

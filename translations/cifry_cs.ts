@@ -155,6 +155,22 @@
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
         <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
     </message>
+    <message>
+        <source>Otvoriť lekciu</source>
+        <translation>Otevřít lekci</translation>
+    </message>
+    <message>
+        <source>otvorí lekciu: číslo, rýchlosť, body prerušenia, zobrazenie a otázky (keď program nebeží)</source>
+        <translation>otevře lekci: číslo, rychlost, body přerušení, zobrazení a otázky (když program neběží)</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu</source>
+        <translation>Uložit lekci</translation>
+    </message>
+    <message>
+        <source>uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program nebeží alebo stojí)</source>
+        <translation>uloží číslo, rychlost, body přerušení, zobrazení, otázky a jazyk jako lekci (když program neběží nebo stojí)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -177,6 +193,77 @@
     <message>
         <source>priebeh.csv</source>
         <translation>průběh.csv</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>Lekcia (*.cifry)</source>
+        <translation>Lekce (*.cifry)</translation>
+    </message>
+    <message>
+        <source>celé číslo</source>
+        <translation>celé číslo</translation>
+    </message>
+    <message>
+        <source>číslo od 0 do 3000</source>
+        <translation>číslo od 0 do 3000</translation>
+    </message>
+    <message>
+        <source>čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9</source>
+        <translation>čísla řádků 1 až 10 oddělená čárkami, například 7,9</translation>
+    </message>
+    <message>
+        <source>true alebo false</source>
+        <translation>true nebo false</translation>
+    </message>
+    <message>
+        <source>sk, cs alebo en</source>
+        <translation>sk, cs nebo en</translation>
+    </message>
+    <message>
+        <source>je väčší ako %1 KB, lekcia to nie je</source>
+        <translation>je větší než %1 KB, lekce to není</translation>
+    </message>
+    <message>
+        <source>chýba v nej riadok „version = 1“</source>
+        <translation>chybí v ní řádek „version = 1“</translation>
+    </message>
+    <message>
+        <source>riadok %1: prvý musí byť riadok „version = 1“</source>
+        <translation>řádek %1: první musí být řádek „version = 1“</translation>
+    </message>
+    <message>
+        <source>riadok %1: tento program číta len verziu 1</source>
+        <translation>řádek %1: tento program čte jen verzi 1</translation>
+    </message>
+    <message>
+        <source>riadok %1 nie je v tvare „kľúč = hodnota“</source>
+        <translation>řádek %1 není ve tvaru „klíč = hodnota“</translation>
+    </message>
+    <message>
+        <source>riadok %1: %2 je zadané druhý raz</source>
+        <translation>řádek %1: %2 je zadáno podruhé</translation>
+    </message>
+    <message>
+        <source>riadok %1: %2 musí byť %3</source>
+        <translation>řádek %1: %2 musí být %3</translation>
+    </message>
+    <message>
+        <source>Lekciu %1 sa nepodarilo otvoriť: %2</source>
+        <translation>Lekci %1 se nepodařilo otevřít: %2</translation>
+    </message>
+    <message>
+        <source>Otvoriť lekciu</source>
+        <translation>Otevřít lekci</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu</source>
+        <translation>Uložit lekci</translation>
+    </message>
+    <message>
+        <source>lekcia.cifry</source>
+        <translation>lekce.cifry</translation>
     </message>
 </context>
 <context>

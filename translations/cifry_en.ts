@@ -155,6 +155,22 @@
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
         <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
     </message>
+    <message>
+        <source>Otvoriť lekciu</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>otvorí lekciu: číslo, rýchlosť, body prerušenia, zobrazenie a otázky (keď program nebeží)</source>
+        <translation>opens a lesson: the number, the speed, the breakpoints, the view and the questions (when no run is going on)</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program nebeží alebo stojí)</source>
+        <translation>saves the number, the speed, the breakpoints, the view, the questions and the language as a lesson (when no run is going on or the run is paused)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -177,6 +193,77 @@
     <message>
         <source>priebeh.csv</source>
         <translation>trace.csv</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>Lekcia (*.cifry)</source>
+        <translation>Lesson (*.cifry)</translation>
+    </message>
+    <message>
+        <source>celé číslo</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>číslo od 0 do 3000</source>
+        <translation>a number from 0 to 3000</translation>
+    </message>
+    <message>
+        <source>čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9</source>
+        <translation>line numbers 1 to 10 separated by commas, such as 7,9</translation>
+    </message>
+    <message>
+        <source>true alebo false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>sk, cs alebo en</source>
+        <translation>sk, cs or en</translation>
+    </message>
+    <message>
+        <source>je väčší ako %1 KB, lekcia to nie je</source>
+        <translation>it is larger than %1 KB, so it is no lesson</translation>
+    </message>
+    <message>
+        <source>chýba v nej riadok „version = 1“</source>
+        <translation>the line “version = 1” is missing</translation>
+    </message>
+    <message>
+        <source>riadok %1: prvý musí byť riadok „version = 1“</source>
+        <translation>line %1: the first line must be “version = 1”</translation>
+    </message>
+    <message>
+        <source>riadok %1: tento program číta len verziu 1</source>
+        <translation>line %1: this program reads version 1 only</translation>
+    </message>
+    <message>
+        <source>riadok %1 nie je v tvare „kľúč = hodnota“</source>
+        <translation>line %1 is not “key = value”</translation>
+    </message>
+    <message>
+        <source>riadok %1: %2 je zadané druhý raz</source>
+        <translation>line %1: %2 is given a second time</translation>
+    </message>
+    <message>
+        <source>riadok %1: %2 musí byť %3</source>
+        <translation>line %1: %2 must be %3</translation>
+    </message>
+    <message>
+        <source>Lekciu %1 sa nepodarilo otvoriť: %2</source>
+        <translation>The lesson %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Otvoriť lekciu</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>lekcia.cifry</source>
+        <translation>lesson.cifry</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandTable.h"
+#include "LineList.h"
 #include "Refusal.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
@@ -70,6 +71,17 @@ std::vector<Option> Options()
                                      "start with questions on (F7 turns them on and off; not remembered): before each "
                                      "step of a line with a breakpoint, or of line 9 when none is set, the run holds "
                                      "and asks what the step will do, then judges the answer and keeps score")},
+        {"", "breakpoints", QCoreApplication::translate("CommandLine", "LINES"),
+         QCoreApplication::translate("CommandLine",
+                                     "start with breakpoints on these listing lines, 1 to 10, separated by "
+                                     "commas (7,9); a click on a line or F5 sets and clears them")},
+        {"", "lesson", QCoreApplication::translate("CommandLine", "FILE"),
+         QCoreApplication::translate("CommandLine",
+                                     "start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): "
+                                     "the number, the speed, the breakpoints, the view, the questions and the "
+                                     "language; an option given beside it wins over the file's value. A file that "
+                                     "cannot be read, or is no lesson, changes nothing and is told in a box naming "
+                                     "the line")},
         {"", "language", QCoreApplication::translate("CommandLine", "LANGUAGE"),
          QCoreApplication::translate("CommandLine",
                                      "the language of the window and of these texts: sk (Slovak), cs (Czech) "
@@ -302,6 +314,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
+    if (parser.isSet("lesson"))
+        line.lessonFile = parser.value("lesson");
+    if (parser.isSet("breakpoints")) {
+        line.breakpoints = ReadLineList(parser.value("breakpoints").toStdString());
+        if (!line.breakpoints)
+            return refuse(Refusal::Line(QCoreApplication::translate("CommandLine",
+                                                                    "--breakpoints: '%1' is not a list of lines 1 "
+                                                                    "to 10 separated by commas, such as 7,9.")
+                                            .arg(Refusal::Value(parser.value("breakpoints")))));
+    }
     line.fullScreen = parser.isSet("fullscreen");
 
     for (const QString &textMode : {QStringLiteral("trace"), QStringLiteral("results")}) {
@@ -313,7 +335,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
               QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
-              QStringLiteral("fullscreen")}) {
+              QStringLiteral("breakpoints"), QStringLiteral("lesson"), QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
                 return refuse(Refusal::Line(
                     QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Language.h"
+#include "TraceSink.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct CommandLine {
     std::optional<Language> language;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
     bool questions = false;
+    std::optional<Listing::LineSet> breakpoints; // --breakpoints 7,9
+    std::optional<QString> lessonFile;           // --lesson FILE
     // For --trace and --results: the run goes from 1 to count.
     std::int32_t count = 0;
     // For Refuse: the one line for standard error.

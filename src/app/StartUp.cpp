@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Application.h"
 #include "Refusal.h"
 #include "SafeFile.h"
 #include "Unit1.h"
@@ -260,8 +261,17 @@ void HoldClosedStandardStreams()
     }
 }
 
-void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
+void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
+                   const std::optional<LessonFileReading> &lesson)
 {
+    const Lesson *given = lesson && lesson->lesson ? &*lesson->lesson : nullptr;
+    if (given)
+        form.ApplyLesson(*given);
+    if (lesson && !given) {
+        const QString message = LessonNotOpened(*options.lessonFile, *lesson);
+        QMetaObject::invokeMethod(
+            &form, [message] { Application->ShowException(message); }, Qt::QueuedConnection);
+    }
     if (options.number)
         form.Edit1->SetText(*options.number);
     if (options.speed)
@@ -271,10 +281,17 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory)
     if (options.fullScreen)
         form.SetFullScreen(true);
     form.OnZoom = [&form, &memory](TObject *) { memory.Save(form.Zoom()); };
-    if (const std::optional<bool> teaching = options.teachingView ? options.teachingView : memory.LoadTeachingView())
-        form.SetTeachingView(*teaching);
+    if (options.teachingView)
+        form.SetTeachingView(*options.teachingView);
+    else if (!given || !given->teachingView) {
+        if (const std::optional<bool> remembered = memory.LoadTeachingView())
+            form.SetTeachingView(*remembered);
+    }
     form.OnTeachingView = [&form, &memory](TObject *) { memory.SaveTeachingView(form.TeachingView()); };
-    form.SetQuestions(options.questions);
+    if (options.questions || !given || !given->questions)
+        form.SetQuestions(options.questions);
+    if (options.breakpoints)
+        form.SetBreakpoints(*options.breakpoints);
     if (options.run) {
         TButton *run = form.Button3;
         QMetaObject::invokeMethod(

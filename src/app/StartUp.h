@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "LessonFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -68,5 +69,9 @@ void HoldClosedStandardStreams();
 // text, the slider, the zoom (the command line's, else the remembered one), full screen, and with
 // --run a click on RUN that comes once the message loop runs, and the teaching view (the command
 // line's, else the remembered one). The zoom keys' and F6's choices are remembered from then on,
-// in memory, which must live as long as the form.
-void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory);
+// in memory, which must live as long as the form. With --lesson, the lesson read from its file
+// first: an option given beside it wins over the lesson's value, and the lesson's teaching view over
+// the remembered one; a lesson that was refused changes nothing and is told in the error box once
+// the message loop runs.
+void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
+                   const std::optional<LessonFileReading> &lesson = std::nullopt);

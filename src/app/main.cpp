@@ -23,7 +23,15 @@ int main(int argc, char *argv[])
     // Qt translates only once an application object exists, and which one the program needs depends
     // on the options: they are read once for that and for the language, and again for their messages.
     const CommandLine firstReading = ParseCommandLine(arguments);
-    const Languages languages = ChooseLanguages(QLocale::system().uiLanguages(), firstReading.language);
+    // A lesson given at start is read before the language is chosen: it may name one, which
+    // --language wins over.
+    std::optional<LessonFileReading> lesson;
+    if (firstReading.action == CommandLine::Action::ShowWindow && firstReading.lessonFile)
+        lesson = ReadLessonFile(*firstReading.lessonFile);
+    std::optional<Language> language = firstReading.language;
+    if (!language && lesson && lesson->lesson && lesson->lesson->language)
+        language = LanguageNamed(QString::fromStdString(*lesson->lesson->language));
+    const Languages languages = ChooseLanguages(QLocale::system().uiLanguages(), language);
     // Qt sees the program's name only: the options are ours, and a value such as "-style" is not Qt's.
     int qtArgc = 1;
 
@@ -70,7 +78,8 @@ int main(int argc, char *argv[])
     Application->Initialize();
     Application->CreateForm(Form1);
     ZoomMemory zoomMemory;
-    PrepareWindow(*Form1, firstReading, zoomMemory);
+    Form1->SetLanguageCode(LanguageCode(languages.window).toStdString());
+    PrepareWindow(*Form1, firstReading, zoomMemory, lesson);
     Application->Run();
     return ExitSuccess;
 }

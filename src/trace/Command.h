@@ -16,6 +16,8 @@ enum class Command {
     Help,
     Save,
     Picture,
+    OpenLesson,
+    SaveLesson,
     FullScreen,
     ZoomIn,
     ZoomOut,

@@ -7,6 +7,10 @@
 // step, and the screen shows it once a frame.
 namespace Pace {
 
+// The slider's range, in the milliseconds it shows: the window's slider, --speed and a lesson's speed.
+constexpr std::int32_t kFastestSlider = 0;
+constexpr std::int32_t kSlowestSlider = 3000;
+
 constexpr std::int32_t StepLength(std::int32_t slider)
 {
     return slider / 2;

@@ -331,6 +331,11 @@ bool RunState::Allows(Command command, bool fullScreen) const
         return runShown_ && (IsIdle() || IsPaused());
     case Command::Picture:
         return IsIdle() || IsPaused();
+    case Command::OpenLesson:
+        // A lesson sets what a run starts from: never under a run.
+        return IsIdle();
+    case Command::SaveLesson:
+        return IsIdle() || IsPaused();
     case Command::ZoomIn:
     case Command::ZoomOut:
     case Command::ZoomReset:

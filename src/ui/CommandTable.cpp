@@ -10,7 +10,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 17> kRows = {{
+const std::array<Row, 19> kRows = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -133,6 +133,27 @@ const std::array<Row, 17> kRows = {{
      "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
      "is paused",
      &TForm1::PictureCommand,
+     false},
+    {Command::OpenLesson,
+     "OpenLesson",
+     {"Ctrl+Shift+O"},
+     QT_TRANSLATE_NOOP("CommandTable", "Otvoriť lekciu"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "otvorí lekciu: číslo, rýchlosť, body prerušenia, zobrazenie a otázky (keď program nebeží)"),
+     "open a lesson file: the number, the speed, the breakpoints, the view and the questions, all or nothing, "
+     "when no run is going on",
+     &TForm1::OpenLessonCommand,
+     false},
+    {Command::SaveLesson,
+     "SaveLesson",
+     {"Ctrl+Shift+L"},
+     QT_TRANSLATE_NOOP("CommandTable", "Uložiť lekciu"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program "
+                       "nebeží alebo stojí)"),
+     "save the number, the speed, the breakpoints, the view, the questions and the language as a lesson file, "
+     "when no run is going on or the run is paused",
+     &TForm1::SaveLessonCommand,
      false},
     {Command::FullScreen,
      "FullScreen",

@@ -31,7 +31,7 @@ struct Row {
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 17> kRows;
+extern const std::array<Row, 19> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

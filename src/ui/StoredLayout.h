@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pace.h"
 #include "TraceSink.h"
 
 #include <QtGlobal>
@@ -105,8 +106,8 @@ constexpr int kListingHeight = 20;
 constexpr int kListItemHeight = 13;
 
 // The speed slider once the window is created, in the milliseconds it shows; a step lasts half.
-constexpr int kFastestSpeed = 0;
-constexpr int kSlowestSpeed = 3000;
+constexpr int kFastestSpeed = Pace::kFastestSlider;
+constexpr int kSlowestSpeed = Pace::kSlowestSlider;
 constexpr int kStartSpeed = 1500;
 constexpr int kSpeedTickSpacing = 250;
 

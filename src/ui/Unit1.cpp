@@ -9,6 +9,8 @@
 #include "FramePacer.h"
 #include "GridCsv.h"
 #include "GridFollower.h"
+#include "IntegerText.h"
+#include "LessonFile.h"
 #include "QuestionText.h"
 #include "RunView.h"
 #include "ScopeExit.h"
@@ -578,6 +580,57 @@ void TForm1::SaveCommand()
     SaveGridAs();
 }
 
+void TForm1::OpenLessonCommand()
+{
+    if (const std::optional<QString> fileName = AskLessonToOpen(*this))
+        OpenLesson(*fileName);
+}
+
+void TForm1::SaveLessonCommand()
+{
+    if (const std::optional<QString> fileName = AskLessonToSave(*this))
+        WriteLessonFile(CurrentLesson(), *fileName);
+}
+
+void TForm1::OpenLesson(const QString &fileName)
+{
+    const LessonFileReading reading = ReadLessonFile(fileName);
+    if (!reading.lesson)
+        throw Exception(LessonNotOpened(fileName, reading));
+    ApplyLesson(*reading.lesson);
+}
+
+// The lesson is read whole before this: every value is one the window takes.
+void TForm1::ApplyLesson(const Lesson &lesson)
+{
+    if (lesson.number)
+        Edit1->SetText(QString::number(*lesson.number));
+    if (lesson.speed)
+        TrackBar1->SetPosition(*lesson.speed);
+    if (lesson.breakpoints)
+        SetBreakpoints(*lesson.breakpoints);
+    if (lesson.teachingView)
+        SetTeachingView(*lesson.teachingView);
+    if (lesson.questions)
+        SetQuestions(*lesson.questions);
+}
+
+Lesson TForm1::CurrentLesson() const
+{
+    Lesson lesson;
+    // A text in the number field that is no number is not saved: the lesson keeps numbers only.
+    const QString text = Edit1->Text();
+    lesson.number
+        = ReadInteger(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
+    lesson.speed = TrackBar1->Position();
+    lesson.breakpoints = state_.Breakpoints();
+    lesson.teachingView = teaching_;
+    lesson.questions = QuestionsChecked();
+    if (!languageCode_.empty())
+        lesson.language = languageCode_;
+    return lesson;
+}
+
 void TForm1::ZoomInCommand()
 {
     ZoomByKey(Zoom::Larger(Zoom()));
@@ -643,6 +696,14 @@ void TForm1::ToggleBreakpoint(Listing::Line line)
     state_.ToggleBreakpoint(line);
     DescribeLine(line);
     Panel2->update();
+}
+
+void TForm1::SetBreakpoints(Listing::LineSet lines)
+{
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        if (lines.Has(Listing::Line(line)) != state_.HasBreakpoint(Listing::Line(line)))
+            ToggleBreakpoint(Listing::Line(line));
+    }
 }
 
 // A press on a listing line, or in the margin beside it, toggles its breakpoint. The press comes

@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
+#include "Lesson.h"
 #include "ListBox.h"
 #include "Pace.h"
 #include "Panel.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CommandActions;
@@ -96,6 +98,8 @@ public:
     void QuestionsCommand();
     void SkipQuestionCommand();
     void PictureCommand();
+    void OpenLessonCommand();
+    void SaveLessonCommand();
     void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();
@@ -117,6 +121,17 @@ public:
     void AnswerQuestion(const QString &given);
     QuestionPanel *Questions() const { return questionPanel_; }
 
+    // Lessons (Ctrl+Shift+O, Ctrl+Shift+L, --lesson): the number, the speed, the breakpoints, the view
+    // and the questions, applied whole. The language a lesson names is used at start only; a saved
+    // lesson names the window's.
+    // Reads the file and applies it; a file that cannot be read, or is no lesson, changes nothing
+    // and raises Exception naming the file and the line.
+    void OpenLesson(const QString &fileName);
+    void ApplyLesson(const Lesson &lesson);
+    Lesson CurrentLesson() const;
+    // sk, cs or en: the language the window speaks, saved with a lesson.
+    void SetLanguageCode(const std::string &code) { languageCode_ = code; }
+
     TLabel *ListingLine(Listing::Line line) const { return listing_[std::size_t(line - 1)]; }
     // How long one step of the animation stays on screen, in ms, read from the slider.
     int StepLength() const { return Pace::StepLength(TrackBar1->Position()); }
@@ -127,6 +142,8 @@ public:
     // The run: its phase, its steps, the step shown, the breakpoints and the lines the run has red.
     const RunState &Run() const { return state_; }
     void ToggleBreakpoint(Listing::Line line);
+    // Breakpoints on these lines and no others (--breakpoints, a lesson).
+    void SetBreakpoints(Listing::LineSet lines);
     // Shows these lines red and the others plain, without changing what the run has red.
     void ShowListing(Listing::LineSet lines);
 
@@ -177,6 +194,7 @@ private:
     GridFollower *follower_ = nullptr;
     FramePacer *pacer_ = nullptr; // paints at the screen's pace during a run at full speed
     QuestionPanel *questionPanel_ = nullptr;
+    std::string languageCode_;
 };
 
 extern TForm1 *Form1;

@@ -1,0 +1,256 @@
+#include "support/FormFixture.h"
+#include "LessonFile.h"
+#include "LineList.h"
+#include "support/ModalAnswerer.h"
+#include "StartUp.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+void WriteFile(const QString &fileName, const QByteArray &contents)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// What the window would save as a lesson, as one text: every field the window has.
+QString Shown(const TForm1 &form)
+{
+    return QString::fromStdString(LessonText(form.CurrentLesson()));
+}
+
+// Answers every file dialog that opens while it lives with the file given; notes its mode.
+class FileDialogAnswerer : public QObject
+{
+public:
+    explicit FileDialogAnswerer(QString fileName) : fileName_(std::move(fileName))
+    {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            modes << dialog->acceptMode();
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(fileName_);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        poll_.start();
+    }
+
+    QList<QFileDialog::AcceptMode> modes;
+
+private:
+    QString fileName_;
+    QTimer poll_;
+};
+
+const QByteArray kFullLesson = "# for 6.B\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
+                               "teaching-view = true\nquestions = true\nlanguage = en\n";
+
+} // namespace
+
+class TestLessonWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openAppliesEveryField();
+    void brokenFileChangesNothing_data();
+    void brokenFileChangesNothing();
+    void theKeysSaveAndOpenThroughTheDialogs();
+    void aBrokenFileThroughTheKeyShowsTheLine();
+    void optionsWinOverTheLessonAtStart_data();
+    void optionsWinOverTheLessonAtStart();
+};
+
+void TestLessonWindow::openAppliesEveryField()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lekcia.cifry"));
+    WriteFile(file, kFullLesson);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(!form.TeachingView());
+    form.OpenLesson(file);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("30"));
+    QCOMPARE(form.TrackBar1->Position(), 250);
+    QCOMPARE(form.Label17->Caption(), QStringLiteral("250"));
+    QCOMPARE(QString::fromStdString(LineListText(form.Run().Breakpoints())), QStringLiteral("7,9"));
+    QVERIFY(form.TeachingView());
+    QVERIFY(form.QuestionsChecked());
+    QVERIFY(form.CommandAction(CommandTable::Command::Questions)->isChecked());
+
+    // A lesson turns off what it says is off, and clears the breakpoints it does not name.
+    WriteFile(file, "version = 1\nbreakpoints = 3\nteaching-view = false\nquestions = false\n");
+    form.OpenLesson(file);
+    QCOMPARE(QString::fromStdString(LineListText(form.Run().Breakpoints())), QStringLiteral("3"));
+    QVERIFY(!form.TeachingView());
+    QVERIFY(!form.QuestionsChecked());
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("30")); // not in the lesson: left as it was
+}
+
+void TestLessonWindow::brokenFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind"); // "text", "fifo", "folder", "missing"
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a wrong value after good lines")
+        << "text" << QByteArray("version = 1\nnumber = 30\nspeed = 0\nbreakpoints = 7\nquestions = maybe\n")
+        << "riadok 5: questions musí byť true alebo false";
+    QTest::newRow("a breakpoint out of range, CR LF")
+        << "text" << QByteArray("version = 1\r\nteaching-view = true\r\nbreakpoints = 7,11\r\n")
+        << "riadok 3: breakpoints musí byť čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9";
+    QTest::newRow("no version") << "text" << QByteArray("number = 30\n")
+                                << "riadok 1: prvý musí byť riadok „version = 1“";
+    QTest::newRow("empty") << "text" << QByteArray() << "chýba v nej riadok „version = 1“";
+    QTest::newRow("a later version") << "text" << QByteArray("version = 2\nnumber = 30\n")
+                                     << "riadok 1: tento program číta len verziu 1";
+    QTest::newRow("not key = value") << "text" << QByteArray("version = 1\nspeed = 0\nhello\n")
+                                     << "riadok 3 nie je v tvare „kľúč = hodnota“";
+    QTest::newRow("a key twice") << "text" << QByteArray("version = 1\nspeed = 0\nspeed = 10\n")
+                                 << "riadok 3: speed je zadané druhý raz";
+    QTest::newRow("huge") << "text" << QByteArray("version = 1\nspeed = 0\n") + QByteArray(1 << 20, '#')
+                          << "je väčší ako 64 KB, lekcia to nie je";
+    QTest::newRow("a pipe, not waited on") << "fifo" << QByteArray() << "nie je obyčajný súbor";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "nie je obyčajný súbor";
+    QTest::newRow("nothing there") << "missing" << QByteArray() << QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
+// Nothing is applied from a file that is refused, and the message names the file and the line.
+void TestLessonWindow::brokenFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lekcia.cifry"));
+    if (kind == QStringLiteral("text"))
+        WriteFile(file, contents);
+    else if (kind == QStringLiteral("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (kind == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(file));
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    const QString before = Shown(form);
+    try {
+        form.OpenLesson(file);
+        QFAIL("the lesson was opened");
+    } catch (const Exception &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Lekciu %1 sa nepodarilo otvoriť: %2").arg(PathForMessage(file), reason));
+    }
+    QCOMPARE(Shown(form), before);
+    QVERIFY(!form.TeachingView());
+}
+
+// Ctrl+Shift+L saves what the window has; Ctrl+Shift+O opens it again into a window set otherwise.
+void TestLessonWindow::theKeysSaveAndOpenThroughTheDialogs()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lekcia.cifry"));
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetLanguageCode("cs");
+    form.Edit1->SetText(QStringLiteral(" 0x1F"));
+    form.TrackBar1->SetPosition(500);
+    form.SetBreakpoints({Listing::InnerTest, Listing::OuterEnd});
+    form.SetTeachingView(true);
+    form.SetQuestions(true);
+    const QString saved = Shown(form);
+    {
+        FileDialogAnswerer dialogs(file);
+        QTest::keyClick(form.Edit1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs.modes, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave});
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("# cifry lesson\nversion = 1\nnumber = 31\nspeed = 500\nbreakpoints = 3,10\n"
+                                           "teaching-view = true\nquestions = true\nlanguage = cs\n"));
+
+    form.Edit1->SetText(QStringLiteral("7"));
+    form.TrackBar1->SetPosition(0);
+    form.SetBreakpoints({});
+    form.SetTeachingView(false);
+    form.SetQuestions(false);
+    QVERIFY(Shown(form) != saved);
+    QVERIFY(ShowActive(&form)); // the save dialog had the focus
+    {
+        FileDialogAnswerer dialogs(file);
+        QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs.modes, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptOpen});
+    }
+    QCOMPARE(Shown(form), saved);
+}
+
+void TestLessonWindow::aBrokenFileThroughTheKeyShowsTheLine()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lekcia.cifry"));
+    WriteFile(file, "version = 1\nnumber = 30\n\nspeed = fast\n");
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    const QString before = Shown(form);
+    ModalAnswerer boxes;
+    FileDialogAnswerer dialogs(file);
+    QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogs.modes.size(), 1);
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes()[0], ModalAnswerer::ErrorBox(QStringLiteral("Lekciu %1 sa nepodarilo otvoriť: riadok 4: "
+                                                                      "speed musí byť číslo od 0 do 3000.")
+                                                           .arg(PathForMessage(file))));
+    QCOMPARE(Shown(form), before);
+}
+
+void TestLessonWindow::optionsWinOverTheLessonAtStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // the window's lesson once prepared
+
+    QTest::newRow("the lesson alone")
+        << QStringList() << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\n";
+    QTest::newRow("every option beside it wins")
+        << QStringList{"-n", "12", "-s", "0", "--breakpoints", "2", "--classic-view"}
+        << "number = 12\nspeed = 0\nbreakpoints = 2\nteaching-view = false\nquestions = true\n";
+    QTest::newRow("--questions beside it") << QStringList{"--questions", "--teaching-view"}
+                                           << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = "
+                                              "true\nquestions = true\n";
+}
+
+void TestLessonWindow::optionsWinOverTheLessonAtStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lekcia.cifry"));
+    WriteFile(file, kFullLesson);
+    // The remembered view is the lesson's to decide, unless an option does.
+    ZoomMemory memory(folder.filePath(QStringLiteral("cifry.conf")));
+    memory.SaveTeachingView(false);
+    const CommandLine options = ParseCommandLine(QStringList{"cifry", "--lesson", file} + arguments);
+    QCOMPARE(options.error, QString());
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    PrepareWindow(form, options, memory, ReadLessonFile(file));
+    QCOMPARE(Shown(form), QStringLiteral("# cifry lesson\nversion = 1\n") + expected);
+}
+
+QTEST_MAIN(TestLessonWindow)
+#include "tst_lessonwindow.moc"
