@@ -280,6 +280,45 @@ class PageTest(unittest.TestCase):
         self.wait_for_run_end()
         self.assert_run_as_desktop(24)
 
+    def test_buttons_and_keys_act_only_where_the_core_allows_them(self):
+        # (where, RUN, PAUSE/PLAY, STOP enabled) as the desktop's buttons; then the keys that must
+        # not act there, which leave the run where it was.
+        self.open("?language=sk&speed=0&number=24")
+        buttons = ("button.run", "button.pause", "button.stop")
+
+        def enabled():
+            return tuple(self.element(selector).is_enabled() for selector in buttons)
+
+        self.assertEqual(enabled(), (True, False, False), "idle")
+        self.press(Keys.CONTROL, Keys.F2)
+        self.assertTrue(self.idle())
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.text("p.status") == "Krok 1 z 282", "F8 did not hold the run")
+        self.assertEqual(enabled(), (False, True, False), "paused")
+        # STOP does not act while paused, by button or key.
+        self.press(Keys.CONTROL, Keys.F2)
+        self.driver.execute_script("document.querySelector('button.stop').click()")
+        self.assertEqual(self.element("button.pause").text, "PLAY")
+        self.assertEqual(self.text("p.status"), "Krok 1 z 282")
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = '200'; s.dispatchEvent(new Event('input'))")
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.element("button.pause").text == "PAUSE", "F9 did not play")
+        self.assertEqual(enabled(), (False, True, True), "running")
+        # F9 does not start a second run while one runs: the grid is never cleared.
+        self.driver.execute_script(
+            "window.gridCleared = false; new MutationObserver(records => {"
+            "  if (records.some(r => r.removedNodes.length > 0)) window.gridCleared = true;"
+            "}).observe(document.querySelector('table.grid tbody'), {childList: true})")
+        rows = len(self.grid())
+        self.press(Keys.F9)
+        self.wait_for(lambda: len(self.grid()) > rows + 2, "the run did not go on")
+        self.assertFalse(self.driver.execute_script("return window.gridCleared"))
+        self.element("button.stop").click()
+        self.wait_for_run_end()
+        self.assertEqual(enabled(), (True, False, False), "stopped")
+        self.assertEqual(self.text("p.status"), STOPPED)
+
     def test_text_that_is_no_number_gets_the_conversion_error_and_the_page_stays_idle(self):
         for text, shown in (("abc", "'abc' is not a valid integer value."),
                             ("<b>7</b>", "'<b>7</b>' is not a valid integer value."),

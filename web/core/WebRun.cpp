@@ -1,6 +1,7 @@
 // The web page's run: the core's algorithm and run state, driven as the desktop window drives them,
 // with the page as the sink. The run is DigitTrace::Run itself; its waits sleep through Asyncify,
 // which hands the browser back its thread and resumes the run where it slept.
+#include "Command.h"
 #include "DigitTrace.h"
 #include "IntegerText.h"
 #include "Pace.h"
@@ -247,6 +248,17 @@ EMSCRIPTEN_KEEPALIVE int web_step()
 EMSCRIPTEN_KEEPALIVE void web_stop()
 {
     run.Stop();
+}
+
+// The page's numbering of the commands (core.ts, Command) is the core's.
+static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Command::StepBack) == 2
+              && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5);
+
+// Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
+// has no full screen of its own.
+EMSCRIPTEN_KEEPALIVE int web_allows(int command)
+{
+    return run.State().Allows(Command(command), false) ? 1 : 0;
 }
 
 // The run's phase: 0 idle, 1 running, 2 paused, 3 stopping.

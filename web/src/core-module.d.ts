@@ -9,6 +9,7 @@ declare module "cifry-core" {
         _web_pause_play(): void;
         _web_step(): number;
         _web_stop(): void;
+        _web_allows(command: number): number;
         _web_phase(): number;
         _web_last_run_stopped(): number;
         _web_live_step(): number;

@@ -8,6 +8,16 @@ export enum Phase {
     Stopping = 3,
 }
 
+// The commands the page offers, numbered as the core's Command (WebRun.cpp checks the numbers).
+export enum Command {
+    RunOrPlay = 0,
+    Step = 1,
+    StepBack = 2,
+    Stop = 3,
+    Breakpoint = 4,
+    TeachingView = 5,
+}
+
 // What the run shows, as the desktop window's sink does.
 export interface RunView {
     line(line: number, red: boolean): void;
@@ -103,6 +113,11 @@ export class Core {
     stop(): void {
         this.module._web_stop();
         this.sleeper.wake();
+    }
+
+    // Whether a command acts now: the core's rule, the desktop's too.
+    allows(command: Command): boolean {
+        return this.module._web_allows(command) !== 0;
     }
 
     phase(): Phase {

@@ -1,7 +1,7 @@
 // The page's classic view, built once and then updated: the number field, RUN, PAUSE/PLAY, STOP,
 // the speed slider, the listing, the result list, the trace grid and the status line, with the
 // same accessible names as the desktop window. Every text from outside is set as text, never as markup.
-import { Phase, type RunView, type SpeedSettings } from "./core";
+import { Command, Phase, type RunView, type SpeedSettings } from "./core";
 import { conversionError } from "./quote";
 import type { Texts } from "./texts";
 
@@ -13,6 +13,7 @@ export interface RunStatus {
     lastRunStopped: boolean;
     liveStep: number;
     totalSteps: number | null;
+    allows: (command: Command) => boolean;
 }
 
 export interface PageSetup {
@@ -55,7 +56,13 @@ export class PageView implements RunView {
     private readonly errorText: HTMLElement;
 
     // Where render() reads the run's state: the core, once loaded.
-    runStatus: () => RunStatus = () => ({ phase: Phase.Idle, lastRunStopped: false, liveStep: 0, totalSteps: null });
+    runStatus: () => RunStatus = () => ({
+        phase: Phase.Idle,
+        lastRunStopped: false,
+        liveStep: 0,
+        totalSteps: null,
+        allows: () => false,
+    });
 
     constructor(root: HTMLElement, private readonly setup: PageSetup) {
         const t = setup.texts;
@@ -195,11 +202,12 @@ export class PageView implements RunView {
     }
 
     render(): void {
-        const { phase, lastRunStopped, liveStep, totalSteps } = this.runStatus();
+        const { phase, lastRunStopped, liveStep, totalSteps, allows } = this.runStatus();
         const t = this.setup.texts;
-        this.runButton.disabled = phase !== Phase.Idle;
-        this.pauseButton.disabled = phase !== Phase.Running && phase !== Phase.Paused;
-        this.stopButton.disabled = phase !== Phase.Running && phase !== Phase.Stopping;
+        // RUN and PLAY are the two faces of the one command: RUN while idle, PLAY on the pause button.
+        this.runButton.disabled = !(allows(Command.RunOrPlay) && phase === Phase.Idle);
+        this.pauseButton.disabled = !(phase === Phase.Running || (phase === Phase.Paused && allows(Command.RunOrPlay)));
+        this.stopButton.disabled = !allows(Command.Stop);
         if (phase === Phase.Idle || phase === Phase.Running) this.pauseButton.textContent = "PAUSE";
         else if (phase === Phase.Paused) this.pauseButton.textContent = "PLAY";
         let status = "";

@@ -1,5 +1,5 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
-import { Core, Phase } from "./core";
+import { Command, Core, Phase } from "./core";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
@@ -41,32 +41,31 @@ async function start(): Promise<void> {
         lastRunStopped: core.lastRunStopped(),
         liveStep: core.liveStep(),
         totalSteps: core.totalSteps(),
+        allows: (command) => core.allows(command),
     });
 
-    const run = () => {
+    // Each command acts only when the core allows it, as the desktop's; what it does then depends
+    // on where the run is, as there.
+    const runOrPlay = () => {
+        if (!core.allows(Command.RunOrPlay)) return;
         if (core.phase() === Phase.Idle) core.run(page.number.value);
+        else if (core.phase() === Phase.Paused) core.pausePlay();
     };
-    const pausePlay = () => {
-        const phase = core.phase();
-        if (phase === Phase.Running || phase === Phase.Paused) core.pausePlay();
+    const step = () => {
+        if (core.allows(Command.Step) && core.step()) core.run(page.number.value);
     };
     const stop = () => {
-        if (core.phase() === Phase.Running) core.stop();
+        if (core.allows(Command.Stop)) core.stop();
     };
-    page.runButton.addEventListener("click", run);
+    // PAUSE is the classic window's button, no command: it pauses a running run; as PLAY it is F9.
+    const pausePlay = () => {
+        if (core.phase() === Phase.Running) core.pausePlay();
+        else runOrPlay();
+    };
+    page.runButton.addEventListener("click", runOrPlay);
     page.pauseButton.addEventListener("click", pausePlay);
     page.stopButton.addEventListener("click", stop);
-    listenForKeys(
-        {
-            runOrPlay: () => (core.phase() === Phase.Paused ? pausePlay() : run()),
-            step: () => {
-                if (core.phase() === Phase.Stopping) return;
-                if (core.step()) run();
-            },
-            stop,
-        },
-        () => page.errorShown(),
-    );
+    listenForKeys({ runOrPlay, step, stop }, () => page.errorShown());
 
     if (preset.number !== undefined) page.number.value = preset.number;
     if (preset.speed !== undefined) page.slider.value = String(preset.speed);
@@ -74,7 +73,7 @@ async function start(): Promise<void> {
     page.showNotice(refusals.map((refusal) => refusal(texts)));
     page.render();
     document.body.dataset["ready"] = "true";
-    if (preset.run) run();
+    if (preset.run) runOrPlay();
 }
 
 void start();
