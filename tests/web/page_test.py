@@ -453,29 +453,31 @@ class PageTest(unittest.TestCase):
         for teaching in (True, False):
             with self.subTest(teaching=teaching):
                 self.open("?language=sk&number=24&speed=0" + ("&teaching-view" if teaching else ""))
-                for k in range(1, 6):
+                for k in range(1, 8):
                     self.press(Keys.F8)
                     self.wait_for(lambda: self.text("p.status") == (said[k - 1] if teaching else f"Krok {k} z 282"),
                                   f"F8 did not take step {k}")
+                # Step 7 is line 7 of i = 1, which set pocdel; step 6 set poccif, step 5 n.
                 live_grid = self.grid()
+                self.assertEqual(live_grid[1], ["1", "1", "1", "1"])
                 self.press(Keys.SHIFT, Keys.F8)
-                back = said[3] + " (späť)" if teaching else "Krok 4 z 282 (späť)"
-                self.wait_for(lambda: self.text("p.status") == back, "Shift+F8 did not show step 4")
-                # Step 4 is line 4 of i = 1: the digit set; step 5 set poccif.
-                self.assertEqual(self.red_lines(), [4])
-                self.assertEqual(self.grid()[1], ["1", "1", "", ""])
+                back = said[5] + " (späť)" if teaching else "Krok 6 z 282 (späť)"
+                self.wait_for(lambda: self.text("p.status") == back, "Shift+F8 did not show step 6")
+                self.assertEqual(self.red_lines(), [6])
+                self.assertEqual(self.grid()[1], ["1", "1", "1", ""])
                 if teaching:
-                    self.assertEqual(self.text("p.counter"), "Krok 4 z 282 (späť)")
-                    self.assertEqual(self.variables(), ["1", "1", "1*", "0", "0"])
+                    self.assertEqual(self.text("p.counter"), "Krok 6 z 282 (späť)")
+                    self.assertEqual(self.variables(), ["1", "0", "1", "1*", "0"])
                 self.element("button.step-back").click()
-                self.wait_for(lambda: self.red_lines() == [3], "the step back button did not show step 3")
+                self.wait_for(lambda: self.red_lines() == [5], "the step back button did not show step 5")
+                self.assertEqual(self.grid()[1], ["1", "1", "", ""])
                 # Forward again to the live step, without the run going on.
                 self.press(Keys.F8)
                 self.element("button.step").click()
-                live = said[4] if teaching else "Krok 5 z 282"
+                live = said[6] if teaching else "Krok 7 z 282"
                 self.wait_for(lambda: self.text("p.status") == live, "F8 did not come back to the live step")
                 self.assertEqual(self.grid(), live_grid)
-                self.assertEqual(self.red_lines(), [5])
+                self.assertEqual(self.red_lines(), [7])
                 # After the run, the steps can be looked at again.
                 self.press(Keys.F9)
                 self.wait_for_run_end()
