@@ -448,6 +448,20 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('.variables dd')].map(v => v.getAttribute('aria-label'))"),
             ["i, 1", "n, 1", "cifra, prázdne", "poccif, 0", "pocdel, 0"])
 
+    def test_teaching_view_keeps_the_grids_current_row_in_view(self):
+        # (the view, whether the grid's last row is in its box at the run's end)
+        for query, followed in (("&teaching-view", True), ("&classic-view", False)):
+            with self.subTest(view=query):
+                self.open("?language=sk&number=100&speed=0" + query)
+                self.element("button.run").click()
+                self.wait_for_run_end()
+                in_view = self.driver.execute_script(
+                    "const panel = document.querySelector('section.grid-panel').getBoundingClientRect();"
+                    "const rows = document.querySelectorAll('table.grid tbody tr');"
+                    "const last = rows[rows.length - 1].getBoundingClientRect();"
+                    "return last.top >= panel.top && last.bottom <= panel.bottom + 1")
+                self.assertEqual(in_view, followed)
+
     def test_step_back_shows_the_earlier_step_and_step_returns(self):
         said = desktop_narration(24, "sk")
         for teaching in (True, False):
