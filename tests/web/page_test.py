@@ -79,6 +79,18 @@ def desktop(*arguments):
                           env={**os.environ, "LANG": "C.UTF-8"}).stdout
 
 
+def desktop_narration(n, language):
+    """The desktop narrator's sentence on every step of a run of n (tests/web/narration_dump.cpp)."""
+    dump = os.environ.get("CIFRY_NARRATION_DUMP")
+    if not dump:
+        raise unittest.SkipTest("CIFRY_NARRATION_DUMP does not name narration_dump (ctest sets it)")
+    arguments = [dump, str(n)]
+    if language != "sk":
+        arguments.append(os.path.join(os.environ["CIFRY_CATALOGUES"], f"cifry_{language}.qm"))
+    return subprocess.run(arguments, check=True, stdout=subprocess.PIPE, text=True,
+                          env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout.splitlines()
+
+
 def desktop_trace(n):
     rows = list(csv.reader(io.StringIO(desktop("--trace", str(n)), newline="")))
     return rows[0], rows[1:]
@@ -285,6 +297,45 @@ class PageTest(unittest.TestCase):
         self.wait_for_run_end()
         self.assert_run_as_desktop(24)
 
+    def test_buttons_and_keys_act_only_where_the_core_allows_them(self):
+        # (where, RUN, PAUSE/PLAY, STOP enabled) as the desktop's buttons; then the keys that must
+        # not act there, which leave the run where it was.
+        self.open("?language=sk&speed=0&number=24")
+        buttons = ("button.run", "button.pause", "button.stop")
+
+        def enabled():
+            return tuple(self.element(selector).is_enabled() for selector in buttons)
+
+        self.assertEqual(enabled(), (True, False, False), "idle")
+        self.press(Keys.CONTROL, Keys.F2)
+        self.assertTrue(self.idle())
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.text("p.status") == "Krok 1 z 282", "F8 did not hold the run")
+        self.assertEqual(enabled(), (False, True, False), "paused")
+        # STOP does not act while paused, by button or key.
+        self.press(Keys.CONTROL, Keys.F2)
+        self.driver.execute_script("document.querySelector('button.stop').click()")
+        self.assertEqual(self.element("button.pause").text, "PLAY")
+        self.assertEqual(self.text("p.status"), "Krok 1 z 282")
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = '200'; s.dispatchEvent(new Event('input'))")
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.element("button.pause").text == "PAUSE", "F9 did not play")
+        self.assertEqual(enabled(), (False, True, True), "running")
+        # F9 does not start a second run while one runs: the grid is never cleared.
+        self.driver.execute_script(
+            "window.gridCleared = false; new MutationObserver(records => {"
+            "  if (records.some(r => r.removedNodes.length > 0)) window.gridCleared = true;"
+            "}).observe(document.querySelector('table.grid tbody'), {childList: true})")
+        rows = len(self.grid())
+        self.press(Keys.F9)
+        self.wait_for(lambda: len(self.grid()) > rows + 2, "the run did not go on")
+        self.assertFalse(self.driver.execute_script("return window.gridCleared"))
+        self.element("button.stop").click()
+        self.wait_for_run_end()
+        self.assertEqual(enabled(), (True, False, False), "stopped")
+        self.assertEqual(self.text("p.status"), STOPPED)
+
     def test_text_that_is_no_number_gets_the_conversion_error_and_the_page_stays_idle(self):
         for text, shown in (("abc", "'abc' is not a valid integer value."),
                             ("<b>7</b>", "'<b>7</b>' is not a valid integer value."),
@@ -308,6 +359,197 @@ class PageTest(unittest.TestCase):
                 self.set_number("9")
                 self.element("button.run").click()
                 self.wait_for_run_end()
+
+    # The teaching view.
+    def teaching_shown(self):
+        return (self.element("input.teaching").is_selected(),
+                self.element("section.variables-panel").is_displayed())
+
+    def stored_teaching(self):
+        return self.driver.execute_script("return localStorage.getItem('cifry.teachingView')")
+
+    def variables(self):
+        """i, n, cifra, poccif, pocdel as shown, each with '*' when the step set it."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('.variables dd')]"
+            ".map(v => v.textContent + (v.classList.contains('changed') ? '*' : ''))")
+
+    def test_teaching_switch_is_remembered_and_the_address_overrides_it(self):
+        self.open("?language=sk")
+        self.addCleanup(lambda: self.driver.execute_script("localStorage.clear()"))
+        self.driver.execute_script("localStorage.clear()")
+        # (what the browser holds, the address, whether the page opens in the teaching view)
+        for stored, query, teaching in ((None, "", False), ("1", "", True), ("0", "", False),
+                                        ("yes", "", False), ("10", "", False), ("", "", False),
+                                        ("1", "&classic-view", False), ("0", "&teaching-view", True),
+                                        (None, "&teaching-view", True)):
+            with self.subTest(stored=stored, query=query):
+                if stored is None:
+                    self.driver.execute_script("localStorage.clear()")
+                else:
+                    self.driver.execute_script("localStorage.setItem('cifry.teachingView', arguments[0])", stored)
+                self.open("?language=sk" + query)
+                self.assertEqual(self.teaching_shown(), (teaching, teaching))
+                # The listing shows before the first run in the teaching view only.
+                self.assertEqual(self.element("ol.listing").is_displayed(), teaching)
+                # An address's choice is not stored.
+                self.assertEqual(self.stored_teaching(), stored)
+
+        # F6 and the switch turn it on and off, and the browser remembers it.
+        self.driver.execute_script("localStorage.clear()")
+        self.open("?language=sk")
+        self.press(Keys.F6)
+        self.assertEqual(self.teaching_shown(), (True, True))
+        self.assertEqual(self.stored_teaching(), "1")
+        self.open("?language=sk")
+        self.assertEqual(self.teaching_shown(), (True, True))
+        self.element("input.teaching").click()
+        self.assertEqual(self.teaching_shown(), (False, False))
+        self.assertEqual(self.stored_teaching(), "0")
+        self.open("?language=sk")
+        self.assertEqual(self.teaching_shown(), (False, False))
+
+    def test_both_views_in_the_address_are_refused_with_a_notice(self):
+        self.open("?language=en&teaching-view&classic-view")
+        self.assertEqual(self.text("p.notice"), catalogue_cli(
+            "en", "CommandLine", "--teaching-view and --classic-view cannot be given together."))
+        self.assertEqual(self.teaching_shown(), (False, False))
+
+    def test_teaching_view_tells_each_step_as_the_desktop_narrator(self):
+        for language in ("sk", "cs", "en"):
+            with self.subTest(language=language):
+                said = desktop_narration(24, language)
+                self.assertEqual(len(said), 282)
+                self.open(f"?language={language}&teaching-view&number=24&speed=0")
+                status = self.element("p.status")
+                self.assertEqual(status.get_attribute("role"), "status")
+                self.assertEqual(status.get_attribute("aria-live"), "polite")
+                # Every text the status line takes during the run, in order.
+                self.driver.execute_script(
+                    "window.told = []; new MutationObserver(records => records.forEach(r =>"
+                    "  r.addedNodes.forEach(node => node.data && window.told.push(node.data))"
+                    ")).observe(document.querySelector('p.status'), {childList: true})")
+                self.element("button.run").click()
+                self.wait_for_run_end()
+                self.assertEqual(self.driver.execute_script("return window.told"), said)
+                self.assertEqual(self.text("p.status"), said[-1])
+                self.assert_run_as_desktop_grid(24)
+
+    def test_teaching_view_shows_the_steps_variables_and_current_line(self):
+        said = desktop_narration(24, "sk")
+        self.open("?language=sk&teaching-view&number=24&speed=0")
+        self.assertEqual(self.variables(), [""] * 5)
+        self.press(Keys.F8)
+        self.wait_for(lambda: self.text("p.status") == said[0], "F8 did not hold after step 1")
+        self.assertEqual(self.text("p.counter"), "Krok 1 z 282 – pozastavené")
+        # i = 1 set by line 1; then line 2 sets poccif, pocdel and n.
+        self.assertEqual(self.variables(), ["1*", "", "", "", ""])
+        self.assertEqual(self.red_lines(), [1])
+        self.element("button.step").click()
+        self.wait_for(lambda: self.text("p.status") == said[1], "the step button did not take step 2")
+        self.assertEqual(self.variables(), ["1", "1*", "", "0*", "0*"])
+        self.assertEqual(self.red_lines(), [2])
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('.variables dd')].map(v => v.getAttribute('aria-label'))"),
+            ["i, 1", "n, 1", "cifra, prázdne", "poccif, 0", "pocdel, 0"])
+
+    def test_teaching_view_keeps_the_grids_current_row_in_view(self):
+        # (the view, whether the grid's last row is in its box at the run's end)
+        for query, followed in (("&teaching-view", True), ("&classic-view", False)):
+            with self.subTest(view=query):
+                self.open("?language=sk&number=100&speed=0" + query)
+                self.element("button.run").click()
+                self.wait_for_run_end()
+                in_view = self.driver.execute_script(
+                    "const panel = document.querySelector('section.grid-panel').getBoundingClientRect();"
+                    "const rows = document.querySelectorAll('table.grid tbody tr');"
+                    "const last = rows[rows.length - 1].getBoundingClientRect();"
+                    "return last.top >= panel.top && last.bottom <= panel.bottom + 1")
+                self.assertEqual(in_view, followed)
+
+    def test_step_back_shows_the_earlier_step_and_step_returns(self):
+        said = desktop_narration(24, "sk")
+        for teaching in (True, False):
+            with self.subTest(teaching=teaching):
+                self.open("?language=sk&number=24&speed=0" + ("&teaching-view" if teaching else ""))
+                for k in range(1, 8):
+                    self.press(Keys.F8)
+                    self.wait_for(lambda: self.text("p.status") == (said[k - 1] if teaching else f"Krok {k} z 282"),
+                                  f"F8 did not take step {k}")
+                # Step 7 is line 7 of i = 1, which set pocdel; step 6 set poccif, step 5 n.
+                live_grid = self.grid()
+                self.assertEqual(live_grid[1], ["1", "1", "1", "1"])
+                self.press(Keys.SHIFT, Keys.F8)
+                back = said[5] + " (späť)" if teaching else "Krok 6 z 282 (späť)"
+                self.wait_for(lambda: self.text("p.status") == back, "Shift+F8 did not show step 6")
+                self.assertEqual(self.red_lines(), [6])
+                self.assertEqual(self.grid()[1], ["1", "1", "1", ""])
+                if teaching:
+                    self.assertEqual(self.text("p.counter"), "Krok 6 z 282 (späť)")
+                    self.assertEqual(self.variables(), ["1", "0", "1", "1*", "0"])
+                self.element("button.step-back").click()
+                self.wait_for(lambda: self.red_lines() == [5], "the step back button did not show step 5")
+                self.assertEqual(self.grid()[1], ["1", "1", "", ""])
+                # Forward again to the live step, without the run going on.
+                self.press(Keys.F8)
+                self.element("button.step").click()
+                live = said[6] if teaching else "Krok 7 z 282"
+                self.wait_for(lambda: self.text("p.status") == live, "F8 did not come back to the live step")
+                self.assertEqual(self.grid(), live_grid)
+                self.assertEqual(self.red_lines(), [7])
+                # After the run, the steps can be looked at again.
+                self.press(Keys.F9)
+                self.wait_for_run_end()
+                self.press(Keys.SHIFT, Keys.F8)
+                self.wait_for(lambda: self.red_lines() != [10], "Shift+F8 did not go back after the run")
+                self.assertEqual(self.results(), desktop_results(24))
+                if teaching:
+                    self.assertEqual(self.text("p.status"), said[-2] + " (späť)")
+
+    def breakpoint_lines(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('ol.listing li')]"
+            ".map((line, k) => line.classList.contains('breakpoint') ? k + 1 : 0).filter(k => k)")
+
+    def test_a_breakpoint_set_by_a_click_or_the_address_holds_the_run(self):
+        said = desktop_narration(24, "sk")
+        # Step 7 is the first of line 7 (1 mod 1 = 0); step 9 the first of line 9 (1 is listed).
+        for how, query, line, step in (("click", "", 9, 9), ("address", "&breakpoints=7", 7, 7)):
+            with self.subTest(how=how):
+                self.open("?language=sk&teaching-view&number=24&speed=0" + query)
+                if how == "click":
+                    self.element(f"ol.listing li:nth-child({line})").click()
+                self.assertEqual(self.breakpoint_lines(), [line])
+                marker = self.driver.execute_script(
+                    "return getComputedStyle(document.querySelector('li.breakpoint'), '::before').content")
+                self.assertIn("●", marker)
+                self.assertIn("Bod prerušenia",
+                              self.element(f"ol.listing li:nth-child({line})").get_attribute("aria-label"))
+                self.element("button.run").click()
+                held = f"Bod prerušenia, riadok {line} – {said[step - 1]}"
+                self.wait_for(lambda: self.text("p.status") == held, f"the run did not hold at line {line}")
+                self.assertEqual(self.red_lines(), [line])
+                self.assertEqual(self.element("button.pause").text, "PLAY")
+                self.assertEqual(self.text("p.counter"), f"Krok {step} z 282 – pozastavené")
+                # F5 on the current line clears it; the run then goes to its end.
+                self.press(Keys.F5)
+                self.wait_for(lambda: self.breakpoint_lines() == [], "F5 did not clear the breakpoint")
+                self.press(Keys.F9)
+                self.wait_for_run_end()
+                self.assert_run_as_desktop_grid(24)
+
+    def test_invalid_breakpoints_in_the_address_are_ignored_with_a_notice(self):
+        self.open("?language=en&breakpoints=7,x,12,9")
+        self.assertEqual(self.text("p.notice").split("\n"), [
+            "--breakpoints: 'x' is not one of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.",
+            "--breakpoints: '12' is not one of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.",
+        ])
+        self.assertEqual(self.breakpoint_lines(), [7, 9])
+
+    def assert_run_as_desktop_grid(self, n):
+        header, rows = desktop_trace(n)
+        self.assertEqual(self.grid(), [header, *rows])
+        self.assertEqual(self.results(), desktop_results(n))
 
     # Languages and the address.
     def test_each_language_from_the_address_and_the_browser(self):

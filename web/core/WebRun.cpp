@@ -1,8 +1,10 @@
 // The web page's run: the core's algorithm and run state, driven as the desktop window drives them,
 // with the page as the sink. The run is DigitTrace::Run itself; its waits sleep through Asyncify,
 // which hands the browser back its thread and resumes the run where it slept.
+#include "Command.h"
 #include "DigitTrace.h"
 #include "IntegerText.h"
+#include "Narration.h"
 #include "Pace.h"
 #include "RunState.h"
 #include "StepCount.h"
@@ -11,6 +13,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -75,10 +78,16 @@ public:
         Render();
     }
 
-    // F8, as the desktop's: idle, the next run holds after its first step (true: the page starts
-    // it now); running, the run holds after this step; paused, one more step.
+    // F8, as the desktop's: an earlier step shown, the step after it; idle, the next run holds after its first step
+    // (true: the page starts it now); running, the run holds after this step; paused, one more step.
     bool Step()
     {
+        if (const std::optional<std::int64_t> after = state_.StepAfter()) {
+            // An earlier step is shown: the next one, up to the live one.
+            state_.ShowStep(*after);
+            page_render();
+            return false;
+        }
         if (state_.IsIdle()) {
             state_.StartHeld();
             return true;
@@ -97,6 +106,42 @@ public:
         state_.Stop();
         Render();
     }
+
+    // Shift+F8, as the desktop's: the step before the one shown, or a step granted taken back.
+    void StepBack()
+    {
+        if (state_.StepBackRequested()) {
+            if (const std::optional<std::int64_t> before = state_.StepBefore())
+                state_.ShowStep(*before);
+        }
+        page_render();
+    }
+
+    // A click or tap on a listing line: its breakpoint on or off, whatever the run does.
+    void ToggleBreakpoint(Listing::Line line)
+    {
+        state_.ToggleBreakpoint(line);
+        page_render();
+    }
+
+    // F5: the breakpoint of the red line shown, on or off.
+    void BreakpointAtShownLine()
+    {
+        for (int line = 1; line <= Listing::kLines; ++line) {
+            if (state_.ShownLines().Has(Listing::Line(line))) {
+                ToggleBreakpoint(Listing::Line(line));
+                return;
+            }
+        }
+    }
+
+    // The teaching view tells every step: the status line then narrates.
+    void SetTeaching(bool on)
+    {
+        teaching_ = on;
+        page_render();
+    }
+    bool Teaching() const { return teaching_; }
 
     const RunState &State() const { return state_; }
 
@@ -133,15 +178,23 @@ public:
     {
         state_.Tracker().Wait();
         const RunState::StepEnd end = state_.StepEnds();
-        if (state_.IsPaused())
-            page_render(); // the status line tells the step
+        if (state_.IsPaused() || teaching_)
+            page_render(); // the status line tells the step, the teaching view its values
         if (end == RunState::StepEnd::Hold) {
             Render();
+            // Shift+F8 presses while the granted step was carried out, now that it is shown.
+            for (int back = state_.TakeBacksAfterStep(); back > 0; --back)
+                StepBack();
             HoldWhilePaused();
         } else {
             PacedWait(Pace::StepLength(page_speed()));
             if (state_.HoldAfterPacedWait())
                 HoldWhilePaused();
+        }
+        // The run goes on from the live step.
+        if (state_.ShowsEarlierStep()) {
+            state_.ShowStep(0);
+            page_render();
         }
     }
 
@@ -214,6 +267,7 @@ private:
     }
 
     RunState state_;
+    bool teaching_ = false;
     bool timerOn_ = false;
     bool holding_ = false;
     double nextTick_ = 0;
@@ -247,6 +301,171 @@ EMSCRIPTEN_KEEPALIVE int web_step()
 EMSCRIPTEN_KEEPALIVE void web_stop()
 {
     run.Stop();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_step_back()
+{
+    run.StepBack();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_toggle_breakpoint(int line)
+{
+    if (line >= 1 && line <= Listing::kLines)
+        run.ToggleBreakpoint(Listing::Line(line));
+}
+
+EMSCRIPTEN_KEEPALIVE void web_breakpoint_at_shown_line()
+{
+    run.BreakpointAtShownLine();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_teaching(int on)
+{
+    run.SetTeaching(on != 0);
+}
+
+// The lines with a breakpoint, and the red lines of the step shown: bit k, line k.
+EMSCRIPTEN_KEEPALIVE int web_breakpoints()
+{
+    return int(run.State().Breakpoints().Bits());
+}
+
+EMSCRIPTEN_KEEPALIVE int web_shown_lines()
+{
+    return int(run.State().ShownLines().Bits());
+}
+
+// What the status line says (RunState::Status, in the view the page shows): its body (0 none,
+// 1 the step counted, 2 the narration, 3 the stop message, 4 the note on STOP's way), the step,
+// whether it is an earlier one, and the breakpoint line held at (0: none).
+EMSCRIPTEN_KEEPALIVE int web_status_body()
+{
+    return int(run.State().StatusLine(run.Teaching()).body);
+}
+
+EMSCRIPTEN_KEEPALIVE double web_status_step()
+{
+    return double(run.State().StatusLine(run.Teaching()).step);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_status_earlier()
+{
+    return run.State().StatusLine(run.Teaching()).earlier ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_status_breakpoint()
+{
+    const std::optional<Listing::Line> line = run.State().StatusLine(run.Teaching()).breakpoint;
+    return line ? int(*line) : 0;
+}
+
+// The teaching view's step counter: the step shown, or -1 before a run's first step; its flags
+// (1: an earlier step, 2: paused).
+EMSCRIPTEN_KEEPALIVE double web_counter_step()
+{
+    const std::optional<RunState::Counter> counter = run.State().StepCounter();
+    return counter ? double(counter->step) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_counter_flags()
+{
+    const std::optional<RunState::Counter> counter = run.State().StepCounter();
+    return counter ? (counter->earlier ? 1 : 0) | (counter->paused ? 2 : 0) : 0;
+}
+
+// The variables of the step shown, in the panel's order i, n, cifra, poccif, pocdel: the value
+// (NaN: none yet), and whether the step set it.
+namespace {
+constexpr Variable kPanelOrder[] = {Variable::I, Variable::N, Variable::Cifra, Variable::Poccif, Variable::Pocdel};
+}
+
+EMSCRIPTEN_KEEPALIVE double web_shown_value(int k)
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    if (!shown || k < 0 || k > 4)
+        return std::nan("");
+    const Variables &v = shown->after;
+    const std::optional<std::int32_t> values[] = {v.i, v.n, v.cifra, v.poccif, v.pocdel};
+    return values[k] ? double(*values[k]) : std::nan("");
+}
+
+EMSCRIPTEN_KEEPALIVE int web_shown_changed(int k)
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    return shown && k >= 0 && k <= 4 && shown->Changed(kPanelOrder[k]) ? 1 : 0;
+}
+
+// The narrator on the step shown: the sentence's source text (Slovak, the page translates it;
+// null for none) and its values in order (NaN: none, shown as a dash).
+EMSCRIPTEN_KEEPALIVE const char *web_narration_text()
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    const std::optional<Narration::Told> told = shown ? Narration::Tell(*shown) : std::nullopt;
+    return told ? told->text : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_narration_count()
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    const std::optional<Narration::Told> told = shown ? Narration::Tell(*shown) : std::nullopt;
+    return told ? told->valueCount : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_narration_value(int k)
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    const std::optional<Narration::Told> told = shown ? Narration::Tell(*shown) : std::nullopt;
+    if (!told || k < 0 || k >= told->valueCount)
+        return std::nan("");
+    const std::optional<std::int32_t> value = told->values[std::size_t(k)];
+    return value ? double(*value) : std::nan("");
+}
+
+// The narrator's other sources: 0 the note on STOP's way, 1 a hold at a breakpoint.
+EMSCRIPTEN_KEEPALIVE const char *web_narrator_source(int which)
+{
+    return which == 0 ? Narration::kStopping : Narration::kAtBreakpoint;
+}
+
+// The earlier step shown, as the window was then: the grid's row count with the header (-1: the
+// live step is shown), the row of its number's first digit, a cell of its rows from there (NaN:
+// blank) and how many numbers the list shows.
+EMSCRIPTEN_KEEPALIVE double web_earlier_row_count()
+{
+    const std::optional<StepHistory::State> &earlier = run.State().Earlier();
+    return earlier ? double(earlier->RowCount()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_earlier_first_row()
+{
+    const std::optional<StepHistory::State> &earlier = run.State().Earlier();
+    return earlier ? double(earlier->firstRow) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_earlier_cell(int k, int column)
+{
+    const std::optional<StepHistory::State> &earlier = run.State().Earlier();
+    if (!earlier || k < 0 || std::size_t(k) >= earlier->rows.size() || column < 0 || column > 3)
+        return std::nan("");
+    const std::optional<std::int32_t> cell = earlier->rows[std::size_t(k)][std::size_t(column)];
+    return cell ? double(*cell) : std::nan("");
+}
+
+EMSCRIPTEN_KEEPALIVE double web_earlier_listed()
+{
+    const std::optional<StepHistory::State> &earlier = run.State().Earlier();
+    return earlier ? double(earlier->listed) : -1;
+}
+
+// The page's numbering of the commands (core.ts, Command) is the core's.
+static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Command::StepBack) == 2
+              && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5);
+
+// Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
+// has no full screen of its own.
+EMSCRIPTEN_KEEPALIVE int web_allows(int command)
+{
+    return run.State().Allows(Command(command), false) ? 1 : 0;
 }
 
 // The run's phase: 0 idle, 1 running, 2 paused, 3 stopping.

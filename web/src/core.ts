@@ -8,6 +8,16 @@ export enum Phase {
     Stopping = 3,
 }
 
+// The commands the page offers, numbered as the core's Command (WebRun.cpp checks the numbers).
+export enum Command {
+    RunOrPlay = 0,
+    Step = 1,
+    StepBack = 2,
+    Stop = 3,
+    Breakpoint = 4,
+    TeachingView = 5,
+}
+
 // What the run shows, as the desktop window's sink does.
 export interface RunView {
     line(line: number, red: boolean): void;
@@ -19,6 +29,37 @@ export interface RunView {
     render(): void;
     refused(): void;
     speed(): number;
+}
+
+// What the status line says, as the core decides it (RunState::Status).
+export enum StatusBody {
+    None = 0,
+    Step = 1,
+    Narration = 2,
+    Stopped = 3,
+    Stopping = 4,
+}
+
+export interface Status {
+    body: StatusBody;
+    step: number;
+    earlier: boolean;
+    breakpoint: number | null;
+}
+
+// The narrator's sentence: its Slovak source (the page translates it) and its values, null where
+// the step has none.
+export interface Narration {
+    source: string;
+    values: (number | null)[];
+}
+
+// The earlier step shown, as the page was then.
+export interface EarlierStep {
+    rowCount: number; // the grid's rows, the header included
+    firstRow: number; // the row of its number's first digit; the rows before it are the live ones
+    rows: (number | null)[][]; // from firstRow on
+    listed: number; // how many numbers the list shows
 }
 
 export interface SpeedSettings {
@@ -115,6 +156,84 @@ export class Core {
         this.sleeper.wake();
     }
 
+    // Whether a command acts now: the core's rule, the desktop's too.
+    allows(command: Command): boolean {
+        return this.module._web_allows(command) !== 0;
+    }
+
+    // Shift+F8.
+    stepBack(): void {
+        this.module._web_step_back();
+    }
+    // A click or tap on a listing line.
+    toggleBreakpoint(line: number): void {
+        this.module._web_toggle_breakpoint(line);
+    }
+    // F5: the red line's breakpoint.
+    breakpointAtShownLine(): void {
+        this.module._web_breakpoint_at_shown_line();
+    }
+    setTeaching(on: boolean): void {
+        this.module._web_set_teaching(on ? 1 : 0);
+    }
+
+    // The lines with a breakpoint, the red lines of the step shown.
+    breakpoints(): Set<number> {
+        return lines(this.module._web_breakpoints());
+    }
+    shownLines(): Set<number> {
+        return lines(this.module._web_shown_lines());
+    }
+
+    status(): Status {
+        const breakpoint = this.module._web_status_breakpoint();
+        return {
+            body: this.module._web_status_body() as StatusBody,
+            step: this.module._web_status_step(),
+            earlier: this.module._web_status_earlier() !== 0,
+            breakpoint: breakpoint === 0 ? null : breakpoint,
+        };
+    }
+
+    // The teaching view's step counter; null before a run's first step.
+    counter(): { step: number; earlier: boolean; paused: boolean } | null {
+        const step = this.module._web_counter_step();
+        const flags = this.module._web_counter_flags();
+        return step < 0 ? null : { step, earlier: (flags & 1) !== 0, paused: (flags & 2) !== 0 };
+    }
+
+    // The variables of the step shown, in the order i, n, cifra, poccif, pocdel: the value (null:
+    // none yet) and whether the step set it.
+    shownVariables(): { value: number | null; changed: boolean }[] {
+        return Array.from({ length: 5 }, (_, k) => ({
+            value: orNull(this.module._web_shown_value(k)),
+            changed: this.module._web_shown_changed(k) !== 0,
+        }));
+    }
+
+    narration(): Narration | null {
+        const text = this.module._web_narration_text();
+        if (text === 0) return null;
+        const count = this.module._web_narration_count();
+        const values = Array.from({ length: count }, (_, k) => orNull(this.module._web_narration_value(k)));
+        return { source: this.module.UTF8ToString(text), values };
+    }
+
+    // The narrator's other sources: the note on STOP's way, a hold at a breakpoint.
+    narratorSource(which: "stopping" | "atBreakpoint"): string {
+        return this.module.UTF8ToString(this.module._web_narrator_source(which === "stopping" ? 0 : 1));
+    }
+
+    earlierStep(): EarlierStep | null {
+        const rowCount = this.module._web_earlier_row_count();
+        if (rowCount < 0) return null;
+        const firstRow = this.module._web_earlier_first_row();
+        const rows = Array.from({ length: Math.max(rowCount - firstRow, 0) }, (_, k) =>
+            Array.from({ length: 4 }, (_, column) => orNull(this.module._web_earlier_cell(k, column))),
+        );
+        return { rowCount, firstRow, rows, listed: this.module._web_earlier_listed() };
+    }
+
     phase(): Phase {
         return this.module._web_phase() as Phase;
     }
@@ -147,6 +266,16 @@ export class Core {
         const setting = (which: number) => this.module._web_speed_setting(which);
         return { fastest: setting(0), slowest: setting(1), start: setting(2), tickSpacing: setting(3) };
     }
+}
+
+function lines(bits: number): Set<number> {
+    const set = new Set<number>();
+    for (let line = 1; line <= 10; ++line) if ((bits & (1 << line)) !== 0) set.add(line);
+    return set;
+}
+
+function orNull(value: number): number | null {
+    return Number.isNaN(value) ? null : value;
 }
 
 // The view's methods, bound, so the core can call them as plain functions.

@@ -1,19 +1,40 @@
-// The page's classic view, built once and then updated: the number field, RUN, PAUSE/PLAY, STOP,
-// the speed slider, the listing, the result list, the trace grid and the status line, with the
-// same accessible names as the desktop window. Every text from outside is set as text, never as markup.
-import { Phase, type RunView, type SpeedSettings } from "./core";
+// The page, built once and then updated: the number field, RUN, PAUSE/PLAY, STOP, the step
+// buttons, the speed slider, the listing with its breakpoints, the result list, the trace grid and
+// the status line, with the same accessible names as the desktop window; and the teaching view's
+// variables, step counter and narrator. It draws what the core says. Every text from outside is
+// set as text, never as markup.
+import {
+    Command,
+    Phase,
+    StatusBody,
+    type EarlierStep,
+    type Narration,
+    type RunView,
+    type SpeedSettings,
+    type Status,
+} from "./core";
 import { conversionError } from "./quote";
 import type { Texts } from "./texts";
 
 const lines = 10;
 
-// The run's state as the buttons and the status line show it.
-export interface RunStatus {
-    phase: Phase;
-    lastRunStopped: boolean;
-    liveStep: number;
-    totalSteps: number | null;
+// The run as the page shows it: the core's state and its decisions.
+export interface ShownRun {
+    phase(): Phase;
+    allows(command: Command): boolean;
+    totalSteps(): number | null;
+    status(): Status;
+    counter(): { step: number; earlier: boolean; paused: boolean } | null;
+    shownVariables(): { value: number | null; changed: boolean }[];
+    narration(): Narration | null;
+    narratorSource(which: "stopping" | "atBreakpoint"): string;
+    earlierStep(): EarlierStep | null;
+    shownLines(): Set<number>;
+    breakpoints(): Set<number>;
 }
+
+// The variables as the teaching view lists them, in the core's order.
+const variableNames = ["i", "n", "cifra", "poccif", "pocdel"];
 
 export interface PageSetup {
     texts: Texts;
@@ -41,6 +62,9 @@ export class PageView implements RunView {
     readonly runButton: HTMLButtonElement;
     readonly pauseButton: HTMLButtonElement;
     readonly stopButton: HTMLButtonElement;
+    readonly stepButton: HTMLButtonElement;
+    readonly stepBackButton: HTMLButtonElement;
+    readonly teachingSwitch: HTMLInputElement;
     readonly slider: HTMLInputElement;
     private readonly speedValue: HTMLOutputElement;
     private readonly listingPanel: HTMLElement;
@@ -50,16 +74,25 @@ export class PageView implements RunView {
     private readonly gridPanel: HTMLElement;
     private readonly gridBody: HTMLTableSectionElement;
     private readonly gridCells: HTMLTableCellElement[][] = [];
+    private readonly liveCells: string[][] = []; // the live run's grid, while an earlier step is shown
+    private showsEarlier = false;
+    private readonly variablesPanel: HTMLElement;
+    private readonly variableValues: HTMLElement[] = [];
+    private readonly counter: HTMLElement;
+    private readonly root: HTMLElement;
     private readonly status: HTMLElement;
     private readonly notice: HTMLElement;
     private readonly errorBox: HTMLDialogElement;
     private readonly errorText: HTMLElement;
 
     // Where render() reads the run's state: the core, once loaded.
-    runStatus: () => RunStatus = () => ({ phase: Phase.Idle, lastRunStopped: false, liveStep: 0, totalSteps: null });
+    shownRun: ShownRun | null = null;
+    // A click or tap on a listing line.
+    onLineClick: (line: number) => void = () => {};
 
     constructor(root: HTMLElement, private readonly setup: PageSetup) {
         const t = setup.texts;
+        this.root = root;
         document.documentElement.lang = t.language;
         document.title = t.get("caption");
         element("h1", root, "caption", t.get("caption"));
@@ -80,7 +113,17 @@ export class PageView implements RunView {
         this.runButton = element("button", buttons, "run", "RUN");
         this.pauseButton = element("button", buttons, "pause", "PAUSE");
         this.stopButton = element("button", buttons, "stop", "STOP");
-        for (const button of [this.runButton, this.pauseButton, this.stopButton]) button.type = "button";
+        this.stepButton = element("button", buttons, "step", t.get("stepCommand"));
+        this.stepBackButton = element("button", buttons, "step-back", t.get("stepBackCommand"));
+        this.stepButton.setAttribute("aria-keyshortcuts", "F8");
+        this.stepBackButton.setAttribute("aria-keyshortcuts", "Shift+F8");
+        for (const button of [this.runButton, this.pauseButton, this.stopButton, this.stepButton, this.stepBackButton])
+            button.type = "button";
+        const teachingLabel = element("label", controls, "teaching-label");
+        this.teachingSwitch = element("input", teachingLabel, "teaching");
+        this.teachingSwitch.type = "checkbox";
+        this.teachingSwitch.setAttribute("aria-keyshortcuts", "F6");
+        teachingLabel.append(` ${t.get("teachingView")} (F6)`);
 
         const speed = element("div", controls, "speed");
         speed.setAttribute("role", "group");
@@ -107,7 +150,22 @@ export class PageView implements RunView {
 
         this.status = element("p", root, "status");
         this.status.setAttribute("role", "status");
+        this.status.setAttribute("aria-live", "polite");
         this.status.setAttribute("aria-description", t.get("status"));
+
+        // The teaching view's variables, the step shown's values, those it set marked.
+        this.variablesPanel = element("section", root, "variables-panel");
+        this.variablesPanel.setAttribute("aria-label", t.get("variables"));
+        this.variablesPanel.hidden = true;
+        const variables = element("dl", this.variablesPanel, "variables");
+        for (const name of variableNames) {
+            const row = element("div", variables, "variable");
+            element("dt", row, undefined, `${name} =`);
+            const value = element("dd", row, "value");
+            value.dataset["name"] = name;
+            this.variableValues.push(value);
+        }
+        this.counter = element("p", this.variablesPanel, "counter");
 
         this.resultsPanel = element("section", root, "results-panel");
         this.resultsPanel.hidden = true;
@@ -122,6 +180,7 @@ export class PageView implements RunView {
             const text = setup.listing[line - 1] ?? "";
             const item = element("li", listing, "line", text.trimEnd());
             item.setAttribute("aria-label", t.get("listingLine", line, text.trim()));
+            item.addEventListener("click", () => this.onLineClick(line));
             this.listingLines.push(item);
         }
 
@@ -156,6 +215,21 @@ export class PageView implements RunView {
         this.notice.hidden = lines.length === 0;
     }
 
+    // The teaching view on or off: the variables, the narrator in the status line, the listing
+    // before the first run, the grid's row in view.
+    setTeaching(on: boolean): void {
+        this.teachingSwitch.checked = on;
+        this.root.classList.toggle("teaching", on);
+        this.variablesPanel.hidden = !on;
+        if (on) this.listingPanel.hidden = false;
+        else if (this.gridPanel.hidden) this.listingPanel.hidden = true;
+        this.render();
+    }
+
+    teaching(): boolean {
+        return this.teachingSwitch.checked;
+    }
+
     // The run's sink.
     line(line: number, red: boolean): void {
         const item = this.listingLines[line - 1];
@@ -172,6 +246,8 @@ export class PageView implements RunView {
         this.results.replaceChildren();
         this.gridBody.replaceChildren();
         this.gridCells.length = 0;
+        this.liveCells.length = 0;
+        this.showsEarlier = false;
     }
 
     addRow(): void {
@@ -179,16 +255,23 @@ export class PageView implements RunView {
         const cells: HTMLTableCellElement[] = [];
         for (let column = 0; column < this.setup.columnTitles.length; ++column) cells.push(element("td", row));
         this.gridCells.push(cells);
+        this.liveCells.push(cells.map(() => ""));
     }
 
     setCell(column: number, row: number, value: number): void {
-        const cell = this.gridCells[row - 1]?.[column];
-        if (cell) cell.textContent = String(value);
+        this.setLiveCell(column, row, String(value));
     }
 
     clearCell(column: number, row: number): void {
+        this.setLiveCell(column, row, "");
+    }
+
+    private setLiveCell(column: number, row: number, text: string): void {
+        const live = this.liveCells[row - 1];
+        if (live === undefined || column >= live.length) return;
+        live[column] = text;
         const cell = this.gridCells[row - 1]?.[column];
-        if (cell) cell.textContent = "";
+        if (cell && !this.showsEarlier) cell.textContent = text;
     }
 
     append(i: number): void {
@@ -196,18 +279,132 @@ export class PageView implements RunView {
     }
 
     render(): void {
-        const { phase, lastRunStopped, liveStep, totalSteps } = this.runStatus();
-        const t = this.setup.texts;
-        this.runButton.disabled = phase !== Phase.Idle;
-        this.pauseButton.disabled = phase !== Phase.Running && phase !== Phase.Paused;
-        this.stopButton.disabled = phase !== Phase.Running && phase !== Phase.Stopping;
+        const run = this.shownRun;
+        if (run === null) return;
+        const phase = run.phase();
+        // RUN and PLAY are the two faces of the one command: RUN while idle, PLAY on the pause button.
+        this.runButton.disabled = !(run.allows(Command.RunOrPlay) && phase === Phase.Idle);
+        this.pauseButton.disabled = !(
+            phase === Phase.Running ||
+            (phase === Phase.Paused && run.allows(Command.RunOrPlay))
+        );
+        this.stopButton.disabled = !run.allows(Command.Stop);
+        this.stepButton.disabled = !run.allows(Command.Step);
+        this.stepBackButton.disabled = !run.allows(Command.StepBack);
         if (phase === Phase.Idle || phase === Phase.Running) this.pauseButton.textContent = "PAUSE";
         else if (phase === Phase.Paused) this.pauseButton.textContent = "PLAY";
-        let status = "";
-        if (phase === Phase.Paused)
-            status = totalSteps === null ? t.get("step", liveStep) : t.get("stepOf", liveStep, totalSteps);
-        else if (phase === Phase.Idle && lastRunStopped) status = t.get("stopped");
+        this.showStep(run);
+        const status = this.statusText(run);
         if (this.status.textContent !== status) this.status.textContent = status;
+        if (this.teaching()) this.showTeaching(run);
+    }
+
+    // The step shown: the live one, or an earlier one as the page was then; its red lines and the
+    // breakpoints.
+    private showStep(run: ShownRun): void {
+        const earlier = run.earlierStep();
+        if (earlier !== null || this.showsEarlier) this.showGridAndList(earlier);
+        const red = run.shownLines();
+        const breakpoints = run.breakpoints();
+        const t = this.setup.texts;
+        this.listingLines.forEach((item, k) => {
+            this.line(k + 1, red.has(k + 1));
+            const marked = breakpoints.has(k + 1);
+            if (item.classList.contains("breakpoint") !== marked) {
+                item.classList.toggle("breakpoint", marked);
+                const text = (this.setup.listing[k] ?? "").trim();
+                const label = t.get("listingLine", k + 1, text);
+                item.setAttribute("aria-label", marked ? `${label} – ${t.get("breakpoint")}` : label);
+            }
+        });
+    }
+
+    private showGridAndList(earlier: EarlierStep | null): void {
+        this.showsEarlier = earlier !== null;
+        this.gridCells.forEach((cells, k) => {
+            const row = k + 1;
+            (cells[0]?.parentElement as HTMLElement).hidden = earlier !== null && row >= earlier.rowCount;
+            const shown =
+                earlier !== null && row >= earlier.firstRow
+                    ? earlier.rows[row - earlier.firstRow]?.map((value) => (value === null ? "" : String(value)))
+                    : this.liveCells[k];
+            cells.forEach((cell, column) => {
+                const text = shown?.[column] ?? "";
+                if (cell.textContent !== text) cell.textContent = text;
+            });
+        });
+        Array.from(this.results.children).forEach((item, k) => {
+            (item as HTMLElement).hidden = earlier !== null && k >= earlier.listed;
+        });
+    }
+
+    // The status line as the desktop words it.
+    private statusText(run: ShownRun): string {
+        const t = this.setup.texts;
+        const status = run.status();
+        switch (status.body) {
+            case StatusBody.None:
+                return "";
+            case StatusBody.Step: {
+                const step = this.stepText(run, status.step);
+                return status.earlier ? t.get("earlier", step) : step;
+            }
+            case StatusBody.Narration: {
+                const said = this.narration(run);
+                if (status.earlier) return t.get("earlier", said);
+                if (status.breakpoint !== null)
+                    return t.narrator(run.narratorSource("atBreakpoint"), status.breakpoint, said);
+                return said;
+            }
+            case StatusBody.Stopped:
+                return t.get("stopped");
+            case StatusBody.Stopping:
+                return t.narrator(run.narratorSource("stopping"));
+        }
+        return "";
+    }
+
+    private stepText(run: ShownRun, step: number): string {
+        const total = run.totalSteps();
+        return total === null ? this.setup.texts.get("step", step) : this.setup.texts.get("stepOf", step, total);
+    }
+
+    // The narrator's sentence on the step shown, a dash for a value the step has not.
+    private narration(run: ShownRun): string {
+        const told = run.narration();
+        if (told === null) return "";
+        return this.setup.texts.narrator(told.source, ...told.values.map((value) => (value === null ? "–" : value)));
+    }
+
+    // The variables of the step shown, the counter, and the grid's row of the step in view.
+    private showTeaching(run: ShownRun): void {
+        const t = this.setup.texts;
+        run.shownVariables().forEach(({ value, changed }, k) => {
+            const shown = this.variableValues[k];
+            if (!shown) return;
+            const text = value === null ? "" : String(value);
+            if (shown.textContent !== text) shown.textContent = text;
+            shown.classList.toggle("changed", changed);
+            shown.setAttribute("aria-label", `${variableNames[k] ?? ""}, ${value === null ? t.get("blank") : text}`);
+        });
+        const counter = run.counter();
+        let counted = "";
+        if (counter !== null) {
+            const step = this.stepText(run, counter.step);
+            counted = counter.earlier ? t.get("earlier", step) : counter.paused ? t.get("paused", step) : step;
+        }
+        if (this.counter.textContent !== counted) this.counter.textContent = counted;
+        const earlier = run.earlierStep();
+        const row = earlier !== null ? this.gridCells[earlier.rowCount - 2] : this.gridCells[this.gridCells.length - 1];
+        const shownRow = row?.[0]?.parentElement;
+        if (shownRow && !this.gridPanel.hidden) {
+            // Within the grid's own box only: the page itself stays where the reader has it.
+            const panel = this.gridPanel.getBoundingClientRect();
+            const box = shownRow.getBoundingClientRect();
+            const header = box.height; // the sticky header row covers the box's top
+            if (box.bottom > panel.bottom) this.gridPanel.scrollTop += box.bottom - panel.bottom;
+            else if (box.top < panel.top + header) this.gridPanel.scrollTop -= panel.top + header - box.top;
+        }
     }
 
     refused(): void {

@@ -1,9 +1,30 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
-import { Core, Phase } from "./core";
+import { Command, Core, Phase } from "./core";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
 import { browserLanguage, Texts } from "./texts";
+
+// The teaching view as F6 left it: "1" on, "0" off; anything else is no memory. The browser may
+// refuse storage (a file opened with storage off): the page then just does not remember.
+const teachingKey = "cifry.teachingView";
+
+function rememberedTeaching(): boolean | null {
+    try {
+        const stored = window.localStorage.getItem(teachingKey);
+        return stored === "1" ? true : stored === "0" ? false : null;
+    } catch {
+        return null;
+    }
+}
+
+function rememberTeaching(on: boolean): void {
+    try {
+        window.localStorage.setItem(teachingKey, on ? "1" : "0");
+    } catch {
+        // not remembered
+    }
+}
 
 function wasmBinary(): Uint8Array {
     const base64 = document.getElementById("core-wasm")?.textContent?.trim() ?? "";
@@ -36,45 +57,65 @@ async function start(): Promise<void> {
     const root = document.getElementById("page") as HTMLElement;
     const page = new PageView(root, { texts, listing, columnTitles, speed, quoted: (text) => core.quoted(text) });
     view = page;
-    page.runStatus = () => ({
-        phase: core.phase(),
-        lastRunStopped: core.lastRunStopped(),
-        liveStep: core.liveStep(),
-        totalSteps: core.totalSteps(),
-    });
+    page.shownRun = core;
 
-    const run = () => {
+    // Each command acts only when the core allows it, as the desktop's; what it does then depends
+    // on where the run is, as there.
+    const runOrPlay = () => {
+        if (!core.allows(Command.RunOrPlay)) return;
         if (core.phase() === Phase.Idle) core.run(page.number.value);
+        else if (core.phase() === Phase.Paused) core.pausePlay();
     };
-    const pausePlay = () => {
-        const phase = core.phase();
-        if (phase === Phase.Running || phase === Phase.Paused) core.pausePlay();
+    const step = () => {
+        if (core.allows(Command.Step) && core.step()) core.run(page.number.value);
     };
     const stop = () => {
-        if (core.phase() === Phase.Running) core.stop();
+        if (core.allows(Command.Stop)) core.stop();
     };
-    page.runButton.addEventListener("click", run);
+    // PAUSE is the classic window's button, no command: it pauses a running run; as PLAY it is F9.
+    const pausePlay = () => {
+        if (core.phase() === Phase.Running) core.pausePlay();
+        else runOrPlay();
+    };
+    const stepBack = () => {
+        if (core.allows(Command.StepBack)) core.stepBack();
+    };
+    const breakpoint = () => {
+        if (core.allows(Command.Breakpoint)) core.breakpointAtShownLine();
+    };
+    const setTeaching = (on: boolean) => {
+        core.setTeaching(on);
+        page.setTeaching(on);
+    };
+    // F6 and the switch: remembered in the browser for the next visit.
+    const teachingView = (on: boolean) => {
+        if (!core.allows(Command.TeachingView)) return;
+        setTeaching(on);
+        rememberTeaching(on);
+    };
+    page.runButton.addEventListener("click", runOrPlay);
     page.pauseButton.addEventListener("click", pausePlay);
     page.stopButton.addEventListener("click", stop);
+    page.stepButton.addEventListener("click", step);
+    page.stepBackButton.addEventListener("click", stepBack);
+    page.teachingSwitch.addEventListener("change", () => teachingView(page.teachingSwitch.checked));
+    // A click or tap on a line sets or clears its breakpoint, as on the desktop, whatever the run does.
+    page.onLineClick = (line) => core.toggleBreakpoint(line);
     listenForKeys(
-        {
-            runOrPlay: () => (core.phase() === Phase.Paused ? pausePlay() : run()),
-            step: () => {
-                if (core.phase() === Phase.Stopping) return;
-                if (core.step()) run();
-            },
-            stop,
-        },
+        { runOrPlay, step, stepBack, breakpoint, teachingView: () => teachingView(!page.teaching()), stop },
         () => page.errorShown(),
     );
 
+    // The address's preset, else what the browser remembers, else the classic view.
+    setTeaching(preset.teaching ?? rememberedTeaching() ?? false);
+    for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
     if (preset.number !== undefined) page.number.value = preset.number;
     if (preset.speed !== undefined) page.slider.value = String(preset.speed);
     page.slider.dispatchEvent(new Event("input"));
     page.showNotice(refusals.map((refusal) => refusal(texts)));
     page.render();
     document.body.dataset["ready"] = "true";
-    if (preset.run) run();
+    if (preset.run) runOrPlay();
 }
 
 void start();

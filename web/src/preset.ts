@@ -1,5 +1,6 @@
 // The lesson preset in the address, named as the command line's long options:
-// ?number=24&speed=0&run&language=en. Anything invalid is left out and told in a notice.
+// ?number=24&speed=0&run&language=en&teaching-view, and the page's own breakpoints=7,9. Anything
+// invalid is left out and told in a notice.
 import { isLanguage, type Language, type Texts } from "./texts";
 
 export interface Preset {
@@ -7,6 +8,8 @@ export interface Preset {
     speed?: number;
     run: boolean;
     language?: Language;
+    teaching?: boolean; // --teaching-view, --classic-view
+    breakpoints?: number[]; // the listing's lines, each once
 }
 
 // A refusal, told once the language is known.
@@ -33,6 +36,7 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
     const quotedForMessage = (text: string) => core.quoted(text);
     const preset: Preset = { run: false };
     const refusals: Refusal[] = [];
+    let bothViews = false;
     const query = search.startsWith("?") ? search.slice(1) : search;
     for (const part of query.split("&")) {
         if (part === "") continue;
@@ -73,11 +77,42 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
                     else refusals.push((t) => t.get("badLanguage", quotedForMessage(value)));
                 }
                 break;
+            case "teaching-view":
+            case "classic-view": {
+                const teaching = name === "teaching-view";
+                if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", `--${name}`));
+                else if (preset.teaching === !teaching) {
+                    refusals.push((t) => t.get("bothViews"));
+                    bothViews = true;
+                } else preset.teaching = teaching;
+                break;
+            }
+            case "breakpoints":
+                // The page's own: breakpoints=7,9 sets them before the run, as clicks on the lines do.
+                if (needsValue(value)) {
+                    const lines = new Set(preset.breakpoints ?? []);
+                    for (const entry of value.split(",")) {
+                        const line = core.readInteger(entry);
+                        if (line !== null && line >= 1 && line <= 10) lines.add(line);
+                        else refusals.push((t) => notALine(t, quotedForMessage(entry)));
+                    }
+                    preset.breakpoints = [...lines];
+                }
+                break;
             default:
                 refusals.push((t) => t.get("unknownOption", shownName));
         }
     }
+    // Both views asked for: neither is taken, as the command line refuses both.
+    if (bothViews) delete preset.teaching;
     return { preset, refusals };
+}
+
+// An entry of breakpoints= that is no line of the listing, told as the command line tells a value
+// that is not one of its choices (the option's name is the same in every language).
+function notALine(t: Texts, entry: string): string {
+    const lines = Array.from({ length: 10 }, (_, k) => k + 1).join(", ");
+    return t.get("notOneOf", entry, lines).replace("--zoom", "--breakpoints");
 }
 
 // A parameter's text: "+" is a blank, as a form sends it; a broken escape gives nothing.

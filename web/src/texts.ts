@@ -18,13 +18,24 @@ export type TextKey =
     | "stopped"
     | "stepOf"
     | "step"
+    | "teachingView"
+    | "stepCommand"
+    | "stepBackCommand"
+    | "breakpoint"
+    | "earlier"
+    | "paused"
+    | "variables"
+    | "blank"
+    | "bothViews"
+    | "notOneOf"
     | "unknownOption"
     | "missingValue"
     | "unexpectedValue"
     | "badLanguage"
     | "speedOutOfRange";
 
-type Catalogue = Record<Language, Record<TextKey, string>>;
+// Each language's texts by key, and the narrator's by their Slovak source.
+type Catalogue = Record<Language, Record<TextKey, string> & { narrator: Record<string, string> }>;
 
 export function isLanguage(name: string): name is Language {
     return (languages as readonly string[]).includes(name);
@@ -49,9 +60,18 @@ export class Texts {
 
     // The text with %1, %2 … replaced as Qt's arg() does.
     get(key: TextKey, ...args: (string | number)[]): string {
-        return this.catalogue[this.language][key].replace(/%(\d)/g, (whole, n: string) => {
-            const arg = args[Number(n) - 1];
-            return arg === undefined ? whole : String(arg);
-        });
+        return fill(this.catalogue[this.language][key], args);
     }
+
+    // The narrator's text of a Slovak source the core names, filled in the same way.
+    narrator(source: string, ...args: (string | number)[]): string {
+        return fill(this.catalogue[this.language].narrator[source] ?? source, args);
+    }
+}
+
+function fill(text: string, args: (string | number)[]): string {
+    return text.replace(/%(\d)/g, (whole, n: string) => {
+        const arg = args[Number(n) - 1];
+        return arg === undefined ? whole : String(arg);
+    });
 }

@@ -1,5 +1,6 @@
 // Takes the page's texts from the catalogues: node texts.mjs texts.json translations/ out.json.
-// Writes {language: {key: text}} for sk, cs and en; a text missing from a catalogue, unfinished or
+// Writes {language: {key: text}} for sk, cs and en, and each whole context named in "contexts" as
+// {language: {group: {source: text}}}; a text missing from a catalogue, unfinished or
 // obsolete there fails the build.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -50,6 +51,21 @@ for (const [group, { source, catalogues }] of Object.entries(groups)) {
             else result[language][key] = translation;
         }
     }
+}
+// Whole window contexts, keyed by the Slovak source: {language: {group: {source: text}}}.
+const windowCatalogues = Object.entries(groups.window.catalogues).map(([language, file]) => [language, catalogue(file)]);
+for (const [group, context] of Object.entries(texts.contexts ?? {})) {
+    for (const language of Object.keys(result)) result[language][group] = {};
+    for (const [language, messages] of windowCatalogues) {
+        for (const [key, translation] of messages) {
+            const [name, source] = key.split("\u0000");
+            if (name !== context) continue;
+            result.sk[group][source] = source;
+            if (translation === null) missing.push(`${groups.window.catalogues[language]}: ${context} "${source}" is not translated`);
+            else result[language][group][source] = translation;
+        }
+    }
+    if (Object.keys(result.sk[group]).length === 0) missing.push(`the catalogues have no context ${context}`);
 }
 if (missing.length > 0) {
     console.error(missing.join("\n"));

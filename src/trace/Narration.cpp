@@ -1,0 +1,53 @@
+#include "Narration.h"
+
+namespace Narration {
+
+std::optional<std::int32_t> ValueOf(const StepValues &step, Value value)
+{
+    const Variables &a = step.after;
+    switch (value) {
+    case Value::I:
+        return a.i;
+    case Value::IBefore:
+        return step.before.i;
+    case Value::N:
+        return a.n;
+    case Value::NBefore:
+        return step.before.n;
+    case Value::Cifra:
+        return a.cifra;
+    case Value::Poccif:
+        return a.poccif;
+    case Value::PoccifBefore:
+        return step.before.poccif;
+    case Value::Pocdel:
+        return a.pocdel;
+    case Value::IModCifra:
+        if (a.i && a.cifra && *a.cifra != 0)
+            return *a.i % *a.cifra;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const Sentence *Find(Listing::Line line, Outcome outcome)
+{
+    for (const Sentence &sentence : kSentences) {
+        if (sentence.line == line && sentence.outcome == outcome)
+            return &sentence;
+    }
+    return nullptr;
+}
+
+std::optional<Told> Tell(const StepValues &step)
+{
+    const Sentence *sentence = Find(step.line, step.outcome);
+    if (!sentence)
+        return std::nullopt;
+    Told told{sentence->text, {}, sentence->valueCount};
+    for (int k = 0; k < sentence->valueCount; ++k)
+        told.values[std::size_t(k)] = ValueOf(step, sentence->values[std::size_t(k)]);
+    return told;
+}
+
+} // namespace Narration
