@@ -21,6 +21,14 @@ export interface RunView {
     speed(): number;
 }
 
+// A command of the core's table (src/trace/CommandInfo): its name, its keys as the desktop writes
+// them ("Ctrl+F2"), and its label in Slovak, the catalogues' source.
+export interface CommandRow {
+    name: string;
+    keys: string[];
+    label: string;
+}
+
 export interface SpeedSettings {
     fastest: number;
     slowest: number;
@@ -132,6 +140,16 @@ export class Core {
     }
     columnTitle(column: number): string {
         return this.module.UTF8ToString(this.module._web_column_title(column));
+    }
+    commands(): CommandRow[] {
+        const text = (pointer: number) => (pointer === 0 ? null : this.module.UTF8ToString(pointer));
+        return Array.from({ length: this.module._web_command_count() }, (_, k) => ({
+            name: text(this.module._web_command_name(k)) ?? "",
+            keys: [0, 1, 2]
+                .map((j) => text(this.module._web_command_key(k, j)))
+                .filter((key): key is string => key !== null),
+            label: text(this.module._web_command_label(k)) ?? "",
+        }));
     }
     speedSettings(): SpeedSettings {
         const setting = (which: number) => this.module._web_speed_setting(which);

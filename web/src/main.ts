@@ -1,5 +1,6 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
 import { Core, Phase } from "./core";
+import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
@@ -67,6 +68,15 @@ async function start(): Promise<void> {
         },
         () => page.errorShown(),
     );
+
+    new HelpPanel(document.body, texts, core.commands(), {
+        RunOrPlay: () => (core.phase() === Phase.Paused ? pausePlay() : run()),
+        Step: () => {
+            if (core.phase() === Phase.Stopping) return;
+            if (core.step()) run();
+        },
+        Stop: stop,
+    });
 
     if (preset.number !== undefined) page.number.value = preset.number;
     if (preset.speed !== undefined) page.slider.value = String(preset.speed);

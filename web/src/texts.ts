@@ -18,13 +18,17 @@ export type TextKey =
     | "stopped"
     | "stepOf"
     | "step"
+    | "helpTitle"
+    | "helpButton"
     | "unknownOption"
     | "missingValue"
     | "unexpectedValue"
     | "badLanguage"
     | "speedOutOfRange";
 
-type Catalogue = Record<Language, Record<TextKey, string>>;
+// Whole contexts of the window's catalogues by Slovak source, for texts the core names.
+type Contexts = Record<string, Record<Language, Record<string, string>>>;
+type Catalogue = Record<Language, Record<TextKey, string>> & { contexts?: Contexts };
 
 export function isLanguage(name: string): name is Language {
     return (languages as readonly string[]).includes(name);
@@ -45,6 +49,12 @@ export class Texts {
     static fromPage(language: Language): Texts {
         const data = document.getElementById("texts")?.textContent ?? "{}";
         return new Texts(JSON.parse(data) as Catalogue, language);
+    }
+
+    // A text the core names by its Slovak source, as QCoreApplication::translate(context, source)
+    // gives it: the source itself when the catalogue lacks it.
+    translate(context: string, source: string): string {
+        return this.catalogue.contexts?.[context]?.[this.language]?.[source] ?? source;
     }
 
     // The text with %1, %2 … replaced as Qt's arg() does.
