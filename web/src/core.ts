@@ -141,6 +141,12 @@ export class Core {
     columnTitle(column: number): string {
         return this.module.UTF8ToString(this.module._web_column_title(column));
     }
+    // The text `cifry --results n` writes, as its length in bytes and a checksum.
+    results(n: number): { bytes: number; checksum: number } {
+        const bytes = this.module._web_results(n);
+        return { bytes, checksum: this.module._web_results_checksum() };
+    }
+
     commands(): CommandRow[] {
         const text = (pointer: number) => (pointer === 0 ? null : this.module.UTF8ToString(pointer));
         return Array.from({ length: this.module._web_command_count() }, (_, k) => ({

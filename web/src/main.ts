@@ -1,4 +1,5 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
+import { answerBenchmarks } from "./bench";
 import { Core, Phase } from "./core";
 import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
@@ -83,6 +84,7 @@ async function start(): Promise<void> {
     page.slider.dispatchEvent(new Event("input"));
     page.showNotice(refusals.map((refusal) => refusal(texts)));
     page.render();
+    answerBenchmarks(core);
     document.body.dataset["ready"] = "true";
     if (preset.run) run();
 }
