@@ -48,9 +48,9 @@ test-sanitize: deps web
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-bench: configure
+bench: configure web
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	scripts/run-benchmarks $(BUILD_DIR)
+	scripts/run-benchmarks $(BUILD_DIR) $(CURDIR)/$(WEB_DIR)/cifry.html
 
 format: deps
 	scripts/check-format --fix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Command.h"
+#include "CommandInfo.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -13,20 +13,14 @@ class TForm1;
 
 // Every command of the window, one row each: the QAction made from a row gives the shortcut, the
 // tooltip and the enabled state; the help box (F1), --help and the manual page read the same rows.
-// A command added here is bound, shown and listed everywhere at once.
+// A command added to the core's CommandInfo and bound here is shown and listed everywhere at once.
 namespace CommandTable {
 
 using Command = ::Command;
 
-struct Row {
-    Command command;
-    const char *name;                 // the action's object name
-    std::array<const char *, 3> keys; // as QKeySequence reads them; the first is the one shown (the
-                                      // answer letters come from the language)
-    const char *title;                // its name, in Slovak (translated at use): the menu of commands
-    const char *label;                // what it does, in Slovak (translated at use): the help box, the tooltips
-    const char *english;              // the same in English, for --help and the manual page
-    void (TForm1::*handler)();        // acts in the states RunState::Allows names
+// A command's keys and words come from the core's table; the window adds what acts on it.
+struct Row : CommandInfo {
+    void (TForm1::*handler)(); // acts in the states RunState::Allows names
     bool checkable;
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };

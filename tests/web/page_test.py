@@ -22,6 +22,7 @@ import xml.etree.ElementTree as ElementTree
 REQUIRED = os.environ.get("CIFRY_REQUIRE_ALL_TESTS") == "1"
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRANSLATIONS = os.path.join(HERE, "..", "..", "translations")
+AXE = os.path.join(HERE, "..", "..", "web", "node_modules", "axe-core", "axe.min.js")
 
 
 def skip_or_fail(reason):
@@ -53,6 +54,8 @@ for tool in ("chromium", "chromedriver"):
         skip_or_fail(f"{tool} is missing")
 if not os.path.isfile(PAGE):
     skip_or_fail(f"{PAGE} is not built")
+if not os.path.isfile(AXE):
+    skip_or_fail(f"{AXE} is not installed (npm ci in web/)")
 
 PAGE_URL = "file://" + os.path.abspath(PAGE)
 # Generous bounds: the machine is shared, and a run of 100 at speed 0 takes a few seconds.
@@ -678,6 +681,156 @@ class PageTest(unittest.TestCase):
         self.assertIn("default-src 'none'", policy)
         self.assertNotIn("unsafe-eval'", policy.replace("'wasm-unsafe-eval'", ""))
         self.assertNotIn("unsafe-inline", policy)
+
+    # The help panel (F1): the page's commands from the core's table, each a button.
+    PAGE_COMMANDS = (("RunOrPlay", "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
+                     ("Step", "F8", "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po "
+                                    "tomto kroku; keď stojí, vykoná ďalší krok"),
+                     ("Stop", "Ctrl+F2", "ukončí program (STOP)"))
+
+    def help_rows(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#help-panel button.help-command')]"
+            ".map(b => [b.dataset.command, b.querySelector('kbd').textContent, b.querySelector('span').textContent])")
+
+    def help_open(self):
+        return self.element("#help-panel").is_displayed()
+
+    def focused(self):
+        return self.driver.execute_script(
+            "const f = document.activeElement; return f.dataset.command || f.className")
+
+    def test_help_panel_lists_the_pages_commands_with_their_keys_in_each_language(self):
+        for language in ("sk", "cs", "en"):
+            with self.subTest(language=language):
+                self.open(f"?language={language}")
+                button = self.element("button.help-button")
+                self.assertEqual(button.get_attribute("aria-expanded"), "false")
+                self.assertEqual(button.get_attribute("aria-label"),
+                                 catalogue_text(language, "CommandTable", "Zoznam kláves") + " (F1)")
+                self.assertFalse(self.help_open())
+                button.click()
+                self.wait_for(self.help_open, "the ? button did not open the panel")
+                self.assertEqual(button.get_attribute("aria-expanded"), "true")
+                self.assertEqual(self.text("#help-title"), catalogue_text(language, "CommandTable", "Klávesy"))
+                self.assertEqual(self.help_rows(), [[name, key, catalogue_text(language, "CommandTable", label)]
+                                                    for name, key, label in self.PAGE_COMMANDS])
+                button.click()
+                self.wait_for(lambda: not self.help_open(), "the ? button did not close the panel")
+
+    def test_help_panel_opens_with_f1_closes_with_escape_and_gives_the_focus_back(self):
+        self.open("?language=sk")
+        for opened_from in ("input.number", "input.slider", "button.help-button"):
+            with self.subTest(focus=opened_from):
+                self.driver.execute_script("document.querySelector(arguments[0]).focus()", opened_from)
+                self.press(Keys.F1)
+                self.wait_for(self.help_open, "F1 did not open the panel")
+                self.assertEqual(self.focused(), "RunOrPlay")
+                # The commands are reached by Tab, each with a visible focus ring.
+                for name in ("Step", "Stop"):
+                    self.press(Keys.TAB)
+                    self.assertEqual(self.focused(), name)
+                    self.assertNotEqual(self.driver.execute_script(
+                        "return getComputedStyle(document.activeElement).outlineStyle"), "none")
+                self.press(Keys.ESCAPE)
+                self.wait_for(lambda: not self.help_open(), "Escape did not close the panel")
+                self.assertTrue(self.driver.execute_script(
+                    "return document.activeElement === document.querySelector(arguments[0])", opened_from))
+        # F1 does not open it behind the conversion error's box.
+        self.set_number("abc")
+        self.element("button.run").click()
+        self.wait_for(self.element("dialog.error-box").is_displayed, "no error box")
+        self.press(Keys.F1)
+        self.assertFalse(self.help_open())
+
+    def test_help_panels_buttons_act_as_their_keys(self):
+        self.open("?language=sk&speed=0&number=24")
+        for name, then in (("Step", lambda: self.text("p.status") == "Krok 1 z 282"),
+                           ("RunOrPlay", self.idle)):
+            self.element("button.help-button").click()
+            self.element(f'button.help-command[data-command="{name}"]').click()
+            self.assertFalse(self.help_open())
+            self.wait_for(then, f"the panel's {name} did not act")
+        self.assert_run_as_desktop(24)
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = '60'; s.dispatchEvent(new Event('input'))")
+        self.set_number("100")
+        self.element("button.help-button").click()
+        self.element('button.help-command[data-command="RunOrPlay"]').click()
+        self.wait_for(lambda: len(self.results()) >= 2, "the run never listed 2 numbers")
+        self.element("button.help-button").click()
+        self.element('button.help-command[data-command="Stop"]').click()
+        self.wait_for_run_end()
+        self.assertEqual(self.text("p.status"), STOPPED)
+
+    def test_help_buttons_are_large_enough_for_a_finger_on_a_touch_screen(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        try:
+            self.open("?language=sk")
+            self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
+            self.element("button.help-button").click()
+            self.wait_for(self.help_open, "the ? button did not open the panel")
+            sizes = self.driver.execute_script(
+                "return [...document.querySelectorAll('button.help-button, button.help-command')]"
+                ".map(b => { const r = b.getBoundingClientRect(); return [r.width, r.height, r.right]; })")
+            self.assertEqual(len(sizes), 1 + len(self.PAGE_COMMANDS))
+            for width, height, right in sizes:
+                self.assertGreaterEqual(width, 44)
+                self.assertGreaterEqual(height, 44)
+                self.assertLessEqual(right, 360)
+            self.driver.save_screenshot(os.path.join(SHOTS, "page-help-360x640.png"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # Accessibility, as axe-core finds it.
+    def axe_violations(self):
+        """axe-core's violations on the page as it is now: "rule: target" a node."""
+        with open(AXE, encoding="utf-8") as script:
+            # Through the DevTools protocol, which the page's policy does not govern, into the page's scope.
+            self.driver.execute_cdp_cmd("Runtime.evaluate", {"expression": script.read()})
+        self.driver.set_script_timeout(LONG)
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then(result => done(result.violations.flatMap(v =>"
+            "  v.nodes.map(node => v.id + ': ' + node.target.join(' ') + ' ' + node.failureSummary))),"
+            "  error => done(['axe failed: ' + error]));")
+
+    def test_axe_finds_no_violation_in_any_state_on_a_phone_and_a_projector(self):
+        def idle():
+            self.open("?language=sk")
+
+        def paused():
+            self.open("?language=sk&speed=0&number=24")
+            self.press(Keys.F8)
+            for _ in range(40):
+                self.press(Keys.F8)
+            self.wait_for(lambda: self.text("p.status") == "Krok 41 z 282", "F8 did not hold the run at step 41")
+
+        def conversion_error():
+            self.open("?language=sk")
+            self.set_number("abc")
+            self.element("button.run").click()
+            self.wait_for(self.element("dialog.error-box").is_displayed, "no error box")
+
+        def after_run_and_help_open():
+            self.open("?language=sk&speed=0&number=30&run")
+            self.wait_for_run_end()
+            self.press(Keys.F1)
+            self.wait_for(lambda: self.element("#help-panel").is_displayed(), "F1 did not open the panel")
+
+        for width, height in ((360, 640), (1920, 1080)):
+            for state in (idle, paused, conversion_error, after_run_and_help_open):
+                with self.subTest(size=f"{width}x{height}", state=state.__name__):
+                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+                    try:
+                        state()
+                        self.assertEqual(self.axe_violations(), [])
+                    finally:
+                        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def catalogue_cli(language, context, source):

@@ -41,6 +41,12 @@ declare module "cifry-core" {
         _web_listing_line(line: number): number;
         _web_column_title(column: number): number;
         _web_speed_setting(which: number): number;
+        _web_results(n: number): number;
+        _web_results_checksum(): number;
+        _web_command_count(): number;
+        _web_command_name(index: number): number;
+        _web_command_label(index: number): number;
+        _web_command_key(index: number, key: number): number;
     }
     const createCore: (module: object) => Promise<CoreModule>;
     export default createCore;

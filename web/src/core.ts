@@ -62,6 +62,14 @@ export interface EarlierStep {
     listed: number; // how many numbers the list shows
 }
 
+// A command of the core's table (src/trace/CommandInfo): its name, its keys as the desktop writes
+// them ("Ctrl+F2"), and its label in Slovak, the catalogues' source.
+export interface CommandRow {
+    name: string;
+    keys: string[];
+    label: string;
+}
+
 export interface SpeedSettings {
     fastest: number;
     slowest: number;
@@ -261,6 +269,22 @@ export class Core {
     }
     columnTitle(column: number): string {
         return this.module.UTF8ToString(this.module._web_column_title(column));
+    }
+    // The text `cifry --results n` writes, as its length in bytes and a checksum.
+    results(n: number): { bytes: number; checksum: number } {
+        const bytes = this.module._web_results(n);
+        return { bytes, checksum: this.module._web_results_checksum() };
+    }
+
+    commands(): CommandRow[] {
+        const text = (pointer: number) => (pointer === 0 ? null : this.module.UTF8ToString(pointer));
+        return Array.from({ length: this.module._web_command_count() }, (_, k) => ({
+            name: text(this.module._web_command_name(k)) ?? "",
+            keys: [0, 1, 2]
+                .map((j) => text(this.module._web_command_key(k, j)))
+                .filter((key): key is string => key !== null),
+            label: text(this.module._web_command_label(k)) ?? "",
+        }));
     }
     speedSettings(): SpeedSettings {
         const setting = (which: number) => this.module._web_speed_setting(which);

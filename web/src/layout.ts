@@ -171,6 +171,9 @@ export class PageView implements RunView {
         this.resultsPanel.hidden = true;
         this.results = element("ul", this.resultsPanel, "results");
         this.results.setAttribute("aria-label", t.get("results"));
+        // The panels that scroll take the focus, so the arrow keys scroll them without a mouse.
+        this.resultsPanel.tabIndex = 0;
+        this.resultsPanel.setAttribute("aria-label", t.get("results"));
 
         this.listingPanel = element("section", root, "listing-panel");
         this.listingPanel.hidden = true;
@@ -188,6 +191,8 @@ export class PageView implements RunView {
         this.gridPanel.hidden = true;
         const table = element("table", this.gridPanel, "grid");
         table.setAttribute("aria-label", t.get("grid"));
+        this.gridPanel.tabIndex = 0;
+        this.gridPanel.setAttribute("aria-label", t.get("grid"));
         const header = element("tr", element("thead", table));
         for (const title of setup.columnTitles) element("th", header, undefined, title).scope = "col";
         this.gridBody = element("tbody", table);

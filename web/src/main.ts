@@ -1,5 +1,7 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
+import { answerBenchmarks } from "./bench";
 import { Command, Core, Phase } from "./core";
+import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
@@ -109,11 +111,22 @@ async function start(): Promise<void> {
     // The address's preset, else what the browser remembers, else the classic view.
     setTeaching(preset.teaching ?? rememberedTeaching() ?? false);
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
+    // The help panel lists the commands the page has, each a button doing what its key does.
+    new HelpPanel(document.body, texts, core.commands(), {
+        RunOrPlay: runOrPlay,
+        Step: step,
+        StepBack: stepBack,
+        Stop: stop,
+        Breakpoint: breakpoint,
+        TeachingView: () => teachingView(!page.teaching()),
+    });
+
     if (preset.number !== undefined) page.number.value = preset.number;
     if (preset.speed !== undefined) page.slider.value = String(preset.speed);
     page.slider.dispatchEvent(new Event("input"));
     page.showNotice(refusals.map((refusal) => refusal(texts)));
     page.render();
+    answerBenchmarks(core);
     document.body.dataset["ready"] = "true";
     if (preset.run) runOrPlay();
 }

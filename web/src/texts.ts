@@ -28,14 +28,17 @@ export type TextKey =
     | "blank"
     | "bothViews"
     | "notOneOf"
+    | "helpTitle"
+    | "helpButton"
     | "unknownOption"
     | "missingValue"
     | "unexpectedValue"
     | "badLanguage"
     | "speedOutOfRange";
 
-// Each language's texts by key, and the narrator's by their Slovak source.
-type Catalogue = Record<Language, Record<TextKey, string> & { narrator: Record<string, string> }>;
+// Whole contexts of the window's catalogues by Slovak source, for texts the core names.
+type Contexts = Record<string, Record<Language, Record<string, string>>>;
+type Catalogue = Record<Language, Record<TextKey, string>> & { contexts?: Contexts };
 
 export function isLanguage(name: string): name is Language {
     return (languages as readonly string[]).includes(name);
@@ -58,6 +61,12 @@ export class Texts {
         return new Texts(JSON.parse(data) as Catalogue, language);
     }
 
+    // A text the core names by its Slovak source, as QCoreApplication::translate(context, source)
+    // gives it: the source itself when the catalogue lacks it.
+    translate(context: string, source: string): string {
+        return this.catalogue.contexts?.[context]?.[this.language]?.[source] ?? source;
+    }
+
     // The text with %1, %2 … replaced as Qt's arg() does.
     get(key: TextKey, ...args: (string | number)[]): string {
         return fill(this.catalogue[this.language][key], args);
@@ -65,7 +74,7 @@ export class Texts {
 
     // The narrator's text of a Slovak source the core names, filled in the same way.
     narrator(source: string, ...args: (string | number)[]): string {
-        return fill(this.catalogue[this.language].narrator[source] ?? source, args);
+        return fill(this.translate("Narrator", source), args);
     }
 }
 

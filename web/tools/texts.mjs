@@ -1,7 +1,7 @@
 // Takes the page's texts from the catalogues: node texts.mjs texts.json translations/ out.json.
-// Writes {language: {key: text}} for sk, cs and en, and each whole context named in "contexts" as
-// {language: {group: {source: text}}}; a text missing from a catalogue, unfinished or
-// obsolete there fails the build.
+// Writes {language: {key: text}} for sk, cs and en, and under "contexts" every window text of the
+// contexts texts.json lists, {context: {language: {Slovak source: text}}}, for texts the core names
+// (the commands' labels); a text missing from a catalogue, unfinished or obsolete there fails the build.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -52,20 +52,25 @@ for (const [group, { source, catalogues }] of Object.entries(groups)) {
         }
     }
 }
-// Whole window contexts, keyed by the Slovak source: {language: {group: {source: text}}}.
-const windowCatalogues = Object.entries(groups.window.catalogues).map(([language, file]) => [language, catalogue(file)]);
-for (const [group, context] of Object.entries(texts.contexts ?? {})) {
-    for (const language of Object.keys(result)) result[language][group] = {};
-    for (const [language, messages] of windowCatalogues) {
-        for (const [key, translation] of messages) {
+// Whole contexts of the window's catalogues, so a command added to the core's table is listed at once.
+const windowGroup = groups.window;
+result.contexts = {};
+for (const context of texts.contexts ?? []) {
+    const byLanguage = { sk: {} };
+    for (const [language, file] of Object.entries(windowGroup.catalogues)) {
+        byLanguage[language] = {};
+        let found = 0;
+        for (const [key, translation] of catalogue(file)) {
             const [name, source] = key.split("\u0000");
             if (name !== context) continue;
-            result.sk[group][source] = source;
-            if (translation === null) missing.push(`${groups.window.catalogues[language]}: ${context} "${source}" is not translated`);
-            else result[language][group][source] = translation;
+            ++found;
+            if (translation === null) missing.push(`${file}: ${context} "${source}" is not translated`);
+            else byLanguage[language][source] = translation;
+            byLanguage.sk[source] = source;
         }
+        if (found === 0) missing.push(`${file}: no context ${context}`);
     }
-    if (Object.keys(result.sk[group]).length === 0) missing.push(`the catalogues have no context ${context}`);
+    result.contexts[context] = byLanguage;
 }
 if (missing.length > 0) {
     console.error(missing.join("\n"));

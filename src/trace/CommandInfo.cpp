@@ -1,0 +1,154 @@
+#include "CommandInfo.h"
+
+#include <stdexcept>
+
+const std::array<CommandInfo, 19> CommandInfo::kAll = {{
+    {Command::RunOrPlay,
+     "RunOrPlay",
+     {"F9"},
+     QT_TRANSLATE_NOOP("CommandTable", "Spustiť alebo pokračovať (RUN, PLAY)"),
+     QT_TRANSLATE_NOOP("CommandTable", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
+     "RUN; while paused, PLAY"},
+    {Command::Step,
+     "Step",
+     {"F8"},
+     QT_TRANSLATE_NOOP("CommandTable", "Krok"),
+     QT_TRANSLATE_NOOP(
+         "CommandTable",
+         "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po tomto kroku; keď stojí, "
+         "vykoná ďalší krok"),
+     "step: start a run held after its first step; while running, hold after this step; while paused, "
+     "one more step (every press one step)"},
+    {Command::StepBack,
+     "StepBack",
+     {"Shift+F8"},
+     QT_TRANSLATE_NOOP("CommandTable", "Krok späť"),
+     QT_TRANSLATE_NOOP("CommandTable", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
+     "step back: show the step before (F8 goes forward again), while paused or after a run"},
+    {Command::Stop,
+     "Stop",
+     {"Ctrl+F2"},
+     QT_TRANSLATE_NOOP("CommandTable", "Ukončiť (STOP)"),
+     QT_TRANSLATE_NOOP("CommandTable", "ukončí program (STOP)"),
+     "STOP"},
+    {Command::Breakpoint,
+     "Breakpoint",
+     {"F5"},
+     QT_TRANSLATE_NOOP("CommandTable", "Bod prerušenia"),
+     QT_TRANSLATE_NOOP("CommandTable", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
+     "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)"},
+    {Command::TeachingView,
+     "TeachingView",
+     {"F6"},
+     QT_TRANSLATE_NOOP("CommandTable", "Výučbové zobrazenie"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok tabuľky v zábere, "
+                       "program už pred spustením, šípka pri práve vykonávanom riadku; zapne ho alebo vypne a "
+                       "zapamätá si to"),
+     "the teaching view, on or off (remembered): the variables' values, a sentence on what each step did, "
+     "the grid's row of the step kept in view, the listing before the first run, an arrow at the current "
+     "line and larger breakpoint dots"},
+    {Command::Questions,
+     "Questions",
+     {"F7"},
+     QT_TRANSLATE_NOOP("CommandTable", "Otázky"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď program nebeží alebo "
+                       "stojí)"),
+     "questions on or off, when no run is going on or the run is paused: the run holds before each "
+     "question step (a step of a line with a breakpoint; with none set, one step a number, lines 9, 4, 5, 7 "
+     "and 8 taking turns) and asks what it "
+     "will do; the score shows below the status line"},
+    {Command::SkipQuestion,
+     "SkipQuestion",
+     {"Esc"},
+     QT_TRANSLATE_NOOP("CommandTable", "Preskočiť otázku"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez otázky vráti okno"),
+     "skip the question (counted as skipped); F9 at a question runs on with no more questions in this run; "
+     "in full screen, with no question asked and no box open, back to the window as it was"},
+    {Command::AnswerYes,
+     "AnswerYes",
+     {},
+     QT_TRANSLATE_NOOP("CommandTable", "Odpoveď áno"),
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď áno"),
+     "answer yes; number questions take digits and Enter, \"which line next\" a click on the line or "
+     "the digit of its number (0 for line 10)"},
+    {Command::AnswerNo,
+     "AnswerNo",
+     {},
+     QT_TRANSLATE_NOOP("CommandTable", "Odpoveď nie"),
+     QT_TRANSLATE_NOOP("CommandTable", "odpoveď nie"),
+     "answer no"},
+    {Command::Help,
+     "Help",
+     {"F1"},
+     QT_TRANSLATE_NOOP("CommandTable", "Zoznam kláves"),
+     QT_TRANSLATE_NOOP("CommandTable", "zobrazí tento zoznam kláves"),
+     "the list of keys"},
+    {Command::Save,
+     "Save",
+     {"Ctrl+S"},
+     QT_TRANSLATE_NOOP("CommandTable", "Uložiť priebeh ako CSV"),
+     QT_TRANSLATE_NOOP("CommandTable", "uloží priebeh výpočtu ako CSV (keď program nebeží alebo stojí)"),
+     "save the trace grid as it is shown, as CSV, when no run is going on or the run is paused"},
+    {Command::Picture,
+     "Picture",
+     {"Ctrl+Shift+S"},
+     QT_TRANSLATE_NOOP("CommandTable", "Uložiť obrázok okna"),
+     QT_TRANSLATE_NOOP("CommandTable", "uloží obrázok okna ako PNG (keď program nebeží alebo stojí)"),
+     "save a PNG picture of the window as it is shown, at the zoom in use, when no run is going on or the run "
+     "is paused"},
+    {Command::OpenLesson,
+     "OpenLesson",
+     {"Ctrl+Shift+O"},
+     QT_TRANSLATE_NOOP("CommandTable", "Otvoriť lekciu"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "otvorí lekciu: číslo, rýchlosť, body prerušenia, zobrazenie a otázky (keď program nebeží)"),
+     "open a lesson file: the number, the speed, the breakpoints, the view and the questions, all or nothing, "
+     "when no run is going on"},
+    {Command::SaveLesson,
+     "SaveLesson",
+     {"Ctrl+Shift+L"},
+     QT_TRANSLATE_NOOP("CommandTable", "Uložiť lekciu"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program "
+                       "nebeží alebo stojí)"),
+     "save the number, the speed, the breakpoints, the view, the questions and the language as a lesson file, "
+     "when no run is going on or the run is paused"},
+    {Command::FullScreen,
+     "FullScreen",
+     {"F11"},
+     QT_TRANSLATE_NOOP("CommandTable", "Celá obrazovka"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti"),
+     "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
+     "window as it was (the zoom keys do nothing meanwhile)"},
+    {Command::ZoomIn,
+     "ZoomIn",
+     {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
+     QT_TRANSLATE_NOOP("CommandTable", "Zväčšiť"),
+     QT_TRANSLATE_NOOP("CommandTable", "zväčší okno, kým sa zmestí na obrazovku"),
+     "zoom in as far as the window fits the screen; every control, its text and the window grow together"},
+    {Command::ZoomOut,
+     "ZoomOut",
+     {"Ctrl+-", "Ctrl+Num+-"},
+     QT_TRANSLATE_NOOP("CommandTable", "Zmenšiť"),
+     QT_TRANSLATE_NOOP("CommandTable", "zmenší okno"),
+     "zoom out"},
+    {Command::ZoomReset,
+     "ZoomReset",
+     {"Ctrl+0", "Ctrl+Num+0"},
+     QT_TRANSLATE_NOOP("CommandTable", "Pôvodná veľkosť (100 %)"),
+     QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
+     "back to 100 %, the stored size"},
+}};
+
+const CommandInfo &CommandInfo::Of(Command command)
+{
+    for (const CommandInfo &info : kAll) {
+        if (info.command == command)
+            return info;
+    }
+    throw std::logic_error("a command without a row");
+}
