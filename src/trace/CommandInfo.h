@@ -1,14 +1,9 @@
 #pragma once
 
 #include "Command.h"
+#include "TranslateMark.h"
 
 #include <array>
-
-// The texts are marked for lupdate; the core includes no Qt, so the mark is defined here as Qt
-// defines it, and a Qt header included later or earlier agrees with it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
 // What every front end tells of a command: its keys and its words. The window binds the keys to
 // its handlers (src/ui/CommandTable), the web page lists them in its help panel; both read this one

@@ -2,15 +2,11 @@
 
 #include "StepValues.h"
 
+#include "TranslateMark.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-
-// The core has no Qt: the mark that lets Qt's translation tools find a text is defined here as
-// the text itself (token for token as Qt defines it) when Qt's header has not defined it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
 // The teaching view's narrator: one short Slovak sentence for each step, saying with the step's
 // own values what the red line just did or decided. One table, keyed by line and outcome; each
