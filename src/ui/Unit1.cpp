@@ -255,7 +255,8 @@ void TForm1::NameForAssistiveTools()
 
 void TForm1::SaveGridAs()
 {
-    SaveGridCsvAs(*this, *StringGrid1);
+    SaveGridCsvAs(*this, *StringGrid1,
+                  ListedColumnOf(*StringGrid1, *ListBox1, state_.ShownLines().Has(Listing::OuterEnd)));
 }
 
 void TForm1::ShowListing(Listing::LineSet lines)
