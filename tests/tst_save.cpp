@@ -7,6 +7,7 @@
 #include "Csv.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
+#include "SaveFolder.h"
 #include "StartUp.h"
 #include "TraceRecorder.h"
 #include "TraceText.h"
@@ -114,6 +115,7 @@ public:
             titles << dialog->windowTitle();
             savesFiles = dialog->acceptMode() == QFileDialog::AcceptSave;
             nameFilters = dialog->nameFilters();
+            folders << dialog->directory().absolutePath();
             if (!NameFilter.isEmpty())
                 dialog->selectNameFilter(NameFilter);
             if (WhileShown)
@@ -133,6 +135,7 @@ public:
     QStringList titles;
     bool savesFiles = false;
     QStringList nameFilters; // the last dialog's
+    QStringList folders;     // the folder each dialog opened in
     // The filter chosen in the dialog; none: the one it offers first.
     QString NameFilter;
     std::function<void()> WhileShown;
@@ -327,6 +330,7 @@ private slots:
     void excelFormChosenInTheDialog();
     void excelFormWhilePaused();
     void excelFormOpensInColumnsInCalc();
+    void dialogsOpenInTheFolderUsedLast();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden();
     void cancelledDialogWritesNothing_data();
@@ -548,6 +552,42 @@ void TestSave::excelFormOpensInColumnsInCalc()
     QCOMPARE(rows[1].trimmed(), QStringLiteral("1\t1\t1\t1\táno"));
     QCOMPARE(rows[10].trimmed(), QStringLiteral("10\t0\t1\t0\tnie"));
     QCOMPARE(rows[11], QStringLiteral("\t1\t2\t1\t"));
+}
+
+// Each save dialog opens in the folder a file was saved in last, by either save; a cancelled dialog
+// changes nothing, and a folder that is gone gives way to the current folder.
+void TestSave::dialogsOpenInTheFolderUsedLast()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 5);
+    QTemporaryDir current;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(QDir::setCurrent(current.path()));
+    SaveFolder::Restore(QString());
+    QStringList remembered;
+    SaveFolder::OnRemember = [&](const QString &folder) { remembered << folder; };
+    const auto save = [&](const QString &key, const QString &fileName) {
+        FileDialogAnswerer answerer(fileName);
+        [&] { QVERIFY(ShowActive(&form)); }();
+        PressSaveKey(key, form);
+        return answerer.folders;
+    };
+
+    QCOMPARE(save("CSV", first.filePath(QStringLiteral("a.csv"))), QStringList{current.path()});
+    QCOMPARE(save("PNG", second.filePath(QStringLiteral("b.png"))), QStringList{first.path()});
+    QCOMPARE(save("CSV", QString()), QStringList{second.path()});
+    QCOMPARE(save("PNG", QString()), QStringList{second.path()});
+    QCOMPARE(remembered, (QStringList{first.path(), second.path()}));
+    QVERIFY(QFile::exists(first.filePath(QStringLiteral("a.csv"))));
+    QVERIFY(QFile::exists(second.filePath(QStringLiteral("b.png"))));
+
+    QVERIFY(second.remove());
+    QCOMPARE(save("CSV", QString()), QStringList{current.path()});
+    SaveFolder::OnRemember = nullptr;
+    SaveFolder::Restore(QString());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
 void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data()

@@ -5,6 +5,7 @@
 #include "DigitTrace.h"
 #include "ListBox.h"
 #include "SafeFile.h"
+#include "SaveFolder.h"
 #include "StringGrid.h"
 #include "SysUtils.h"
 
@@ -131,13 +132,14 @@ void SaveGridCsvAs(QWidget &window, const TStringGrid &grid, const ListedColumn 
     const QString rfc4180 = QCoreApplication::translate("GridCsv", kRfc4180Filter);
     const QString excel = QCoreApplication::translate("GridCsv", kExcelFilter);
     QFileDialog dialog(&window, QCoreApplication::translate("GridCsv", "Uložiť priebeh výpočtu ako CSV"),
-                       QCoreApplication::translate("GridCsv", "priebeh.csv"));
+                       SaveFolder::PathOf(QCoreApplication::translate("GridCsv", "priebeh.csv")));
     dialog.setNameFilters({rfc4180, excel});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    SaveFolder::Chosen(dialog.selectedFiles().first());
     const CsvForm form = dialog.selectedNameFilter() == excel ? CsvForm::Excel : CsvForm::Rfc4180;
     SaveGridCsv(grid, dialog.selectedFiles().first(), form, &listed);
 }

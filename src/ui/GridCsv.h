@@ -33,6 +33,7 @@ Exception NotSaved(const SafeFile &file);
 void SaveGridCsv(const TStringGrid &grid, const QString &fileName, CsvForm form = CsvForm::Rfc4180,
                  const ListedColumn *listed = nullptr);
 
-// Asks for a file with the save dialog, at the window's zoom, and saves the grid there in the form
+// Asks for a file with the save dialog, at the window's zoom, in the folder used last
+// (SaveFolder), and saves the grid there in the form
 // whose filter was chosen, the RFC 4180 one or the Excel one; a cancelled dialog writes nothing.
 void SaveGridCsvAs(QWidget &window, const TStringGrid &grid, const ListedColumn &listed);
