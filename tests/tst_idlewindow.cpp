@@ -5,6 +5,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +23,10 @@ private slots:
     void layout();
     void listing();
     void speedControl();
+    void speedKeys_data();
+    void speedKeys();
+    void speedDraggedWithShiftSnapsToTicks_data();
+    void speedDraggedWithShiftSnapsToTicks();
     void tabOrder();
 };
 
@@ -164,7 +171,7 @@ void TestIdleWindow::speedControl()
     QCOMPARE(form.TrackBar1->Max(), 3000);
     QCOMPARE(form.TrackBar1->Position(), 1500);
     QCOMPARE(form.TrackBar1->Frequency(), 250);
-    QCOMPARE(form.TrackBar1->PageSize(), 1);
+    QCOMPARE(form.TrackBar1->PageSize(), 100);
     QCOMPARE(form.TrackBar1->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(form.Label17->Caption(), QStringLiteral("1500"));
     QCOMPARE(form.Label17->alignment(), Qt::AlignCenter);
@@ -177,6 +184,94 @@ void TestIdleWindow::speedControl()
     QCOMPARE(form.Label17->Caption(), QStringLiteral("251"));
     QTest::keyClick(form.TrackBar1, Qt::Key_Home);
     QCOMPARE(form.Label17->Caption(), QStringLiteral("0"));
+}
+
+void TestIdleWindow::speedKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+
+    QTest::newRow("right arrow: one") << 1500 << int(Qt::Key_Right) << none << 1501;
+    QTest::newRow("left arrow: one") << 1500 << int(Qt::Key_Left) << none << 1499;
+    QTest::newRow("up arrow: one") << 1500 << int(Qt::Key_Up) << none << 1501;
+    QTest::newRow("down arrow: one") << 1500 << int(Qt::Key_Down) << none << 1499;
+    QTest::newRow("Ctrl+right: ten") << 1500 << int(Qt::Key_Right) << ctrl << 1510;
+    QTest::newRow("Ctrl+left: ten") << 1500 << int(Qt::Key_Left) << ctrl << 1490;
+    QTest::newRow("Ctrl+up: ten") << 1500 << int(Qt::Key_Up) << ctrl << 1510;
+    QTest::newRow("Ctrl+down: ten") << 1500 << int(Qt::Key_Down) << ctrl << 1490;
+    QTest::newRow("Ctrl+left near the minimum stops there") << 4 << int(Qt::Key_Left) << ctrl << 0;
+    QTest::newRow("page up: a hundred") << 1500 << int(Qt::Key_PageUp) << none << 1600;
+    QTest::newRow("page down: a hundred") << 1500 << int(Qt::Key_PageDown) << none << 1400;
+    QTest::newRow("page up near the maximum stops there") << 2950 << int(Qt::Key_PageUp) << none << 3000;
+}
+
+// Each key on the window's slider, the label following it.
+void TestIdleWindow::speedKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(start);
+    // A Ctrl step first, so the row after it shows that the plain arrows are not left changed.
+    QTest::keyClick(form.TrackBar1, Qt::Key_Right, Qt::ControlModifier);
+    form.TrackBar1->SetPosition(start);
+    QTest::keyClick(form.TrackBar1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.TrackBar1->Position(), expected);
+    QCOMPARE(form.Label17->Caption(), QString::number(expected));
+}
+
+void TestIdleWindow::speedDraggedWithShiftSnapsToTicks_data()
+{
+    QTest::addColumn<int>("pixels"); // how far the handle is dragged, to the right
+    QTest::newRow("a little to the right") << 23;
+    QTest::newRow("further to the right") << 71;
+    QTest::newRow("to the left") << -41;
+    QTest::newRow("past the right end") << 2000;
+}
+
+// The handle dragged with Shift held lands on the tick nearest to where it lands without.
+void TestIdleWindow::speedDraggedWithShiftSnapsToTicks()
+{
+    QFETCH(int, pixels);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    TTrackBar &bar = *form.TrackBar1;
+    const auto drag = [&](Qt::KeyboardModifiers modifiers) {
+        bar.SetPosition(1500);
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.tickPosition = bar.tickPosition();
+        option.tickInterval = bar.tickInterval();
+        const QPoint handle = bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar).center();
+        const QPoint to = handle + QPoint(pixels, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, handle, bar.mapToGlobal(handle), Qt::LeftButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&bar, &press);
+        QMouseEvent move(QEvent::MouseMove, to, bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&bar, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, bar.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(&bar, &release);
+        return bar.Position();
+    };
+    const int plain = drag(Qt::NoModifier);
+    QVERIFY2(plain != 1500, "the drag did not move the handle");
+    const int snapped = drag(Qt::ShiftModifier);
+    QCOMPARE(snapped, std::min(3000, (plain + 125) / 250 * 250));
+    QCOMPARE(form.Label17->Caption(), QString::number(snapped));
+    QCOMPARE(drag(Qt::NoModifier), plain); // without Shift, as before
 }
 
 void TestIdleWindow::tabOrder()

@@ -7,7 +7,9 @@
 #include "Csv.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
+#include "SaveFolder.h"
 #include "StartUp.h"
+#include "TraceRecorder.h"
 #include "TraceText.h"
 #include "WindowPicture.h"
 
@@ -15,9 +17,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -63,6 +69,24 @@ QByteArray ShownCsvOf(const TStringGrid &grid)
     return PlainCsvOf(ShownGridRows(grid));
 }
 
+// What the Excel form holds after a run of n to its end, built from a recording of the run: the
+// byte-order mark, semicolons, and on each number's first row whether the list holds it.
+QByteArray ExcelCsvOfRun(int n)
+{
+    TraceRecorder recorder;
+    DigitTrace::Run(n, recorder);
+    const std::vector<std::int32_t> &found = recorder.Results();
+    QByteArray csv("\xEF\xBB\xBFi;cifra;poccif;pocdel;v zozname\r\n");
+    for (const TraceRecorder::Row &row : recorder.Rows()) {
+        for (const auto &cell : row)
+            csv += (cell ? QByteArray::number(*cell) : QByteArray()) + ';';
+        if (row[0])
+            csv += std::find(found.begin(), found.end(), *row[0]) != found.end() ? "áno" : "nie";
+        csv += "\r\n";
+    }
+    return csv;
+}
+
 QByteArray Contents(const QString &fileName)
 {
     QFile file(fileName);
@@ -90,6 +114,10 @@ public:
                 return;
             titles << dialog->windowTitle();
             savesFiles = dialog->acceptMode() == QFileDialog::AcceptSave;
+            nameFilters = dialog->nameFilters();
+            folders << dialog->directory().absolutePath();
+            if (!NameFilter.isEmpty())
+                dialog->selectNameFilter(NameFilter);
             if (WhileShown)
                 WhileShown();
             if (fileName_.isEmpty()) {
@@ -106,6 +134,10 @@ public:
 
     QStringList titles;
     bool savesFiles = false;
+    QStringList nameFilters; // the last dialog's
+    QStringList folders;     // the folder each dialog opened in
+    // The filter chosen in the dialog; none: the one it offers first.
+    QString NameFilter;
     std::function<void()> WhileShown;
     // An existing file is replaced without the dialog's own question.
     bool OverwriteConfirmed = false;
@@ -294,6 +326,11 @@ private slots:
     void cellsThatNeedQuoting();
     void ctrlSWhenIdle();
     void ctrlSWhilePaused();
+    void excelFormChosenInTheDialog_data();
+    void excelFormChosenInTheDialog();
+    void excelFormWhilePaused();
+    void excelFormOpensInColumnsInCalc();
+    void dialogsOpenInTheFolderUsedLast();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data();
     void ctrlSDoesNothingWhileTheGridMovesOrIsHidden();
     void cancelledDialogWritesNothing_data();
@@ -397,6 +434,161 @@ void TestSave::ctrlSWhilePaused()
     QCOMPARE(Contents(file), shown);
     QCOMPARE(form.ListBox1->Count(), 14);
     QCOMPARE(RedLines(form), 1u << 10);
+}
+
+void TestSave::excelFormChosenInTheDialog_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("24") << 24;
+    QTest::newRow("100: the last number not listed") << 100;
+    QTest::newRow("0: the header row alone") << 0;
+}
+
+// The dialog offers both forms; the filter chosen decides which is written.
+void TestSave::excelFormChosenInTheDialog()
+{
+    QFETCH(int, n);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, n);
+    QVERIFY(ShowActive(&form));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("excel.csv"));
+    FileDialogAnswerer answerer(file);
+    answerer.NameFilter = QStringLiteral("CSV pre Excel (*.csv)");
+    PressCtrlS(form);
+    QCOMPARE(answerer.titles, QStringList{kDialogTitle});
+    QCOMPARE(answerer.nameFilters, (QStringList{"CSV (*.csv)", "CSV pre Excel (*.csv)"}));
+    QCOMPARE(Contents(file), ExcelCsvOfRun(n));
+
+    answerer.NameFilter = QStringLiteral("CSV (*.csv)");
+    answerer.OverwriteConfirmed = true;
+    QVERIFY(ShowActive(&form));
+    PressCtrlS(form);
+    QCOMPARE(answerer.titles, (QStringList{kDialogTitle, kDialogTitle}));
+    QCOMPARE(Contents(file), TraceCsv(n));
+}
+
+// Paused in the middle of a number, the Excel form says nothing yet of that number, and of every
+// number before it what the list shows.
+void TestSave::excelFormWhilePaused()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pauza.csv"));
+    FileDialogAnswerer answerer(file);
+    answerer.NameFilter = QStringLiteral("CSV pre Excel (*.csv)");
+    QStringList rows;
+    QStringList listed;
+    // At 8 s the run is among the two-digit numbers, some of them left out of the list.
+    RunPausedAt(fixture, 8000, 9000, [&] {
+        rows = ShownGridRows(*form.StringGrid1);
+        for (int k = 0; k < form.ListBox1->Count(); ++k)
+            listed << form.ListBox1->Item(k);
+        PostAction([&] { PressCtrlS(form); });
+    });
+
+    QVERIFY(rows.size() > 5);
+    QByteArray expected("\xEF\xBB\xBF");
+    QString lastNumber;
+    for (const QString &row : rows)
+        if (const QString i = row.section(u',', 0, 0); !i.isEmpty() && i != QStringLiteral("i"))
+            lastNumber = i;
+    for (int k = 0; k < rows.size(); ++k) {
+        const QString i = rows[k].section(u',', 0, 0);
+        QString cell;
+        if (k == 0)
+            cell = QStringLiteral("v zozname");
+        else if (!i.isEmpty() && i != lastNumber)
+            cell = listed.contains(i) ? QStringLiteral("áno") : QStringLiteral("nie");
+        else if (!i.isEmpty() && listed.contains(i))
+            cell = QStringLiteral("áno");
+        expected += (QString(rows[k]).replace(u',', u';') + u';' + cell).toUtf8() + "\r\n";
+    }
+    QCOMPARE(Contents(file), expected);
+    QVERIFY(expected.contains(";nie\r\n"));
+    QVERIFY(expected.contains(";áno\r\n"));
+}
+
+// A spreadsheet set to Slovak splits the Excel form into its columns and reads its letters as UTF-8:
+// LibreOffice Calc, headless, reads it as a Slovak Excel does (';' the list separator, UTF-8 as the
+// byte-order mark says; headless Calc detects neither, so both are given) and writes it out as
+// tab-separated text. The mark must not end up in the first cell.
+void TestSave::excelFormOpensInColumnsInCalc()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice Calc (soffice) is not installed");
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 24);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("excel.csv"));
+    const ListedColumn listed = ListedColumnOf(*form.StringGrid1, *form.ListBox1, true);
+    SaveGridCsv(*form.StringGrid1, file, CsvForm::Excel, &listed);
+
+    QProcess calc;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LC_ALL", "LANGUAGE"})
+        environment.insert(QString::fromLatin1(name), QStringLiteral("sk_SK.UTF-8"));
+    calc.setProcessEnvironment(environment);
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    // A profile of its own, so a running or half-made profile of the user's does not interfere.
+    calc.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
+                         QStringLiteral("--headless"),
+                         QStringLiteral("--infilter=Text - txt - csv (StarCalc):59,34,76,1"), QStringLiteral("--convert-to"),
+                         QStringLiteral("txt:Text - txt - csv (StarCalc):9,34,76"), QStringLiteral("--outdir"),
+                         folder.filePath(QStringLiteral("out")), file});
+    QVERIFY(calc.waitForFinished(300000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAll().constData());
+
+    const QStringList rows = QString::fromUtf8(Contents(folder.filePath(QStringLiteral("out/excel.txt"))))
+                                 .remove(u'\r')
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 40);
+    QCOMPARE(rows[0], QStringLiteral("i\tcifra\tpoccif\tpocdel\tv zozname"));
+    QCOMPARE(rows[1].trimmed(), QStringLiteral("1\t1\t1\t1\táno"));
+    QCOMPARE(rows[10].trimmed(), QStringLiteral("10\t0\t1\t0\tnie"));
+    QCOMPARE(rows[11], QStringLiteral("\t1\t2\t1\t"));
+}
+
+// Each save dialog opens in the folder a file was saved in last, by either save; a cancelled dialog
+// changes nothing, and a folder that is gone gives way to the current folder.
+void TestSave::dialogsOpenInTheFolderUsedLast()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    RunAtFullSpeed(form, 5);
+    QTemporaryDir current;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(QDir::setCurrent(current.path()));
+    SaveFolder::Restore(QString());
+    QStringList remembered;
+    SaveFolder::OnRemember = [&](const QString &folder) { remembered << folder; };
+    const auto save = [&](const QString &key, const QString &fileName) {
+        FileDialogAnswerer answerer(fileName);
+        [&] { QVERIFY(ShowActive(&form)); }();
+        PressSaveKey(key, form);
+        return answerer.folders;
+    };
+
+    QCOMPARE(save("CSV", first.filePath(QStringLiteral("a.csv"))), QStringList{current.path()});
+    QCOMPARE(save("PNG", second.filePath(QStringLiteral("b.png"))), QStringList{first.path()});
+    QCOMPARE(save("CSV", QString()), QStringList{second.path()});
+    QCOMPARE(save("PNG", QString()), QStringList{second.path()});
+    QCOMPARE(remembered, (QStringList{first.path(), second.path()}));
+    QVERIFY(QFile::exists(first.filePath(QStringLiteral("a.csv"))));
+    QVERIFY(QFile::exists(second.filePath(QStringLiteral("b.png"))));
+
+    QVERIFY(second.remove());
+    QCOMPARE(save("CSV", QString()), QStringList{current.path()});
+    SaveFolder::OnRemember = nullptr;
+    SaveFolder::Restore(QString());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
 void TestSave::ctrlSDoesNothingWhileTheGridMovesOrIsHidden_data()

@@ -1,5 +1,6 @@
 #include "Display.h"
 #include "LineList.h"
+#include "SaveFolder.h"
 #include "StartUp.h"
 
 #include "support/FormFixture.h"
@@ -124,6 +125,8 @@ private slots:
     void startUpValues_data();
     void startUpValues();
     void zoomKeysAreRemembered();
+    void saveFolderIsRemembered_data();
+    void saveFolderIsRemembered();
     void runOptionClicksRunOnceTheLoopRuns();
 
 private:
@@ -421,6 +424,47 @@ void TestStartUp::zoomKeysAreRemembered()
     QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(175));
     QTest::keyClick(form.Edit1, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(100));
+}
+
+void TestStartUp::saveFolderIsRemembered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Informatika";
+    QTest::newRow("letters and blanks") << "2. ročník – cifry";
+    QTest::newRow("what an INI line would split or end") << "a;b=c #d [e] %41";
+    QTest::newRow("a line break") << "two\nlines";
+}
+
+// The folder a file is saved in is kept beside the zoom and is where the dialogs open at the next
+// start; one that is gone by then gives way to the current folder.
+void TestStartUp::saveFolderIsRemembered()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cifry.conf"));
+    const QString saved = folder.filePath(name);
+    QVERIFY(QDir().mkpath(saved));
+    {
+        ZoomMemory memory(file);
+        memory.Save(150);
+        FormFixture fixture;
+        PrepareWindow(fixture.form(), ParseCommandLine({"cifry"}), memory);
+        QCOMPARE(SaveFolder::Current(), QDir::currentPath());
+        SaveFolder::Chosen(saved + QStringLiteral("/priebeh.csv"));
+    }
+    QCOMPARE(ZoomMemory(file).LoadSaveFolder(), std::optional<QString>(saved));
+    QCOMPARE(ZoomMemory(file).Load(), std::optional<int>(150));
+    SaveFolder::Restore(QString());
+    {
+        ZoomMemory memory(file);
+        FormFixture fixture;
+        PrepareWindow(fixture.form(), ParseCommandLine({"cifry"}), memory);
+        QCOMPARE(SaveFolder::Current(), saved);
+        QCOMPARE(SaveFolder::PathOf(QStringLiteral("okno.png")), saved + QStringLiteral("/okno.png"));
+        QVERIFY(QDir(saved).removeRecursively());
+        QCOMPARE(SaveFolder::Current(), QDir::currentPath());
+    }
+    SaveFolder::Restore(QString());
 }
 
 // --run clicks RUN from the message loop, once the window is up, not while it is being prepared.

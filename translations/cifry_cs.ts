@@ -175,6 +175,26 @@
 <context>
     <name>GridCsv</name>
     <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV pre Excel (*.csv)</source>
+        <translation>CSV pro Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>v zozname</source>
+        <translation>v seznamu</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nepodarilo uložiť: %2</source>
         <translation>Soubor %1 se nepodařilo uložit: %2</translation>
     </message>

@@ -175,6 +175,26 @@
 <context>
     <name>GridCsv</name>
     <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV pre Excel (*.csv)</source>
+        <translation>CSV for Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>v zozname</source>
+        <translation>listed</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nepodarilo uložiť: %2</source>
         <translation>The file %1 could not be saved: %2</translation>
     </message>

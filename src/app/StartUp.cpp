@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Refusal.h"
 #include "SafeFile.h"
+#include "SaveFolder.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -73,7 +74,7 @@ bool IsSettingsText(const QByteArray &text)
         if (!iniLine)
             return false;
     }
-    return GeneralValue(text, "zoom") || GeneralValue(text, "teachingView");
+    return GeneralValue(text, "zoom") || GeneralValue(text, "teachingView") || GeneralValue(text, "saveFolder");
 }
 
 // The contents of the regular file at path, read without waiting: nothing, and the reason, when it
@@ -190,17 +191,44 @@ std::optional<bool> ZoomMemory::LoadTeachingView() const
     return std::nullopt;
 }
 
+// A path may hold any character but NUL, a line break and ';' included: it is stored
+// percent-encoded, so it is one plain INI value.
+std::optional<QString> ZoomMemory::LoadSaveFolder() const
+{
+    const std::optional<QByteArray> text = Read();
+    const std::optional<QByteArray> value = text ? GeneralValue(*text, "saveFolder") : std::nullopt;
+    if (!value || value->isEmpty())
+        return std::nullopt;
+    return QFile::decodeName(QByteArray::fromPercentEncoding(*value));
+}
+
+ZoomMemory::Values ZoomMemory::LoadAll() const
+{
+    return {Load(), LoadTeachingView(), LoadSaveFolder()};
+}
+
 void ZoomMemory::Save(int percent)
 {
-    Write(percent, LoadTeachingView());
+    Values values = LoadAll();
+    values.percent = percent;
+    Write(values);
 }
 
 void ZoomMemory::SaveTeachingView(bool on)
 {
-    Write(Load(), on);
+    Values values = LoadAll();
+    values.teachingView = on;
+    Write(values);
 }
 
-void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingView)
+void ZoomMemory::SaveSaveFolder(const QString &folder)
+{
+    Values values = LoadAll();
+    values.saveFolder = folder;
+    Write(values);
+}
+
+void ZoomMemory::Write(const Values &values)
 {
     if (ignored_ || !HasFile())
         return;
@@ -209,10 +237,16 @@ void ZoomMemory::Write(std::optional<int> percent, std::optional<bool> teachingV
         return;
     }
     QByteArray text = QByteArrayLiteral("[General]\n");
-    if (percent)
-        text += "zoom=" + QByteArray::number(*percent) + '\n';
-    if (teachingView)
-        text += QByteArrayLiteral("teachingView=") + (*teachingView ? "true" : "false") + '\n';
+    if (values.percent)
+        text += "zoom=" + QByteArray::number(*values.percent) + '\n';
+    if (values.teachingView)
+        text += QByteArrayLiteral("teachingView=") + (*values.teachingView ? "true" : "false") + '\n';
+    if (values.saveFolder) {
+        const QByteArray folder = QFile::encodeName(*values.saveFolder).toPercentEncoding("/");
+        // A folder too long for the file's size, which no reader would take, is not remembered.
+        if (folder.size() <= kLargestFile / 2)
+            text += "saveFolder=" + folder + '\n';
+    }
     // As every file of the program is written: a full disk leaves the older file whole.
     SafeFile file(fileName_, [](const QString &target) {
         QString reason;
@@ -288,6 +322,9 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
             form.SetTeachingView(*remembered);
     }
     form.OnTeachingView = [&form, &memory](TObject *) { memory.SaveTeachingView(form.TeachingView()); };
+    SaveFolder::Restore(memory.LoadSaveFolder().value_or(QString()));
+    SaveFolder::OnRemember = [&memory](const QString &folder) { memory.SaveSaveFolder(folder); };
+    QObject::connect(&form, &QObject::destroyed, [] { SaveFolder::OnRemember = nullptr; });
     if (options.questions || !given || !given->questions)
         form.SetQuestions(options.questions);
     if (options.breakpoints)

@@ -11,7 +11,8 @@
 class TForm1;
 
 // The zoom chosen last with the keys, kept for the next start in the freedesktop configuration
-// folder (~/.config/cifry/cifry.conf), and beside it whether F6 left the teaching view on.
+// folder (~/.config/cifry/cifry.conf), and beside it whether F6 left the teaching view on and the
+// folder a file was saved in last.
 //
 // The file is read and written here, not through QSettings: only a regular file (or a symbolic
 // link to one that is recognisably this program's settings) is read, never by a call that could
@@ -39,6 +40,9 @@ public:
     // Whether F6 left the teaching view on, stored beside the zoom.
     std::optional<bool> LoadTeachingView() const;
     void SaveTeachingView(bool on);
+    // The folder a file was saved in last, where the save dialogs open; stored beside the zoom.
+    std::optional<QString> LoadSaveFolder() const;
+    void SaveSaveFolder(const QString &folder);
 
     // Empty when there is no folder to keep it in.
     const QString &FileName() const { return fileName_; }
@@ -46,8 +50,15 @@ public:
 private:
     // The file's contents; nothing when there is no file or it is ignored.
     std::optional<QByteArray> Read() const;
+    // Everything the file holds.
+    struct Values {
+        std::optional<int> percent;
+        std::optional<bool> teachingView;
+        std::optional<QString> saveFolder;
+    };
+    Values LoadAll() const;
     // Writes the file anew with the values given.
-    void Write(std::optional<int> percent, std::optional<bool> teachingView);
+    void Write(const Values &values);
     // Whether there is a file name; the first time there is none, says so.
     bool HasFile() const;
     void Ignore(const QString &reason) const;
@@ -68,10 +79,11 @@ void HoldClosedStandardStreams();
 // Puts the command line's start-up values into the freshly created window: the number field's
 // text, the slider, the zoom (the command line's, else the remembered one), full screen, and with
 // --run a click on RUN that comes once the message loop runs, and the teaching view (the command
-// line's, else the remembered one). The zoom keys' and F6's choices are remembered from then on,
-// in memory, which must live as long as the form. With --lesson, the lesson read from its file
-// first: an option given beside it wins over the lesson's value, and the lesson's teaching view over
-// the remembered one; a lesson that was refused changes nothing and is told in the error box once
-// the message loop runs.
+// line's, else the remembered one), and the folder the save dialogs open in. The zoom keys' and
+// F6's choices, and the folder of each file saved, are remembered from then on, in memory, which
+// must live as long as the form. With --lesson, the lesson read from its file first: an option
+// given beside it wins over the lesson's value, and the lesson's teaching view over the remembered
+// one; a lesson that was refused changes nothing and is told in the error box once the message
+// loop runs.
 void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
                    const std::optional<LessonFileReading> &lesson = std::nullopt);

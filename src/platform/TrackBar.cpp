@@ -2,6 +2,21 @@
 
 #include "Application.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// Ctrl with an arrow moves this many single steps at once.
+constexpr int kCoarseSteps = 10;
+
+bool IsArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
 TTrackBar::TTrackBar(QWidget *parent) : TControl<QSlider>(parent)
 {
     setOrientation(Qt::Horizontal);
@@ -50,7 +65,15 @@ void TTrackBar::AsUserAction(Handle handle)
 
 void TTrackBar::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->modifiers().testFlag(Qt::ControlModifier) || !IsArrow(event->key())) {
+        AsUserAction([&] { QSlider::keyPressEvent(event); });
+        return;
+    }
+    // The slider's own arrow handling, with a single step ten times as long for this one press.
+    const int single = singleStep();
+    setSingleStep(single * kCoarseSteps);
     AsUserAction([&] { QSlider::keyPressEvent(event); });
+    setSingleStep(single);
 }
 
 void TTrackBar::wheelEvent(QWheelEvent *event)
@@ -65,7 +88,17 @@ void TTrackBar::mousePressEvent(QMouseEvent *event)
 
 void TTrackBar::mouseMoveEvent(QMouseEvent *event)
 {
-    AsUserAction([&] { QSlider::mouseMoveEvent(event); });
+    AsUserAction([&] {
+        QSlider::mouseMoveEvent(event);
+        // Dragged with Shift held, the handle snaps to the nearest tick (counted from the minimum,
+        // as they are drawn).
+        const int tick = tickInterval();
+        if (isSliderDown() && event->modifiers().testFlag(Qt::ShiftModifier) && tick > 0) {
+            const int fromMinimum = sliderPosition() - minimum();
+            const int snapped = minimum() + (fromMinimum + tick / 2) / tick * tick;
+            setSliderPosition(snapped > maximum() ? snapped - tick : snapped);
+        }
+    });
 }
 
 void TTrackBar::mouseReleaseEvent(QMouseEvent *event)

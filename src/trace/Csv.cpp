@@ -28,10 +28,17 @@ void BlockWriter::Flush()
         output_.Write(block_.get(), size);
 }
 
+CsvWriter::CsvWriter(ByteOutput &output, CsvForm form) : text_(output), rules_(RulesOf(form))
+{
+    if (rules_.byteOrderMark)
+        text_.Put(std::string_view("\xEF\xBB\xBF"));
+}
+
 void CsvWriter::Field(std::string_view text)
 {
     Separate();
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const char needsQuotes[] = {rules_.separator, '"', '\r', '\n'};
+    if (text.find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) == std::string_view::npos) {
         text_.Put(text);
         return;
     }

@@ -57,12 +57,36 @@ private:
     char *limit_;
 };
 
-// Records as RFC 4180 has them: fields parted by commas, every record ended by CR LF, and a field
-// that holds a comma, a double quote, CR or LF put in double quotes, with its quotes doubled.
+// The two forms of CSV the program writes.
+enum class CsvForm {
+    // RFC 4180, for other programs: what --trace writes, and Ctrl+S unless asked otherwise.
+    Rfc4180,
+    // For a spreadsheet set to a Slovak or Czech locale, whose list separator is ';' (',' is its
+    // decimal comma): without the byte-order mark Excel reads the file in the system's code page
+    // and the letters of the column titles come out wrong. The grid's form adds a column that says
+    // whether the number was listed.
+    Excel,
+};
+
+// What sets the two forms apart.
+struct CsvRules {
+    char separator;
+    bool byteOrderMark; // UTF-8's EF BB BF before the first record
+    bool listedColumn;  // the grid's CSV ends each record with whether its number was listed
+};
+
+constexpr CsvRules RulesOf(CsvForm form)
+{
+    return form == CsvForm::Excel ? CsvRules{';', true, true} : CsvRules{',', false, false};
+}
+
+// Records as RFC 4180 has them, in either form: fields parted by the form's separator, every record
+// ended by CR LF, and a field that holds the separator, a double quote, CR or LF put in double
+// quotes, with its quotes doubled.
 class CsvWriter
 {
 public:
-    explicit CsvWriter(ByteOutput &output) : text_(output) {}
+    explicit CsvWriter(ByteOutput &output, CsvForm form = CsvForm::Rfc4180);
 
     void Field(std::string_view text);
     void Field(std::int32_t value)
@@ -83,10 +107,11 @@ private:
     void Separate()
     {
         if (!recordStart_)
-            text_.Put(',');
+            text_.Put(rules_.separator);
         recordStart_ = false;
     }
 
     BlockWriter text_;
+    CsvRules rules_;
     bool recordStart_ = true;
 };

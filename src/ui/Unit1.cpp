@@ -37,6 +37,9 @@ namespace {
 const char *const kCurrentLine = QT_TRANSLATE_NOOP("TForm1", "práve sa vykonáva");
 const char *const kBreakpointLine = QT_TRANSLATE_NOOP("TForm1", "bod prerušenia");
 
+// The slider's page: Page Up and Page Down change the speed by this many milliseconds.
+constexpr int kSpeedPage = 100;
+
 } // namespace
 
 TForm1::TForm1()
@@ -257,7 +260,8 @@ void TForm1::NameForAssistiveTools()
 
 void TForm1::SaveGridAs()
 {
-    SaveGridCsvAs(*this, *StringGrid1);
+    SaveGridCsvAs(*this, *StringGrid1,
+                  ListedColumnOf(*StringGrid1, *ListBox1, state_.ShownLines().Has(Listing::OuterEnd)));
 }
 
 void TForm1::ShowListing(Listing::LineSet lines)
@@ -315,6 +319,7 @@ void TForm1::FormCreate(TObject *)
     TrackBar1->SetMin(StoredLayout::kFastestSpeed);
     TrackBar1->SetMax(StoredLayout::kSlowestSpeed);
     TrackBar1->SetFrequency(StoredLayout::kSpeedTickSpacing);
+    TrackBar1->SetPageSize(kSpeedPage);
     TrackBar1->SetPosition(StoredLayout::kStartSpeed);
     Label17->SetCaption(IntToStr(TrackBar1->Position()));
 }

@@ -3,6 +3,7 @@
 #include "DialogZoom.h"
 #include "GridCsv.h"
 #include "SafeFile.h"
+#include "SaveFolder.h"
 #include "SysUtils.h"
 
 #include <QBuffer>
@@ -31,11 +32,13 @@ void SaveWindowPictureAs(QWidget &window)
     // Drawn from the widgets, before the dialog takes the focus from the window.
     const QImage picture = window.grab().toImage();
     QFileDialog dialog(&window, QCoreApplication::translate("WindowPicture", "Uložiť obrázok okna ako PNG"),
-                       QCoreApplication::translate("WindowPicture", "okno.png"), QStringLiteral("PNG (*.png)"));
+                       SaveFolder::PathOf(QCoreApplication::translate("WindowPicture", "okno.png")),
+                       QStringLiteral("PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    SaveFolder::Chosen(dialog.selectedFiles().first());
     SavePicture(picture, dialog.selectedFiles().first());
 }

@@ -14,5 +14,6 @@ class QImage;
 void SavePicture(const QImage &picture, const QString &fileName);
 
 // Takes the picture of the window as it is shown now, then asks for a file with the save dialog,
-// at the window's zoom, and saves the picture there; a cancelled dialog writes nothing.
+// at the window's zoom, in the folder used last (SaveFolder), and saves the picture there; a cancelled dialog writes
+// nothing.
 void SaveWindowPictureAs(QWidget &window);
