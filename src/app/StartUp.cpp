@@ -262,10 +262,10 @@ bool ZoomMemory::HasFile() const
     if (!fileName_.isEmpty())
         return true;
     ignored_ = true;
-    std::fprintf(
-        stderr, "%s: %s\n", kProgramName,
-        qPrintable(QCoreApplication::translate(
-            "ZoomMemory", "neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored")));
+    Refusal::Write(
+        stderr,
+        QCoreApplication::translate(
+            "ZoomMemory", "neither XDG_CONFIG_HOME nor HOME is an absolute path; the settings are not stored"));
     return false;
 }
 

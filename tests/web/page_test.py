@@ -686,7 +686,12 @@ class PageTest(unittest.TestCase):
     PAGE_COMMANDS = (("RunOrPlay", "F9", "spustí program (RUN); keď stojí, pokračuje (PLAY)"),
                      ("Step", "F8", "krok: spustí program a zastaví ho po prvom kroku; počas behu ho zastaví po "
                                     "tomto kroku; keď stojí, vykoná ďalší krok"),
-                     ("Stop", "Ctrl+F2", "ukončí program (STOP)"))
+                     ("StepBack", "Shift+F8", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
+                     ("Stop", "Ctrl+F2", "ukončí program (STOP)"),
+                     ("Breakpoint", "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
+                     ("TeachingView", "F6", "výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok "
+                                            "tabuľky v zábere, program už pred spustením, šípka pri práve "
+                                            "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"))
 
     def help_rows(self):
         return self.driver.execute_script(
@@ -727,7 +732,7 @@ class PageTest(unittest.TestCase):
                 self.wait_for(self.help_open, "F1 did not open the panel")
                 self.assertEqual(self.focused(), "RunOrPlay")
                 # The commands are reached by Tab, each with a visible focus ring.
-                for name in ("Step", "Stop"):
+                for name, _, _ in self.PAGE_COMMANDS[1:]:
                     self.press(Keys.TAB)
                     self.assertEqual(self.focused(), name)
                     self.assertNotEqual(self.driver.execute_script(
