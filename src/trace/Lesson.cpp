@@ -10,20 +10,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Decimal digits only, no sign, at most 9 of them: nothing else.
 std::optional<std::int32_t> ReadDigits(std::string_view text)
 {
@@ -120,15 +106,15 @@ LessonReading ReadLesson(std::string_view text)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        line = Trimmed(line);
+        line = WithoutBlanks(line);
         if (line.empty() || line.front() == '#' || line.front() == ';')
             continue;
 
         const std::size_t equals = line.find('=');
-        const std::string_view key = Trimmed(line.substr(0, equals));
+        const std::string_view key = WithoutBlanks(line.substr(0, equals));
         if (equals == std::string_view::npos || key.empty())
             return Refused(LessonError::What::NotKeyValue, number);
-        const std::string_view value = Trimmed(line.substr(equals + 1));
+        const std::string_view value = WithoutBlanks(line.substr(equals + 1));
 
         if (!versionRead) {
             if (key != "version")

@@ -1,20 +1,16 @@
 #include "LineList.h"
 
-namespace {
-
-bool IsBlank(char ch)
+std::string_view WithoutBlanks(std::string_view text)
 {
-    return ch == ' ' || ch == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
 }
+
+namespace {
 
 // One line's number: 1 to 10, digits only; a leading zero is refused so "07" is not read as 7 by
 // one reader and refused by another.
@@ -38,12 +34,12 @@ std::optional<Listing::Line> ReadLine(std::string_view item)
 std::optional<Listing::LineSet> ReadLineList(std::string_view text)
 {
     Listing::LineSet lines;
-    text = Trimmed(text);
+    text = WithoutBlanks(text);
     if (text.empty())
         return lines;
     for (;;) {
         const std::size_t comma = text.find(',');
-        const std::optional<Listing::Line> line = ReadLine(Trimmed(text.substr(0, comma)));
+        const std::optional<Listing::Line> line = ReadLine(WithoutBlanks(text.substr(0, comma)));
         if (!line)
             return std::nullopt;
         lines.Add(*line);

@@ -13,3 +13,7 @@
 std::optional<Listing::LineSet> ReadLineList(std::string_view text);
 // The lines in ascending order, as ReadLineList reads them: "7,9"; "" for none.
 std::string LineListText(Listing::LineSet lines);
+
+// The text without the blanks (spaces and tabs) around it: how a list's items and a lesson's keys
+// and values are read.
+std::string_view WithoutBlanks(std::string_view text);
