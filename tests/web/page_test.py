@@ -541,13 +541,22 @@ class PageTest(unittest.TestCase):
                 self.wait_for_run_end()
                 self.assert_run_as_desktop_grid(24)
 
-    def test_invalid_breakpoints_in_the_address_are_ignored_with_a_notice(self):
-        self.open("?language=en&breakpoints=7,x,12,9")
-        self.assertEqual(self.text("p.notice").split("\n"), [
-            "--breakpoints: 'x' is not one of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.",
-            "--breakpoints: '12' is not one of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.",
-        ])
-        self.assertEqual(self.breakpoint_lines(), [7, 9])
+    def test_breakpoints_in_the_address_are_read_as_the_command_line_reads_them(self):
+        # The page and --breakpoints read by the core's one rule: the whole list, or none of it.
+        for value, lines in (("7,9", [7, 9]), (" 9 , 7 ", [7, 9]), ("", []), ("7,x,9", None), ("12", None),
+                             ("7,,9", None), ("07", None), ("$7", None), ("\u0667", None)):
+            with self.subTest(value=value):
+                # --results refuses any --breakpoints, but a list it cannot read first, with its own message.
+                refused = subprocess.run([PROGRAM, "--breakpoints", value, "--results", "1"], stderr=subprocess.PIPE,
+                                         stdout=subprocess.DEVNULL, text=True, env={**os.environ, "LANG": "C.UTF-8"})
+                self.assertEqual("is not a list of lines" in refused.stderr, lines is None)
+                self.open("?language=en&breakpoints=" + urllib.parse.quote(value))
+                if lines is None:
+                    self.assertEqual(self.text("p.notice"), refused.stderr.strip().removeprefix("cifry: "))
+                    self.assertEqual(self.breakpoint_lines(), [])
+                else:
+                    self.assertFalse(self.element("p.notice").is_displayed())
+                    self.assertEqual(self.breakpoint_lines(), lines)
 
     def assert_run_as_desktop_grid(self, n):
         header, rows = desktop_trace(n)

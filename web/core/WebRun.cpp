@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "DigitTrace.h"
 #include "IntegerText.h"
+#include "LineList.h"
 #include "Narration.h"
 #include "Pace.h"
 #include "RunState.h"
@@ -499,6 +500,22 @@ EMSCRIPTEN_KEEPALIVE double web_read_integer(const char32_t *text, int count)
     std::free(const_cast<char32_t *>(text));
     const std::optional<std::int32_t> value = ReadInteger(copy);
     return value ? double(*value) : __builtin_nan("");
+}
+
+// A list of listing lines (UTF-32 at text, freed here) as --breakpoints reads it: bit k set for line
+// k, or -1 when the text is no such list.
+EMSCRIPTEN_KEEPALIVE int web_read_line_list(const char32_t *text, int count)
+{
+    std::string ascii;
+    bool outside = false;
+    for (int k = 0; k < count; ++k) {
+        outside = outside || text[k] > 0x7F;
+        ascii += char(text[k] & 0x7F);
+    }
+    std::free(const_cast<char32_t *>(text));
+    // No line is written with other characters than ASCII ones.
+    const std::optional<Listing::LineSet> lines = outside ? std::nullopt : ReadLineList(ascii);
+    return lines ? int(lines->Bits()) : -1;
 }
 
 // The listing's line 1 to 10 with its blanks, as the window shows it.

@@ -37,6 +37,7 @@ declare module "cifry-core" {
         _web_live_step(): number;
         _web_total_steps(): number;
         _web_read_integer(text: number, count: number): number;
+        _web_read_line_list(text: number, count: number): number;
         _web_quoted(text: number, count: number): number;
         _web_listing_line(line: number): number;
         _web_column_title(column: number): number;

@@ -141,6 +141,14 @@ export class Core {
         return Number.isNaN(value) ? null : value;
     }
 
+    // A list of listing lines as --breakpoints reads it ("7,9"), in ascending order; null when the
+    // text is no such list.
+    readLineList(text: string): number[] | null {
+        const bits = this.module._web_read_line_list(this.utf32(text), Array.from(text).length);
+        if (bits < 0) return null;
+        return Array.from({ length: 10 }, (_, k) => k + 1).filter((line) => (bits & (1 << line)) !== 0);
+    }
+
     // Outside text as a message quotes it (the core's rule and table of characters): escapes for
     // what would not show, a long text cut to its start and end, right-to-left text isolated.
     quoted(text: string): string {

@@ -29,6 +29,7 @@ interface SpeedRange {
 // message quotes it.
 export interface Reading {
     readInteger(text: string): number | null;
+    readLineList(text: string): number[] | null;
     quoted(text: string): string;
 }
 
@@ -88,15 +89,12 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
                 break;
             }
             case "breakpoints":
-                // The page's own: breakpoints=7,9 sets them before the run, as clicks on the lines do.
+                // Read as --breakpoints is: the whole list, or nothing of it.
                 if (needsValue(value)) {
-                    const lines = new Set(preset.breakpoints ?? []);
-                    for (const entry of value.split(",")) {
-                        const line = core.readInteger(entry);
-                        if (line !== null && line >= 1 && line <= 10) lines.add(line);
-                        else refusals.push((t) => notALine(t, quotedForMessage(entry)));
-                    }
-                    preset.breakpoints = [...lines];
+                    const lines = core.readLineList(value);
+                    const shownValue = quotedForMessage(value);
+                    if (lines === null) refusals.push((t) => t.get("badBreakpoints", shownValue));
+                    else preset.breakpoints = lines;
                 }
                 break;
             default:
@@ -106,13 +104,6 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
     // Both views asked for: neither is taken, as the command line refuses both.
     if (bothViews) delete preset.teaching;
     return { preset, refusals };
-}
-
-// An entry of breakpoints= that is no line of the listing, told as the command line tells a value
-// that is not one of its choices (the option's name is the same in every language).
-function notALine(t: Texts, entry: string): string {
-    const lines = Array.from({ length: 10 }, (_, k) => k + 1).join(", ");
-    return t.get("notOneOf", entry, lines).replace("--zoom", "--breakpoints");
 }
 
 // A parameter's text: "+" is a blank, as a form sends it; a broken escape gives nothing.

@@ -27,7 +27,7 @@ export type TextKey =
     | "variables"
     | "blank"
     | "bothViews"
-    | "notOneOf"
+    | "badBreakpoints"
     | "helpTitle"
     | "helpButton"
     | "unknownOption"
