@@ -1,4 +1,5 @@
 #include "DigitTrace.h"
+#include "Misconception.h"
 #include "Question.h"
 #include "QuestionText.h"
 #include "StepHistory.h"
@@ -91,6 +92,8 @@ private slots:
     void theNextStepIsTheStepTheRunTakes_data();
     void theNextStepIsTheStepTheRunTakes();
     void everyNumberIsAskedOnceInTurn();
+    void misconceptions_data();
+    void misconceptions();
     void score_data();
     void score();
     void answerAsTyped_data();
@@ -300,6 +303,90 @@ void TestQuestions::everyNumberIsAskedOnceInTurn()
             break;
         }
     }
+}
+
+// The occurrence-th question about line (from 1) asked for the number i in a run of n, with a
+// breakpoint on line.
+static std::optional<Question> QuestionFor(std::int32_t n, std::int32_t i, Listing::Line line, int occurrence)
+{
+    std::optional<Question> found;
+    int seen = 0;
+    HistoryRun run(n, [&](const StepHistory &history) {
+        const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+        if (!upcoming)
+            return true;
+        const std::optional<Listing::Line> asked = Question::LineAsked(upcoming->last, upcoming->next, {line});
+        if (asked && upcoming->next.before.i == i && ++seen == occurrence)
+            found = Question::About(*asked, upcoming->next);
+        return !found;
+    });
+    run.Go(n);
+    return found;
+}
+
+void TestQuestions::misconceptions_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<int>("given");       // a value, a line, or 1 yes and 0 no
+    QTest::addColumn<QString>("explained"); // the explanation with its values; empty: the line's general one
+
+    QTest::newRow("cifra answered with n div 10")
+        << 13 << 4 << 1 << 1
+        << "cifra := n mod 10 = 13 mod 10 = 3: mod dáva zvyšok po delení, teda poslednú cifru; 1 je n div 10";
+    QTest::newRow("cifra answered with the first digit")
+        << 123 << 4 << 1 << 1 << "cifry sa berú od konca: n mod 10 = 3 je posledná cifra čísla 123, nie prvá";
+    QTest::newRow("cifra, another wrong answer") << 13 << 4 << 1 << 7 << "";
+    QTest::newRow("the right answer explains no confusion") << 13 << 4 << 1 << 3 << "";
+    QTest::newRow("n answered with n mod 10")
+        << 13 << 5 << 1 << 3 << "n := n div 10 = 13 div 10 = 1: div odsekne poslednú cifru; 3 je n mod 10";
+    QTest::newRow("poccif one too many") << 13 << 6 << 1 << 2 << "inc(poccif) pridá 1 raz: 0 + 1 = 1";
+    QTest::newRow("poccif not counted")
+        << 13 << 6 << 1 << 0 << "inc(poccif) zväčší poccif o 1 pri každej cifre: 0 + 1 = 1";
+    QTest::newRow("the digit 0 counted as dividing")
+        << 10 << 7 << 1 << 1 << "cifra = 0: podmienka cifra<>0 neplatí, nulou sa nedelí, takže pocdel ostane 0";
+    QTest::newRow("pocdel one too many for a digit that does not divide")
+        << 13 << 7 << 1 << 1 << "pocdel sa zväčší o 1, len keď cifra delí i: 13 mod 3 = 1, takže pocdel = 0";
+    QTest::newRow("yes to line 9 for a number with a digit 0")
+        << 10 << 9 << 1 << 1
+        << "10 má cifru 0: tú pocdel nepočíta, preto poccif = 2 ≠ pocdel = 1 a 10 sa do zoznamu nepridá";
+    QTest::newRow("yes to line 9 for a number without a digit 0") << 13 << 9 << 1 << 1 << "";
+    QTest::newRow("line 3's test thought true at n = 0")
+        << 5 << 3 << 2 << 1 << "n = 0: podmienka n > 0 neplatí, cyklus while končí";
+    QTest::newRow("line 3 at n = 5 answered no") << 5 << 3 << 1 << 0 << "";
+    QTest::newRow("after line 7, line 4 again")
+        << 13 << 8 << 1 << 4
+        << "po riadku 7 sa cyklus while vráti na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4";
+    QTest::newRow("after the last number, line 1")
+        << 24 << 10 << 1 << 1 << "i = 24 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10";
+    QTest::newRow("after a number not the last, line 10") << 13 << 10 << 1 << 10 << "";
+}
+
+// Each row of the misconception table, triggered by its wrong answer to a real question of a run
+// and told with that question's values; other wrong answers get the general explanation.
+void TestQuestions::misconceptions()
+{
+    QFETCH(int, i);
+    QFETCH(int, line);
+    QFETCH(int, occurrence);
+    QFETCH(int, given);
+    QFETCH(QString, explained);
+
+    const std::optional<Question> question = QuestionFor(std::max(i, 24), i, Listing::Line(line), occurrence);
+    QVERIFY(question);
+    const Misconception::Row *row = Misconception::Of(*question, given);
+    if (explained.isEmpty()) {
+        QVERIFY2(!row, row ? row->trigger : "");
+        return;
+    }
+    QVERIFY(row);
+    QCOMPARE(int(row->line), line);
+    QString text = QString::fromUtf8(row->text);
+    const std::vector<std::int32_t> values = Misconception::Values(*row, *question, given);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        text = text.arg(values[k]);
+    QCOMPARE(text, explained);
 }
 
 void TestQuestions::score_data()
