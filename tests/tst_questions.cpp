@@ -376,6 +376,11 @@ void TestQuestions::misconceptions()
     const std::optional<Question> question = QuestionFor(std::max(i, 24), i, Listing::Line(line), occurrence);
     QVERIFY(question);
     const Misconception::Row *row = Misconception::Of(*question, given);
+    // The verdict the learner reads: what the step did, and why the answer was wrong when it
+    // betrays a confusion.
+    const QString verdict = QuestionText::Feedback({*question, RunState::Feedback::How::Wrong, given});
+    const QString did = QStringLiteral("Nesprávne: ") + QuestionText::Did(*question);
+    QCOMPARE(verdict, explained.isEmpty() ? did : did + QStringLiteral(" — ") + explained);
     if (explained.isEmpty()) {
         QVERIFY2(!row, row ? row->trigger : "");
         return;

@@ -332,8 +332,8 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
               })
         .When([&] { return form.Run().Asking(); },
               [&] {
-                  // After line 7 of 1: line 8; the digit 9 is a wrong answer.
-                  PostKey(&form, Qt::Key_9);
+                  // After line 7 of 1: line 8; the digit 4 is a wrong answer, and a known confusion.
+                  PostKey(&form, Qt::Key_4);
               });
     PostClick(form.Button3);
     Application->ProcessMessages();
@@ -341,7 +341,8 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     QCOMPARE(shown, QStringLiteral("n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
     QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
-    QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8"));
+    QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8 — po riadku 7 sa cyklus while vráti na svoj "
+                                          "test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
 }
 
 // At a number question a click on a listing line sets a breakpoint, as at any other time: only a

@@ -287,6 +287,53 @@
     </message>
 </context>
 <context>
+    <name>Misconceptions</name>
+    <message>
+        <source>cifra := n mod 10 = %1 mod 10 = %2: mod dáva zvyšok po delení, teda poslednú cifru; %3 je n div 10</source>
+        <translation>cifra := n mod 10 = %1 mod 10 = %2: mod dává zbytek po dělení, tedy poslední číslici; %3 je n div 10</translation>
+    </message>
+    <message>
+        <source>cifry sa berú od konca: n mod 10 = %1 je posledná cifra čísla %2, nie prvá</source>
+        <translation>číslice se berou od konce: n mod 10 = %1 je poslední číslice čísla %2, ne první</translation>
+    </message>
+    <message>
+        <source>n := n div 10 = %1 div 10 = %2: div odsekne poslednú cifru; %3 je n mod 10</source>
+        <translation>n := n div 10 = %1 div 10 = %2: div odsekne poslední číslici; %3 je n mod 10</translation>
+    </message>
+    <message>
+        <source>inc(poccif) pridá 1 raz: %1 + 1 = %2</source>
+        <translation>inc(poccif) přičte 1 jednou: %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>inc(poccif) zväčší poccif o 1 pri každej cifre: %1 + 1 = %2</source>
+        <translation>inc(poccif) zvětší poccif o 1 u každé číslice: %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>cifra = 0: podmienka cifra&lt;&gt;0 neplatí, nulou sa nedelí, takže pocdel ostane %1</source>
+        <translation>cifra = 0: podmínka cifra&lt;&gt;0 neplatí, nulou se nedělí, takže pocdel zůstane %1</translation>
+    </message>
+    <message>
+        <source>pocdel sa zväčší o 1, len keď cifra delí i: %1 mod %2 = %3, takže pocdel = %4</source>
+        <translation>pocdel se zvětší o 1, jen když cifra dělí i: %1 mod %2 = %3, takže pocdel = %4</translation>
+    </message>
+    <message>
+        <source>%1 má cifru 0: tú pocdel nepočíta, preto poccif = %2 ≠ pocdel = %3 a %1 sa do zoznamu nepridá</source>
+        <translation>%1 má číslici 0: tu pocdel nepočítá, proto poccif = %2 ≠ pocdel = %3 a %1 se do seznamu nepřidá</translation>
+    </message>
+    <message>
+        <source>n = 0: podmienka n &gt; 0 neplatí, cyklus while končí</source>
+        <translation>n = 0: podmínka n &gt; 0 neplatí, cyklus while končí</translation>
+    </message>
+    <message>
+        <source>po riadku 7 sa cyklus while vráti na svoj test na riadku 3 (n &gt; 0); až keď platí, príde riadok 4</source>
+        <translation>po řádku 7 se cyklus while vrátí ke svému testu na řádku 3 (n &gt; 0); až když platí, přijde řádek 4</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10</source>
+        <translation>i = %1 bylo poslední číslo cyklu for: další průchod už nebude, dále řádek 10</translation>
+    </message>
+</context>
+<context>
     <name>Narrator</name>
     <message>
         <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>

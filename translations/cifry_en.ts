@@ -287,6 +287,53 @@
     </message>
 </context>
 <context>
+    <name>Misconceptions</name>
+    <message>
+        <source>cifra := n mod 10 = %1 mod 10 = %2: mod dáva zvyšok po delení, teda poslednú cifru; %3 je n div 10</source>
+        <translation>cifra := n mod 10 = %1 mod 10 = %2: mod gives the remainder of the division, the last digit; %3 is n div 10</translation>
+    </message>
+    <message>
+        <source>cifry sa berú od konca: n mod 10 = %1 je posledná cifra čísla %2, nie prvá</source>
+        <translation>the digits are taken from the end: n mod 10 = %1 is the last digit of %2, not the first</translation>
+    </message>
+    <message>
+        <source>n := n div 10 = %1 div 10 = %2: div odsekne poslednú cifru; %3 je n mod 10</source>
+        <translation>n := n div 10 = %1 div 10 = %2: div cuts off the last digit; %3 is n mod 10</translation>
+    </message>
+    <message>
+        <source>inc(poccif) pridá 1 raz: %1 + 1 = %2</source>
+        <translation>inc(poccif) adds 1 once: %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>inc(poccif) zväčší poccif o 1 pri každej cifre: %1 + 1 = %2</source>
+        <translation>inc(poccif) adds 1 to poccif for every digit: %1 + 1 = %2</translation>
+    </message>
+    <message>
+        <source>cifra = 0: podmienka cifra&lt;&gt;0 neplatí, nulou sa nedelí, takže pocdel ostane %1</source>
+        <translation>cifra = 0: the condition cifra&lt;&gt;0 does not hold, there is no dividing by zero, so pocdel stays %1</translation>
+    </message>
+    <message>
+        <source>pocdel sa zväčší o 1, len keď cifra delí i: %1 mod %2 = %3, takže pocdel = %4</source>
+        <translation>pocdel grows by 1 only when cifra divides i: %1 mod %2 = %3, so pocdel = %4</translation>
+    </message>
+    <message>
+        <source>%1 má cifru 0: tú pocdel nepočíta, preto poccif = %2 ≠ pocdel = %3 a %1 sa do zoznamu nepridá</source>
+        <translation>%1 has the digit 0: pocdel does not count it, so poccif = %2 ≠ pocdel = %3 and %1 is not listed</translation>
+    </message>
+    <message>
+        <source>n = 0: podmienka n &gt; 0 neplatí, cyklus while končí</source>
+        <translation>n = 0: the condition n &gt; 0 does not hold, the while loop ends</translation>
+    </message>
+    <message>
+        <source>po riadku 7 sa cyklus while vráti na svoj test na riadku 3 (n &gt; 0); až keď platí, príde riadok 4</source>
+        <translation>after line 7 the while loop goes back to its test on line 3 (n &gt; 0); only when it holds comes line 4</translation>
+    </message>
+    <message>
+        <source>i = %1 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10</source>
+        <translation>i = %1 was the for loop&apos;s last number: there is no next pass, line 10 follows</translation>
+    </message>
+</context>
+<context>
     <name>Narrator</name>
     <message>
         <source>STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)</source>

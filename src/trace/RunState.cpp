@@ -252,7 +252,8 @@ Question::Judgement RunState::Answer(std::string_view given)
         const bool right = judgement == Question::Judgement::Right;
         if (right)
             ++score_.right;
-        feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong};
+        feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong,
+                             Question::Parse(asked_->kind, given, letters_)};
         asked_.reset();
     }
     return judgement;

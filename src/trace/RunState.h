@@ -125,6 +125,7 @@ public:
         enum class How { Right, Wrong, Skipped };
         Question question;
         How how;
+        std::optional<std::int32_t> given = {}; // the answer given, when judged right or wrong
     };
     const std::optional<Feedback> &LastFeedback() const { return feedback_; }
 

@@ -1,5 +1,7 @@
 #include "QuestionText.h"
 
+#include "Misconception.h"
+
 #include <QCoreApplication>
 
 namespace QuestionText {
@@ -92,8 +94,18 @@ QString Feedback(const RunState::Feedback &feedback)
     switch (feedback.how) {
     case How::Right:
         return Tr(QT_TRANSLATE_NOOP("Questions", "Správne: %1")).arg(Did(feedback.question));
-    case How::Wrong:
-        return Tr(QT_TRANSLATE_NOOP("Questions", "Nesprávne: %1")).arg(Did(feedback.question));
+    case How::Wrong: {
+        const QString wrong = Tr(QT_TRANSLATE_NOOP("Questions", "Nesprávne: %1")).arg(Did(feedback.question));
+        // An answer that betrays a known confusion is told why it is wrong.
+        const Misconception::Row *row
+            = feedback.given ? Misconception::Of(feedback.question, *feedback.given) : nullptr;
+        if (!row)
+            return wrong;
+        QString why = QCoreApplication::translate("Misconceptions", row->text);
+        for (std::int32_t value : Misconception::Values(*row, feedback.question, *feedback.given))
+            why = why.arg(value);
+        return QStringLiteral("%1 — %2").arg(wrong, why);
+    }
     case How::Skipped:
         return Tr(QT_TRANSLATE_NOOP("Questions", "Vynechaná: %1")).arg(Did(feedback.question));
     }
