@@ -323,11 +323,14 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     QVERIFY(ReadyToAsk(form, Listing::InnerEnd));
     Driver driver(fixture);
     QString shown;
+    QStringList lineButtons;
     driver
         .When([&] { return form.Run().Asking(); },
               [&] {
                   // After line 2 of 1: line 3 comes next.
                   shown = form.Questions()->QuestionLabel->Caption();
+                  for (const TButton *button : form.Questions()->LineButtons)
+                      lineButtons << button->accessibleName();
                   QTest::mouseClick(form.ListingLine(Listing::InnerTest), Qt::LeftButton, {}, QPoint(30, 10));
               })
         .When([&] { return form.Run().Asking(); },
@@ -339,6 +342,17 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     Application->ProcessMessages();
     QVERIFY(driver.Done());
     QCOMPARE(shown, QStringLiteral("n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
+    // The line buttons say which code each stands for, its start where it is long.
+    QCOMPARE(lineButtons, (QStringList{QStringLiteral("Riadok 1: for i:=1 to …"),
+                                       QStringLiteral("Riadok 2: poccif:=0; pocdel:=0; …"),
+                                       QStringLiteral("Riadok 3: while n>0 do begin"),
+                                       QStringLiteral("Riadok 4: cifra:=n mod 10;"),
+                                       QStringLiteral("Riadok 5: n:=n div 10;"),
+                                       QStringLiteral("Riadok 6: inc(poccif);"),
+                                       QStringLiteral("Riadok 7: if cifra<>0 then if i …"),
+                                       QStringLiteral("Riadok 8: end;"),
+                                       QStringLiteral("Riadok 9: if (poccif=pocdel) then …"),
+                                       QStringLiteral("Riadok 10: end;")}));
     QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
     QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8 — po riadku 7 sa cyklus while vráti na svoj "

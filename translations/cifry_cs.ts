@@ -419,10 +419,6 @@
         <translation>Odpověď</translation>
     </message>
     <message>
-        <source>Riadok %1</source>
-        <translation>Řádek %1</translation>
-    </message>
-    <message>
         <source>Preskočiť</source>
         <translation>Přeskočit</translation>
     </message>

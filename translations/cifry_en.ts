@@ -419,10 +419,6 @@
         <translation>Answer</translation>
     </message>
     <message>
-        <source>Riadok %1</source>
-        <translation>Line %1</translation>
-    </message>
-    <message>
         <source>Preskočiť</source>
         <translation>Skip</translation>
     </message>
