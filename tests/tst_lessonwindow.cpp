@@ -1,3 +1,4 @@
+#include "support/FileDialogAnswerer.h"
 #include "support/FormFixture.h"
 #include "LessonFile.h"
 #include "LineList.h"
@@ -19,44 +20,12 @@
 
 namespace {
 
-void WriteFile(const QString &fileName, const QByteArray &contents)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
 // What the window would save as a lesson, as one text: every field the window has.
 QString Shown(const TForm1 &form)
 {
     return QString::fromStdString(LessonText(form.CurrentLesson()));
 }
 
-// Answers every file dialog that opens while it lives with the file given; notes its mode.
-class FileDialogAnswerer : public QObject
-{
-public:
-    explicit FileDialogAnswerer(QString fileName) : fileName_(std::move(fileName))
-    {
-        poll_.setInterval(5);
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            modes << dialog->acceptMode();
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(fileName_);
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        poll_.start();
-    }
-
-    QList<QFileDialog::AcceptMode> modes;
-
-private:
-    QString fileName_;
-    QTimer poll_;
-};
 
 const QByteArray kFullLesson = "# for 6.B\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
                                "teaching-view = true\nquestions = true\nlanguage = en\n";
@@ -176,6 +145,7 @@ void TestLessonWindow::theKeysSaveAndOpenThroughTheDialogs()
     const QString saved = Shown(form);
     {
         FileDialogAnswerer dialogs(file);
+        dialogs.OverwriteConfirmed = true; // as the old file is replaced
         QTest::keyClick(form.Edit1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialogs.modes, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave});
     }

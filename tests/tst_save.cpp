@@ -1,4 +1,5 @@
 #include "support/FormFixture.h"
+#include "support/FileDialogAnswerer.h"
 #include "support/GridRows.h"
 #include "support/ModalAnswerer.h"
 #include "support/StringOutput.h"
@@ -92,60 +93,6 @@ QByteArray Contents(const QString &fileName)
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
-
-void WriteFile(const QString &fileName, const QByteArray &contents)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-// Answers every file dialog that opens while it lives: notes its title and mode, then chooses the
-// file given, or cancels when there is none. Polls in real time, as a dialog runs its own loop.
-class FileDialogAnswerer : public QObject
-{
-public:
-    explicit FileDialogAnswerer(QString fileName) : fileName_(std::move(fileName))
-    {
-        poll_.setInterval(5);
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            titles << dialog->windowTitle();
-            savesFiles = dialog->acceptMode() == QFileDialog::AcceptSave;
-            nameFilters = dialog->nameFilters();
-            folders << dialog->directory().absolutePath();
-            if (!NameFilter.isEmpty())
-                dialog->selectNameFilter(NameFilter);
-            if (WhileShown)
-                WhileShown();
-            if (fileName_.isEmpty()) {
-                dialog->reject();
-            } else {
-                if (OverwriteConfirmed)
-                    dialog->setOption(QFileDialog::DontConfirmOverwrite); // as if answered Yes
-                dialog->selectFile(fileName_);
-                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
-            }
-        });
-        poll_.start();
-    }
-
-    QStringList titles;
-    bool savesFiles = false;
-    QStringList nameFilters; // the last dialog's
-    QStringList folders;     // the folder each dialog opened in
-    // The filter chosen in the dialog; none: the one it offers first.
-    QString NameFilter;
-    std::function<void()> WhileShown;
-    // An existing file is replaced without the dialog's own question.
-    bool OverwriteConfirmed = false;
-
-private:
-    QString fileName_;
-    QTimer poll_;
-};
 
 // CI runs as root, and root writes into any folder whatever its mode. While this lives, the
 // capability that allows it is lowered, so the folder's mode holds for root as for anyone; so is,
