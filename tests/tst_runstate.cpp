@@ -136,6 +136,8 @@ private slots:
     void commandsActInTheirStates_data();
     void commandsActInTheirStates();
     void theShownStep();
+    void shownScore_data();
+    void shownScore();
 };
 
 void TestRunState::transitions_data()
@@ -280,6 +282,35 @@ void TestRunState::fastPressesEachTakeAStep()
     }
     QCOMPARE(steps, 11);
     QVERIFY(state.IsPaused());
+}
+
+// The score a front end shows: the open question is not counted as a miss before its answer, and
+// nothing is shown while questions are off and none was asked.
+void TestRunState::shownScore_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("questions off") << "run" << "none";
+    QTest::newRow("switched on, nothing asked yet") << "q on" << "0/0/0";
+    QTest::newRow("a question open is not judged") << "q on; run; ask" << "0/0/0";
+    QTest::newRow("answered right") << "q on; run; ask; answer A" << "1/1/0";
+    QTest::newRow("a refused answer keeps it open") << "q on; run; ask; answer x" << "0/0/0";
+    QTest::newRow("skipped") << "q on; run; ask; skip" << "0/1/1";
+    QTest::newRow("the second one open") << "q on; run; ask; answer N; step 9; ask" << "0/1/0";
+    QTest::newRow("switched off after answers") << "q on; run; ask; answer A; pause; q off" << "1/1/0";
+    QTest::newRow("F9 withdraws the open one") << "q on; run; ask; f9q" << "none";
+}
+
+void TestRunState::shownScore()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, shown);
+    Script script;
+    script.Run(events);
+    const std::optional<Score> score = script.State().ShownScore();
+    QCOMPARE(score ? QStringLiteral("%1/%2/%3").arg(score->right).arg(score->asked).arg(score->skipped)
+                   : QStringLiteral("none"),
+             shown);
 }
 
 void TestRunState::theShownStep()

@@ -259,6 +259,16 @@ Question::Judgement RunState::Answer(std::string_view given)
     return judgement;
 }
 
+std::optional<Score> RunState::ShownScore() const
+{
+    if (!QuestionsOn() && score_.asked == 0)
+        return std::nullopt;
+    Score judged = score_;
+    if (Asking())
+        --judged.asked;
+    return judged;
+}
+
 void RunState::SkipQuestion()
 {
     if (!asked_)

@@ -119,6 +119,9 @@ public:
     void QuestionsOffForRun();
     // The run's score, kept until the next run.
     const Score &GetScore() const { return score_; }
+    // The score as a front end shows it: the question still open is not judged yet ("0 z 1" before
+    // its answer would read as a miss); nothing while questions are off and none was asked.
+    std::optional<Score> ShownScore() const;
     // The last question of this run that was answered or skipped, and how: the status says it
     // after the step, until the next question.
     struct Feedback {

@@ -6,3 +6,10 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// A text with the translators' note that tells it from another of the same words: {text, note}.
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment)                                                                          \
+    {                                                                                                                  \
+        x, comment                                                                                                     \
+    }
+#endif

@@ -396,11 +396,8 @@ void TForm1::Render()
     ShowStatus();
     commands_->Refresh(state_);
     if (questionPanel_) {
-        // The question on screen is not judged yet: "0 z 1" before its answer would read as a miss.
-        Score judged = state_.GetScore();
-        if (state_.Asking())
-            --judged.asked;
-        questionPanel_->Show(state_.Asked(), judged, state_.QuestionsOn() || state_.GetScore().asked > 0);
+        const std::optional<Score> score = state_.ShownScore();
+        questionPanel_->Show(state_.Asked(), score.value_or(Score{}), score.has_value());
     }
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Question.h"
+#include "RunState.h"
+#include "TranslateMark.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The questions' words, chosen here for every front end: what is asked before a step, what the
+// step did, the verdict after it, why an answer is refused and the score. Each text is a Slovak
+// source with %1, %2, ... and the values to put in; a front end translates it in its context and
+// fills it in. Nothing here is worded twice: the window and the page say the same.
+namespace QuestionWording {
+
+// A value a text names: a number, none yet (a dash), or the letter that answers yes or no in the
+// front end's language.
+struct Value {
+    enum class Kind { Number, Missing, YesLetter, NoLetter };
+    Kind kind = Kind::Missing;
+    std::int32_t number = 0;
+
+    static Value Of(std::optional<std::int32_t> value) { return value ? Value{Kind::Number, *value} : Value{}; }
+};
+
+struct Told {
+    const char *context; // the catalogue's context: "Questions" or "Misconceptions"
+    const char *text;    // the Slovak source
+    std::vector<Value> values = {};
+};
+
+// The question, with the values the line reads before the step.
+Told Asked(const Question &question);
+// What the step did, as the answer names it: "pocdel = 2", "n > 0 neplatí", "ďalej riadok 8".
+Told Did(const Question &question);
+
+// The verdict after the step: "Správne: %1", its %1 what the step did; a wrong answer that betrays
+// a known confusion adds why, after a dash.
+struct Verdict {
+    Told how;
+    Told did;
+    std::optional<Told> why;
+};
+Verdict Feedback(const RunState::Feedback &feedback);
+
+// Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
+Told Refused(const Question &question, Question::Judgement judgement);
+
+// The score: "Správne 7 z 9", then the parts that follow it after a comma ("1 vynechaná").
+std::vector<Told> Score(const ::Score &score);
+
+// The letters that answer yes and no, as marked for the catalogues (context "Questions"), each with
+// the note that tells it from other texts of one letter.
+struct MarkedLetter {
+    const char *source;
+    const char *comment;
+};
+constexpr MarkedLetter kYesLetter = QT_TRANSLATE_NOOP3("Questions", "A", "the key that answers yes (áno)");
+constexpr MarkedLetter kNoLetter = QT_TRANSLATE_NOOP3("Questions", "N", "the key that answers no (nie)");
+// The letters as a catalogue translates them (UTF-8): one ASCII letter each, or the Slovak ones.
+Question::Letters LettersFrom(std::string_view yes, std::string_view no);
+
+} // namespace QuestionWording
