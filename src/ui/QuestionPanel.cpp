@@ -20,18 +20,6 @@ Control *Placed(QWidget *parent, const StoredLayout::Control &stored)
     return control;
 }
 
-// The start of a line's code, as an answer button names it: whole up to 24 characters, else its
-// first words within them and "…".
-QString CodeStart(int line)
-{
-    constexpr qsizetype kLongest = 24;
-    const QString code = QString::fromUtf8(StoredLayout::kListing.at(std::size_t(line - 1)).text);
-    if (code.size() <= kLongest)
-        return code;
-    const qsizetype cut = code.lastIndexOf(u' ', kLongest);
-    return code.left(cut > 0 ? cut : kLongest) + QStringLiteral(" \u2026");
-}
-
 } // namespace
 
 QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
@@ -60,7 +48,9 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
         button->setObjectName(QStringLiteral("AnswerLine%1").arg(line));
         button->SetCaption(QString::number(line));
         // Named as the listing names the line, so a screen reader says which code it stands for.
-        const QString name = QCoreApplication::translate("TForm1", "Riadok %1: %2").arg(line).arg(CodeStart(line));
+        const QString name = QCoreApplication::translate("TForm1", "Riadok %1: %2")
+                                 .arg(line)
+                                 .arg(QString::fromStdString(StoredLayout::ListingCodeStart(line)));
         button->setAccessibleName(name);
         button->setToolTip(name);
         button->OnClick = [this, line](TObject *) { Answer(QString::number(line)); };

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The window as it is stored (its texts are translated where they are used): where every control sits at 100 %, and the
@@ -98,6 +99,18 @@ constexpr std::array<ListingText, Listing::kLines> kListing = {{
     {2, "if (poccif=pocdel) then listbox1.Items.add(inttostr(i));", 4, 411},
     {0, "end;", 99, 428},
 }};
+
+// The start of a line's code, as an answer to "which line next" names it: whole up to 24
+// characters, else its first words within them and " …".
+inline std::string ListingCodeStart(int line)
+{
+    constexpr std::size_t kLongest = 24;
+    const std::string code = kListing.at(std::size_t(line - 1)).text;
+    if (code.size() <= kLongest)
+        return code;
+    const std::size_t cut = code.rfind(' ', kLongest);
+    return code.substr(0, cut != std::string::npos && cut > 0 ? cut : kLongest) + " \u2026";
+}
 constexpr int kListingLeft = 8;
 constexpr int kListingTop = 16;
 constexpr int kListingPitch = 24;

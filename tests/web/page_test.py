@@ -82,16 +82,32 @@ def desktop(*arguments):
                           env={**os.environ, "LANG": "C.UTF-8"}).stdout
 
 
-def desktop_narration(n, language):
+def desktop_narration(n, language, *options):
     """The desktop narrator's sentence on every step of a run of n (tests/web/narration_dump.cpp)."""
     dump = os.environ.get("CIFRY_NARRATION_DUMP")
     if not dump:
         raise unittest.SkipTest("CIFRY_NARRATION_DUMP does not name narration_dump (ctest sets it)")
-    arguments = [dump, str(n)]
+    arguments = [dump, *options, str(n)]
     if language != "sk":
         arguments.append(os.path.join(os.environ["CIFRY_CATALOGUES"], f"cifry_{language}.qm"))
     return subprocess.run(arguments, check=True, stdout=subprocess.PIPE, text=True,
                           env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout.splitlines()
+
+
+def desktop_questions(n, language):
+    """The desktop's questions in a run of n answered by a fixed rule (tests/web/narration_dump.cpp):
+    for each question its status line, text, answer and the status line after; and the score."""
+    lines = desktop_narration(n, language, "--questions")
+    asked = []
+    for line in lines:
+        kind, text = line[0], line[2:]
+        if kind == "P":
+            asked.append({"prompt": text})
+        elif kind == "S":
+            score = text
+        else:
+            asked[-1][{"Q": "question", "A": "answer", "V": "verdict"}[kind]] = text
+    return asked, score
 
 
 def desktop_trace(n):
@@ -438,6 +454,89 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.text("p.status"), said[-1])
                 self.assert_run_as_desktop_grid(24)
 
+    # The questions.
+    def test_questions_are_asked_answered_by_keys_and_judged_in_the_desktops_words(self):
+        for language in ("sk", "cs", "en"):
+            with self.subTest(language=language):
+                asked, score = desktop_questions(24, language)
+                self.assertEqual(len(asked), 24)
+                self.open(f"?language={language}&questions&number=24&speed=0")
+                self.assertTrue(self.element("input.questions").is_selected())
+                # Every text the status line takes during the run, in order.
+                self.driver.execute_script(
+                    "window.told = []; new MutationObserver(records => records.forEach(r =>"
+                    "  r.addedNodes.forEach(node => node.data && window.told.push(node.data))"
+                    ")).observe(document.querySelector('p.status'), {childList: true})")
+                self.press(Keys.F9)
+                for k, question in enumerate(asked, start=1):
+                    self.wait_for(lambda: self.text("p.status") == question["prompt"]
+                                  and self.text("p.question-text") == question["question"],
+                                  f"question {k} never came: {question['question']!r}")
+                    answer = question["answer"]
+                    if answer == "Esc":
+                        self.press(Keys.ESCAPE)
+                    elif self.element("input.question-field").is_displayed():
+                        # The field has the focus as the question comes, as in the window.
+                        self.assertEqual(self.driver.switch_to.active_element,
+                                         self.element("input.question-field"))
+                        self.press(answer)
+                        self.press(Keys.ENTER)
+                    else:
+                        self.press(answer)  # the letter of yes or no, or a line's digit
+                self.wait_for_run_end()
+                expected = [text for question in asked for text in (question["prompt"], question["verdict"])]
+                self.assertEqual(self.driver.execute_script("return window.told"), expected)
+                self.assertEqual(self.text("p.question-score"), score)
+                self.assert_run_as_desktop_grid(24)
+
+    def test_questions_switch_refusals_line_clicks_and_f9(self):
+        self.open("?language=sk&number=24&speed=0")
+        switch = self.element("input.questions")
+        self.assertFalse(switch.is_selected())
+        self.assertTrue(self.element("section.question-panel").get_attribute("hidden") is not None)
+        self.press(Keys.F7)
+        self.assertTrue(switch.is_selected())
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 9"), "no first question")
+        # While the run goes on, the switch is the core's to refuse.
+        self.assertFalse(switch.is_enabled())
+        self.press(Keys.F7)
+        self.assertTrue(switch.is_selected())
+        # An answer that is no answer is refused with a hint, and the question stays.
+        self.press("x")
+        self.assertEqual(self.text("p.status"), "Otázka 1: odpovedz, Esc preskočí")
+        self.element("button.question-yes").click()
+        self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 4"), "no second question")
+        field = self.element("input.question-field")
+        field.send_keys("٢" + Keys.ENTER)  # another script's digit
+        self.assertEqual(self.text("p.status"), "Čítajú sa len číslice 0 až 9")
+        self.assertEqual(self.text("p.question-score"), "Správne 1 z 1")
+        field.clear()
+        field.send_keys("2" + Keys.ENTER)
+        self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 5"), "no third question")
+        self.element("button.question-skip").click()
+        self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 7"), "no fourth question")
+        self.element("input.question-field").send_keys("1" + Keys.ENTER)
+        # "Which line next": a click on the listing line answers, and sets no breakpoint.
+        self.wait_for(lambda: "ďalej" in self.text("p.question-text"), "no line question")
+        buttons = self.driver.find_elements(By.CSS_SELECTOR, "button.question-line")
+        self.assertEqual(buttons[6].get_attribute("aria-label"), "Riadok 7: if cifra<>0 then if i \u2026")
+        self.driver.find_elements(By.CSS_SELECTOR, "ol.listing li")[7].click()
+        self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 9"), "no question after the line")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "ol.listing li.breakpoint"), [])
+        self.assertEqual(self.text("p.question-score"), "Správne 4 z 5, 1 vynechaná")
+        # F9 at a question: no answer, and the run ends without more questions.
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.assertEqual(self.text("p.question-text"), "")
+        self.assertEqual(self.text("p.question-score"), "Správne 4 z 5, 1 vynechaná")
+        self.assert_run_as_desktop_grid(24)
+        # Idle again: F9 left the questions off, as the window's switch shows, and the switch acts.
+        self.assertFalse(switch.is_selected())
+        self.assertTrue(switch.is_enabled())
+        switch.click()
+        self.assertTrue(switch.is_selected())
+
     def test_teaching_view_shows_the_steps_variables_and_current_line(self):
         said = desktop_narration(24, "sk")
         self.open("?language=sk&teaching-view&number=24&speed=0")
@@ -700,7 +799,11 @@ class PageTest(unittest.TestCase):
                      ("Breakpoint", "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
                      ("TeachingView", "F6", "výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok "
                                             "tabuľky v zábere, program už pred spustením, šípka pri práve "
-                                            "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"))
+                                            "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"),
+                     ("Questions", "F7", "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď "
+                                         "program nebeží alebo stojí)"),
+                     ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
+                                             "otázky vráti okno"))
 
     def help_rows(self):
         return self.driver.execute_script(
@@ -835,8 +938,14 @@ class PageTest(unittest.TestCase):
             self.press(Keys.F1)
             self.wait_for(lambda: self.element("#help-panel").is_displayed(), "F1 did not open the panel")
 
+        def question_answered_and_next_open():
+            self.open("?language=sk&speed=0&number=24&questions&teaching-view&run")
+            self.wait_for(lambda: self.element("button.question-yes").is_displayed(), "no yes/no question")
+            self.press("A")
+            self.wait_for(lambda: self.element("input.question-field").is_displayed(), "no number question")
+
         for width, height in ((360, 640), (1920, 1080)):
-            for state in (idle, paused, conversion_error, after_run_and_help_open):
+            for state in (idle, paused, conversion_error, after_run_and_help_open, question_answered_and_next_open):
                 with self.subTest(size=f"{width}x{height}", state=state.__name__):
                     self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})

@@ -1,12 +1,14 @@
 // The web page's run: the core's algorithm and run state, driven as the desktop window drives them,
 // with the page as the sink. The run is DigitTrace::Run itself; its waits sleep through Asyncify,
 // which hands the browser back its thread and resumes the run where it slept.
+#include "WebRun.h"
 #include "Command.h"
 #include "DigitTrace.h"
 #include "IntegerText.h"
 #include "LineList.h"
 #include "Narration.h"
 #include "Pace.h"
+#include "QuestionWording.h"
 #include "RunState.h"
 #include "StepCount.h"
 #include "StoredLayout.h"
@@ -65,6 +67,7 @@ public:
         state_.RunStarts(*count);
         // Counted at once: the digit by digit count takes a few milliseconds even for 2^31 - 1.
         state_.SetTotal(StepCount::TotalSteps(*count, StepCount::CountQualifying(*count)));
+        AskBeforeNextStep();
         const DigitTrace::End end = DigitTrace::Run(*count, *this);
         state_.RunEnds(end == DigitTrace::End::Stopped);
         Render();
@@ -146,6 +149,40 @@ public:
 
     const RunState &State() const { return state_; }
 
+    // Questions: the switch (F7, the checkbox, ?questions), while idle or paused.
+    void SetQuestions(bool on)
+    {
+        state_.SetQuestions(on);
+        Render();
+    }
+
+    // An answer as given (UTF-8): judged, or refused with the question staying.
+    void Answer(const std::string &given)
+    {
+        if (!state_.Asking())
+            return;
+        state_.Answer(given);
+        Render();
+    }
+
+    // Esc at a question: skipped, the step goes.
+    void SkipQuestion()
+    {
+        if (!state_.Asking())
+            return;
+        state_.SkipQuestion();
+        Render();
+    }
+
+    // F9 at a question: no answer, and the run goes on without questions.
+    void QuestionsOffForRun()
+    {
+        state_.QuestionsOffForRun();
+        Render();
+    }
+
+    void SetAnswerLetters(Question::Letters letters) { state_.SetAnswerLetters(letters); }
+
     // The sink.
     // The run's state follows the variables and the red lines from what the page is told.
     void Highlight(Listing::Line line) override
@@ -192,6 +229,7 @@ public:
             if (state_.HoldAfterPacedWait())
                 HoldWhilePaused();
         }
+        AskBeforeNextStep();
         // The run goes on from the live step.
         if (state_.ShowsEarlierStep()) {
             state_.ShowStep(0);
@@ -257,6 +295,18 @@ private:
         while (page_now() - start < ms && !state_.StepInFlight());
     }
 
+    // Before a question step, as the desktop's: the run waits for the answer as in a pause, in slices
+    // in which the pause timer's tick may hold it; PAUSE, STOP and the step keys act meanwhile.
+    void AskBeforeNextStep()
+    {
+        if (!state_.AskBeforeNextStep())
+            return;
+        Render();
+        while (state_.Asking())
+            SleepUntil(page_now() + kPauseSlice);
+        Render();
+    }
+
     // Holds the run while paused: the wait it was called from cannot return until this does. A
     // command wakes the hold at once, so PLAY goes on without waiting out the slice.
     void HoldWhilePaused()
@@ -274,10 +324,42 @@ private:
     double nextTick_ = 0;
 };
 
+// A character in UTF-8, as the desktop hands an answer to the core.
+void AppendUtf8(std::string &text, char32_t c)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
+    if (c < 0x80) {
+        text += char(c);
+    } else if (c < 0x800) {
+        text += char(0xC0 | (c >> 6));
+        text += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += char(0xE0 | (c >> 12));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    } else {
+        text += char(0xF0 | (c >> 18));
+        text += char(0x80 | ((c >> 12) & 0x3F));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    }
+}
+
 // One page, one run: kept out of the stack, which the sleeping run's frames hold meanwhile.
 WebRun run;
 
 } // namespace
+
+const RunState &WebRunState()
+{
+    return run.State();
+}
+
+bool WebRunTeaching()
+{
+    return run.Teaching();
+}
 
 extern "C" {
 
@@ -318,6 +400,39 @@ EMSCRIPTEN_KEEPALIVE void web_toggle_breakpoint(int line)
 EMSCRIPTEN_KEEPALIVE void web_breakpoint_at_shown_line()
 {
     run.BreakpointAtShownLine();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_questions(int on)
+{
+    run.SetQuestions(on != 0);
+}
+
+// An answer as typed or picked (UTF-32 at text, freed here).
+EMSCRIPTEN_KEEPALIVE void web_answer(const char32_t *text, int count)
+{
+    std::string given;
+    for (int k = 0; k < count; ++k)
+        AppendUtf8(given, text[k]);
+    std::free(const_cast<char32_t *>(text));
+    run.Answer(given);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_skip_question()
+{
+    run.SkipQuestion();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_questions_off_for_run()
+{
+    run.QuestionsOffForRun();
+}
+
+// The letters of yes and no as the page's catalogue translates them (one UTF-32 unit each, or 0
+// when the translation is not one character): the core keeps only ASCII letters.
+EMSCRIPTEN_KEEPALIVE void web_set_answer_letters(int yes, int no)
+{
+    const auto text = [](int c) { return c > 0 && c < 0x80 ? std::string(1, char(c)) : std::string(); };
+    run.SetAnswerLetters(QuestionWording::LettersFrom(text(yes), text(no)));
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_teaching(int on)
@@ -460,7 +575,9 @@ EMSCRIPTEN_KEEPALIVE double web_earlier_listed()
 
 // The page's numbering of the commands (core.ts, Command) is the core's.
 static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Command::StepBack) == 2
-              && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5);
+              && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5
+              && int(Command::Questions) == 6 && int(Command::SkipQuestion) == 7 && int(Command::AnswerYes) == 8
+              && int(Command::AnswerNo) == 9);
 
 // Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
 // has no full screen of its own.
@@ -525,6 +642,14 @@ EMSCRIPTEN_KEEPALIVE const char *web_listing_line(int line)
     const StoredLayout::ListingText &listing = StoredLayout::kListing.at(std::size_t(line - 1));
     text = std::string(std::size_t(listing.blanksBefore), ' ') + listing.text
         + std::string(std::size_t(listing.blanksAfter), ' ');
+    return text.c_str();
+}
+
+// The start of a line's code, as an answer to "which line next" names it.
+EMSCRIPTEN_KEEPALIVE const char *web_listing_code_start(int line)
+{
+    static std::string text;
+    text = StoredLayout::ListingCodeStart(std::clamp(line, 1, Listing::kLines));
     return text.c_str();
 }
 

@@ -15,6 +15,18 @@ declare module "cifry-core" {
         _web_toggle_breakpoint(line: number): void;
         _web_breakpoint_at_shown_line(): void;
         _web_set_teaching(on: number): void;
+        _web_set_questions(on: number): void;
+        _web_answer(text: number, count: number): void;
+        _web_skip_question(): void;
+        _web_questions_off_for_run(): void;
+        _web_set_answer_letters(yes: number, no: number): void;
+        _web_answer_letter(which: number): number;
+        _web_question_kind(): number;
+        _web_status_note(): number;
+        _web_questions_asked(): number;
+        _web_questions_on(): number;
+        _web_question_words(which: number): number;
+        _web_listing_code_start(line: number): number;
         _web_breakpoints(): number;
         _web_shown_lines(): number;
         _web_status_body(): number;

@@ -16,6 +16,43 @@ export enum Command {
     Stop = 3,
     Breakpoint = 4,
     TeachingView = 5,
+    Questions = 6,
+    SkipQuestion = 7,
+    AnswerYes = 8,
+    AnswerNo = 9,
+}
+
+// The question asked: answered by yes or no, by a number, or by the line that comes next.
+export enum QuestionKind {
+    YesNo = 0,
+    Number = 1,
+    NextLine = 2,
+}
+
+// The status line's note on the question, before its body (RunState::Status::Note).
+export enum StatusNote {
+    None = 0,
+    Prompt = 1,
+    Refused = 2,
+    Feedback = 3,
+}
+
+// A text the core words: its catalogue context and Slovak source, and the values to fill in: a
+// number, null for none yet (a dash), or the letter that answers yes or no.
+export type ToldValue = number | null | "yes" | "no";
+export interface Told {
+    context: string;
+    source: string;
+    values: ToldValue[];
+}
+
+// Which words of the questions: the question, why its answer was refused, the verdict (how, what
+// the step did, and why), the score (its parts, joined by commas).
+export enum QuestionWords {
+    Asked = 0,
+    Refused = 1,
+    Verdict = 2,
+    Score = 3,
 }
 
 // What the run shows, as the desktop window's sink does.
@@ -41,6 +78,7 @@ export enum StatusBody {
 }
 
 export interface Status {
+    note: StatusNote;
     body: StatusBody;
     step: number;
     earlier: boolean;
@@ -193,6 +231,60 @@ export class Core {
         this.module._web_set_teaching(on ? 1 : 0);
     }
 
+    // Questions: the switch, an answer as given, Esc, and F9 at a question. The run waiting for
+    // the answer looks at it at once.
+    setQuestions(on: boolean): void {
+        this.module._web_set_questions(on ? 1 : 0);
+        this.sleeper.wake();
+    }
+    answer(given: string): void {
+        this.module._web_answer(this.utf32(given), Array.from(given).length); // frees the text
+        this.sleeper.wake();
+    }
+    skipQuestion(): void {
+        this.module._web_skip_question();
+        this.sleeper.wake();
+    }
+    questionsOffForRun(): void {
+        this.module._web_questions_off_for_run();
+        this.sleeper.wake();
+    }
+    // The letters of yes and no as the page's catalogue has them; the core keeps one ASCII letter
+    // each, else the Slovak ones.
+    setAnswerLetters(yes: string, no: string): void {
+        const one = (text: string) => (Array.from(text).length === 1 ? (text.codePointAt(0) ?? 0) : 0);
+        this.module._web_set_answer_letters(one(yes), one(no));
+    }
+    answerLetters(): { yes: string; no: string } {
+        const letter = (which: number) => String.fromCharCode(this.module._web_answer_letter(which));
+        return { yes: letter(0), no: letter(1) };
+    }
+    questionsOn(): boolean {
+        return this.module._web_questions_on() !== 0;
+    }
+    questionKind(): QuestionKind | null {
+        const kind = this.module._web_question_kind();
+        return kind < 0 ? null : (kind as QuestionKind);
+    }
+    // The questions asked in this run, the one open included.
+    questionsAsked(): number {
+        return this.module._web_questions_asked();
+    }
+    questionWords(which: QuestionWords): Told[] {
+        const pointer = this.module._web_question_words(which);
+        if (pointer === 0) return [];
+        return this.module
+            .UTF8ToString(pointer)
+            .split("\x1e")
+            .map((text) => {
+                const [context = "", source = "", ...values] = text.split("\x1f");
+                return { context, source, values: values.map(toldValue) };
+            });
+    }
+    listingCodeStart(line: number): string {
+        return this.module.UTF8ToString(this.module._web_listing_code_start(line));
+    }
+
     // The lines with a breakpoint, the red lines of the step shown.
     breakpoints(): Set<number> {
         return lines(this.module._web_breakpoints());
@@ -204,6 +296,7 @@ export class Core {
     status(): Status {
         const breakpoint = this.module._web_status_breakpoint();
         return {
+            note: this.module._web_status_note() as StatusNote,
             body: this.module._web_status_body() as StatusBody,
             step: this.module._web_status_step(),
             earlier: this.module._web_status_earlier() !== 0,
@@ -304,6 +397,14 @@ function lines(bits: number): Set<number> {
     const set = new Set<number>();
     for (let line = 1; line <= 10; ++line) if ((bits & (1 << line)) !== 0) set.add(line);
     return set;
+}
+
+// A value as the core writes it: "#" and a number, "-" for none, "Y" or "N" for a letter.
+function toldValue(text: string): ToldValue {
+    if (text === "Y") return "yes";
+    if (text === "N") return "no";
+    if (text.startsWith("#")) return Number(text.slice(1));
+    return null;
 }
 
 function orNull(value: number): number | null {

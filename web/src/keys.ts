@@ -1,6 +1,11 @@
 // The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Shift+F8
-// steps back, F5 sets a breakpoint, F6 switches the teaching view, Ctrl+F2 stops.
+// steps back, F5 sets a breakpoint, F6 switches the teaching view, F7 the questions, Ctrl+F2
+// stops, Esc skips a question. A plain letter or digit outside a text field may answer the
+// question asked (answerKey tells whether it did).
 export interface Commands {
+    questions(): void;
+    skipQuestion(): boolean;
+    answerKey(key: string): boolean;
     runOrPlay(): void;
     step(): void;
     stepBack(): void;
@@ -19,9 +24,23 @@ export function listenForKeys(commands: Commands, blocked: () => boolean): void 
         else if (event.key === "F8" && event.shiftKey && !event.ctrlKey) command = commands.stepBack;
         else if (event.key === "F5" && plain) command = commands.breakpoint;
         else if (event.key === "F6" && plain) command = commands.teachingView;
+        else if (event.key === "F7" && plain) command = commands.questions;
         else if (event.key === "F2" && event.ctrlKey && !event.shiftKey) command = commands.stop;
+        else if (event.key === "Escape" && plain) {
+            if (commands.skipQuestion()) event.preventDefault();
+            return;
+        } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target)) {
+            // A letter with or without Shift: "a" and "A" answer alike.
+            if (commands.answerKey(event.key)) event.preventDefault();
+            return;
+        }
         if (command === null) return;
         event.preventDefault();
         command();
     });
+}
+
+// Keys typed into a text field are the field's.
+function typing(target: EventTarget | null): boolean {
+    return target instanceof HTMLInputElement && (target.type === "text" || target.type === "number");
 }

@@ -13,13 +13,15 @@ import {
     type SpeedSettings,
     type Status,
 } from "./core";
+import { noteText, QuestionPanel, type AskedRun } from "./questions";
 import { conversionError } from "./quote";
 import type { Texts } from "./texts";
 
 const lines = 10;
 
 // The run as the page shows it: the core's state and its decisions.
-export interface ShownRun {
+export interface ShownRun extends AskedRun {
+    questionsOn(): boolean;
     phase(): Phase;
     allows(command: Command): boolean;
     totalSteps(): number | null;
@@ -42,6 +44,7 @@ export interface PageSetup {
     columnTitles: string[];
     speed: SpeedSettings;
     quoted: (text: string) => string; // outside text as a message quotes it
+    codeStart: (line: number) => string; // a line's code as an answer button names it
 }
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -65,6 +68,8 @@ export class PageView implements RunView {
     readonly stepButton: HTMLButtonElement;
     readonly stepBackButton: HTMLButtonElement;
     readonly teachingSwitch: HTMLInputElement;
+    readonly questionsSwitch: HTMLInputElement;
+    readonly questions: QuestionPanel;
     readonly slider: HTMLInputElement;
     private readonly speedValue: HTMLOutputElement;
     private readonly listingPanel: HTMLElement;
@@ -89,6 +94,9 @@ export class PageView implements RunView {
     shownRun: ShownRun | null = null;
     // A click or tap on a listing line.
     onLineClick: (line: number) => void = () => {};
+    // An answer to the question asked, as given; Esc or the skip button.
+    onAnswer: (given: string) => void = () => {};
+    onSkip: () => void = () => {};
 
     constructor(root: HTMLElement, private readonly setup: PageSetup) {
         const t = setup.texts;
@@ -124,6 +132,11 @@ export class PageView implements RunView {
         this.teachingSwitch.type = "checkbox";
         this.teachingSwitch.setAttribute("aria-keyshortcuts", "F6");
         teachingLabel.append(` ${t.get("teachingView")} (F6)`);
+        const questionsLabel = element("label", controls, "questions-label");
+        this.questionsSwitch = element("input", questionsLabel, "questions");
+        this.questionsSwitch.type = "checkbox";
+        this.questionsSwitch.setAttribute("aria-keyshortcuts", "F7");
+        questionsLabel.append(` ${t.get("questionsCommand")} (F7)`);
 
         const speed = element("div", controls, "speed");
         speed.setAttribute("role", "group");
@@ -152,6 +165,12 @@ export class PageView implements RunView {
         this.status.setAttribute("role", "status");
         this.status.setAttribute("aria-live", "polite");
         this.status.setAttribute("aria-description", t.get("status"));
+
+        this.questions = new QuestionPanel(t, setup.codeStart, {
+            answer: (given) => this.onAnswer(given),
+            skip: () => this.onSkip(),
+        });
+        root.appendChild(this.questions.section);
 
         // The teaching view's variables, the step shown's values, those it set marked.
         this.variablesPanel = element("section", root, "variables-panel");
@@ -296,12 +315,15 @@ export class PageView implements RunView {
         this.stopButton.disabled = !run.allows(Command.Stop);
         this.stepButton.disabled = !run.allows(Command.Step);
         this.stepBackButton.disabled = !run.allows(Command.StepBack);
+        this.questionsSwitch.checked = run.questionsOn();
+        this.questionsSwitch.disabled = !run.allows(Command.Questions);
         if (phase === Phase.Idle || phase === Phase.Running) this.pauseButton.textContent = "PAUSE";
         else if (phase === Phase.Paused) this.pauseButton.textContent = "PLAY";
         this.showStep(run);
         const status = this.statusText(run);
         if (this.status.textContent !== status) this.status.textContent = status;
         if (this.teaching()) this.showTeaching(run);
+        this.questions.render(run);
     }
 
     // The step shown: the live one, or an earlier one as the page was then; its red lines and the
@@ -343,10 +365,16 @@ export class PageView implements RunView {
         });
     }
 
-    // The status line as the desktop words it.
+    // The status line as the desktop words it: the note on the question, then the body.
     private statusText(run: ShownRun): string {
-        const t = this.setup.texts;
         const status = run.status();
+        const note = noteText(run, this.setup.texts, status.note);
+        const body = this.statusBody(run, status);
+        return note === "" || body === "" ? note + body : `${note} – ${body}`;
+    }
+
+    private statusBody(run: ShownRun, status: Status): string {
+        const t = this.setup.texts;
         switch (status.body) {
             case StatusBody.None:
                 return "";

@@ -1,6 +1,6 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
 import { answerBenchmarks } from "./bench";
-import { Command, Core, Phase } from "./core";
+import { Command, Core, Phase, QuestionKind } from "./core";
 import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
@@ -57,7 +57,15 @@ async function start(): Promise<void> {
     const listing = Array.from({ length: 10 }, (_, k) => core.listingLine(k + 1));
     const columnTitles = Array.from({ length: 4 }, (_, k) => core.columnTitle(k));
     const root = document.getElementById("page") as HTMLElement;
-    const page = new PageView(root, { texts, listing, columnTitles, speed, quoted: (text) => core.quoted(text) });
+    core.setAnswerLetters(texts.translate("Questions", "A"), texts.translate("Questions", "N"));
+    const page = new PageView(root, {
+        texts,
+        listing,
+        columnTitles,
+        speed,
+        quoted: (text) => core.quoted(text),
+        codeStart: (line) => core.listingCodeStart(line),
+    });
     view = page;
     page.shownRun = core;
 
@@ -65,6 +73,8 @@ async function start(): Promise<void> {
     // on where the run is, as there.
     const runOrPlay = () => {
         if (!core.allows(Command.RunOrPlay)) return;
+        // F9 at a question: no answer, and the run goes on without questions.
+        if (core.questionKind() !== null) core.questionsOffForRun();
         if (core.phase() === Phase.Idle) core.run(page.number.value);
         else if (core.phase() === Phase.Paused) core.pausePlay();
     };
@@ -85,6 +95,31 @@ async function start(): Promise<void> {
     const breakpoint = () => {
         if (core.allows(Command.Breakpoint)) core.breakpointAtShownLine();
     };
+    // F7 and the switch: questions on or off while no run goes on or the run is paused.
+    const questions = (on: boolean) => {
+        if (core.allows(Command.Questions)) core.setQuestions(on);
+        page.render(); // the switch shows what the core has, also when it refused
+    };
+    const skipQuestion = () => {
+        if (!core.allows(Command.SkipQuestion)) return false;
+        core.skipQuestion();
+        return true;
+    };
+    // The letters of yes and no, or a line's digit (0 for line 10), answer the question asked.
+    const answerKey = (key: string) => {
+        const kind = core.questionKind();
+        const letters = core.answerLetters();
+        const upper = key.toUpperCase();
+        if (kind === QuestionKind.YesNo && (upper === letters.yes || upper === letters.no)) {
+            core.answer(upper);
+            return true;
+        }
+        if (kind === QuestionKind.NextLine && key >= "0" && key <= "9") {
+            core.answer(key);
+            return true;
+        }
+        return false;
+    };
     const setTeaching = (on: boolean) => {
         core.setTeaching(on);
         page.setTeaching(on);
@@ -101,16 +136,34 @@ async function start(): Promise<void> {
     page.stepButton.addEventListener("click", step);
     page.stepBackButton.addEventListener("click", stepBack);
     page.teachingSwitch.addEventListener("change", () => teachingView(page.teachingSwitch.checked));
-    // A click or tap on a line sets or clears its breakpoint, as on the desktop, whatever the run does.
-    page.onLineClick = (line) => core.toggleBreakpoint(line);
+    page.questionsSwitch.addEventListener("change", () => questions(page.questionsSwitch.checked));
+    // A click or tap on a line sets or clears its breakpoint, as on the desktop, whatever the run
+    // does; at a "which line next" question it answers instead.
+    page.onLineClick = (line) => {
+        if (core.questionKind() === QuestionKind.NextLine) core.answer(String(line));
+        else core.toggleBreakpoint(line);
+    };
+    page.onAnswer = (given) => core.answer(given);
+    page.onSkip = () => skipQuestion();
     listenForKeys(
-        { runOrPlay, step, stepBack, breakpoint, teachingView: () => teachingView(!page.teaching()), stop },
+        {
+            runOrPlay,
+            step,
+            stepBack,
+            breakpoint,
+            teachingView: () => teachingView(!page.teaching()),
+            questions: () => questions(!core.questionsOn()),
+            skipQuestion,
+            answerKey,
+            stop,
+        },
         () => page.errorShown(),
     );
 
     // The address's preset, else what the browser remembers, else the classic view.
     setTeaching(preset.teaching ?? rememberedTeaching() ?? false);
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
+    if (preset.questions) core.setQuestions(true);
     // The help panel lists the commands the page has, each a button doing what its key does.
     new HelpPanel(document.body, texts, core.commands(), {
         RunOrPlay: runOrPlay,
@@ -119,6 +172,8 @@ async function start(): Promise<void> {
         Stop: stop,
         Breakpoint: breakpoint,
         TeachingView: () => teachingView(!page.teaching()),
+        Questions: () => questions(!core.questionsOn()),
+        SkipQuestion: () => void skipQuestion(),
     });
 
     if (preset.number !== undefined) page.number.value = preset.number;

@@ -1,5 +1,5 @@
 // The lesson preset in the address, named as the command line's long options:
-// ?number=24&speed=0&run&language=en&teaching-view, and the page's own breakpoints=7,9. Anything
+// ?number=24&speed=0&run&language=en&teaching-view&questions, and the page's own breakpoints=7,9. Anything
 // invalid is left out and told in a notice.
 import { isLanguage, type Language, type Texts } from "./texts";
 
@@ -9,6 +9,7 @@ export interface Preset {
     run: boolean;
     language?: Language;
     teaching?: boolean; // --teaching-view, --classic-view
+    questions: boolean; // --questions
     breakpoints?: number[]; // the listing's lines, each once
 }
 
@@ -35,7 +36,7 @@ export interface Reading {
 
 export function readPreset(search: string, range: SpeedRange, core: Reading): ReadPreset {
     const quotedForMessage = (text: string) => core.quoted(text);
-    const preset: Preset = { run: false };
+    const preset: Preset = { run: false, questions: false };
     const refusals: Refusal[] = [];
     let bothViews = false;
     const query = search.startsWith("?") ? search.slice(1) : search;
@@ -77,6 +78,10 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
                     if (isLanguage(value)) preset.language = value;
                     else refusals.push((t) => t.get("badLanguage", quotedForMessage(value)));
                 }
+                break;
+            case "questions":
+                if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", "--questions"));
+                else preset.questions = true;
                 break;
             case "teaching-view":
             case "classic-view": {

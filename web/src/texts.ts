@@ -1,5 +1,7 @@
 // The page's words, taken by the build from the catalogues (web/texts.json names them), and the
 // choice of language: ?language=, else the browser's languages, else Slovak.
+import type { Told } from "./core";
+
 export const languages = ["sk", "cs", "en"] as const;
 export type Language = (typeof languages)[number];
 
@@ -30,6 +32,14 @@ export type TextKey =
     | "badBreakpoints"
     | "helpTitle"
     | "helpButton"
+    | "questionsCommand"
+    | "questionPrompt"
+    | "question"
+    | "answer"
+    | "yes"
+    | "no"
+    | "skip"
+    | "score"
     | "unknownOption"
     | "missingValue"
     | "unexpectedValue"
@@ -72,13 +82,23 @@ export class Texts {
         return fill(this.catalogue[this.language][key], args);
     }
 
+    // A text the core words (a question, a verdict, a score), translated in its context and filled
+    // in: a dash for a value not known yet, the page's letters of yes and no.
+    say(told: Told, letters: { yes: string; no: string }): string {
+        const values = told.values.map((value) =>
+            value === null ? "–" : value === "yes" ? letters.yes : value === "no" ? letters.no : value,
+        );
+        return fill(this.translate(told.context, told.source), values);
+    }
+
     // The narrator's text of a Slovak source the core names, filled in the same way.
     narrator(source: string, ...args: (string | number)[]): string {
         return fill(this.translate("Narrator", source), args);
     }
 }
 
-function fill(text: string, args: (string | number)[]): string {
+// %1, %2 … replaced by the values in order, as Qt's arg() does.
+export function fill(text: string, args: (string | number)[]): string {
     return text.replace(/%(\d)/g, (whole, n: string) => {
         const arg = args[Number(n) - 1];
         return arg === undefined ? whole : String(arg);

@@ -1,0 +1,118 @@
+// The page's questions read their words from the core, as the window does: which text, in which
+// catalogue context, with which values. The page translates and fills them in.
+#include "QuestionWording.h"
+#include "WebRun.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace {
+
+// Texts to the page: each text as its context, its Slovak source and its values, split by unit
+// separators (0x1F); texts split by record separators (0x1E). A value is "#" and its number, "-"
+// for none yet, "Y" or "N" for the letter of yes or of no.
+void Write(std::string &out, const QuestionWording::Told &told)
+{
+    using Kind = QuestionWording::Value::Kind;
+    if (!out.empty())
+        out += '\x1e';
+    out += told.context;
+    out += '\x1f';
+    out += told.text;
+    for (const QuestionWording::Value &value : told.values) {
+        out += '\x1f';
+        switch (value.kind) {
+        case Kind::Number:
+            out += '#' + std::to_string(value.number);
+            break;
+        case Kind::Missing:
+            out += '-';
+            break;
+        case Kind::YesLetter:
+            out += 'Y';
+            break;
+        case Kind::NoLetter:
+            out += 'N';
+            break;
+        }
+    }
+}
+
+std::string written;
+
+} // namespace
+
+extern "C" {
+
+// The question asked: its kind (0 yes/no, 1 a number, 2 the next line), or -1 when none is.
+EMSCRIPTEN_KEEPALIVE int web_question_kind()
+{
+    const std::optional<Question> &asked = WebRunState().Asked();
+    return asked ? int(asked->kind) : -1;
+}
+
+// Questions are on for this run (the switch, unless F9 turned them off for the run).
+EMSCRIPTEN_KEEPALIVE int web_questions_on()
+{
+    return WebRunState().QuestionsOn() ? 1 : 0;
+}
+
+// The status line's note on the question (RunState::Status::Note): 0 none, 1 the prompt, 2 why an
+// answer was refused, 3 the verdict.
+EMSCRIPTEN_KEEPALIVE int web_status_note()
+{
+    return int(WebRunState().StatusLine(WebRunTeaching()).note);
+}
+
+// The questions asked in this run, the one open included (the prompt's number).
+EMSCRIPTEN_KEEPALIVE int web_questions_asked()
+{
+    return WebRunState().GetScore().asked;
+}
+
+// The letter that answers yes (0) or no (1), as the core reads it.
+EMSCRIPTEN_KEEPALIVE int web_answer_letter(int which)
+{
+    const Question::Letters letters = WebRunState().AnswerLetters();
+    return which == 0 ? letters.yes : letters.no;
+}
+
+// The words, written as above; null when there are none: 0 the question asked, 1 why its last
+// answer was refused, 2 the verdict (how, what the step did, and why when it betrays a confusion),
+// 3 the score as shown (its first part, then the parts after a comma).
+EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
+{
+    const RunState &state = WebRunState();
+    written.clear();
+    switch (which) {
+    case 0:
+        if (state.Asked())
+            Write(written, QuestionWording::Asked(*state.Asked()));
+        break;
+    case 1:
+        if (state.Asked() && state.Refusal())
+            Write(written, QuestionWording::Refused(*state.Asked(), *state.Refusal()));
+        break;
+    case 2:
+        if (const std::optional<RunState::Feedback> &feedback = state.LastFeedback()) {
+            const QuestionWording::Verdict verdict = QuestionWording::Feedback(*feedback);
+            Write(written, verdict.how);
+            Write(written, verdict.did);
+            if (verdict.why)
+                Write(written, *verdict.why);
+        }
+        break;
+    case 3:
+        if (const std::optional<Score> score = state.ShownScore()) {
+            for (const QuestionWording::Told &part : QuestionWording::Score(*score))
+                Write(written, part);
+        }
+        break;
+    default:
+        break;
+    }
+    return written.empty() ? nullptr : written.c_str();
+}
+
+} // extern "C"

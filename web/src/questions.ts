@@ -1,0 +1,172 @@
+// The question asked before a step, its choices and the score, below the status line, as in the
+// window: yes/no questions offer two buttons (the letters of yes and no do the same), number
+// questions a field with OK (Enter), "which line next" ten line buttons (a line's digit, 0 for
+// line 10, or a tap on the listing line does the same). Skip is Esc. The words come from the core;
+// the verdict is said in the status line, which a screen reader hears.
+import { QuestionKind, QuestionWords, StatusNote, type Told } from "./core";
+import { fill, type Texts } from "./texts";
+
+// What the panel and the status line's note read of the run.
+export interface AskedRun {
+    questionKind(): QuestionKind | null;
+    questionWords(which: QuestionWords): Told[];
+    questionsAsked(): number;
+    answerLetters(): { yes: string; no: string };
+}
+
+export interface QuestionActions {
+    answer(given: string): void;
+    skip(): void;
+}
+
+const lines = 10;
+
+// The status line's note on the question, as the window words it: the prompt, why an answer was
+// refused, or the verdict with why it is wrong when the answer betrays a known confusion.
+export function noteText(run: AskedRun, texts: Texts, note: StatusNote): string {
+    const letters = run.answerLetters();
+    const say = (told: Told | undefined) => (told === undefined ? "" : texts.say(told, letters));
+    switch (note) {
+        case StatusNote.None:
+            return "";
+        case StatusNote.Prompt:
+            return texts.get("questionPrompt", run.questionsAsked());
+        case StatusNote.Refused:
+            return say(run.questionWords(QuestionWords.Refused)[0]);
+        case StatusNote.Feedback: {
+            const [how, did, why] = run.questionWords(QuestionWords.Verdict);
+            const said = fill(say(how), [say(did)]);
+            return why === undefined ? said : `${said} — ${say(why)}`;
+        }
+    }
+    return "";
+}
+
+// The score as the core words it, its parts joined by commas.
+export function scoreText(run: AskedRun, texts: Texts): string {
+    const letters = run.answerLetters();
+    return run
+        .questionWords(QuestionWords.Score)
+        .map((part) => texts.say(part, letters))
+        .join(", ");
+}
+
+export class QuestionPanel {
+    readonly section: HTMLElement;
+    readonly text: HTMLElement;
+    readonly field: HTMLInputElement;
+    readonly ok: HTMLButtonElement;
+    readonly yes: HTMLButtonElement;
+    readonly no: HTMLButtonElement;
+    readonly lineButtons: HTMLButtonElement[] = [];
+    readonly skip: HTMLButtonElement;
+    readonly score: HTMLElement;
+    private shownKind: QuestionKind | null = null;
+    private focusBefore: HTMLElement | null = null;
+
+    constructor(
+        private readonly texts: Texts,
+        codeStart: (line: number) => string,
+        actions: QuestionActions,
+    ) {
+        const t = texts;
+        this.section = document.createElement("section");
+        this.section.className = "question-panel";
+        this.section.setAttribute("aria-label", t.get("question"));
+        this.section.hidden = true;
+        this.text = this.add("p", this.section, "question-text");
+        this.text.id = "question-text";
+        const choices = this.add("div", this.section, "question-choices");
+        const form = this.add("form", choices, "question-number");
+        this.field = this.add("input", form, "question-field");
+        this.field.type = "text";
+        this.field.inputMode = "numeric";
+        this.field.autocomplete = "off";
+        this.field.setAttribute("aria-label", t.get("answer"));
+        this.field.setAttribute("aria-describedby", "question-text");
+        this.ok = this.button(form, "question-ok", "OK");
+        this.ok.type = "submit";
+        form.addEventListener("submit", (event) => {
+            event.preventDefault();
+            actions.answer(this.field.value);
+        });
+        this.yes = this.button(choices, "question-yes", "");
+        this.no = this.button(choices, "question-no", "");
+        this.yes.addEventListener("click", () => actions.answer(this.letters().yes));
+        this.no.addEventListener("click", () => actions.answer(this.letters().no));
+        for (let line = 1; line <= lines; ++line) {
+            const button = this.button(choices, "question-line", String(line));
+            const name = t.get("listingLine", line, codeStart(line));
+            button.setAttribute("aria-label", name);
+            button.title = name;
+            button.addEventListener("click", () => actions.answer(String(line)));
+            this.lineButtons.push(button);
+        }
+        this.skip = this.button(choices, "question-skip", `${t.get("skip")} (Esc)`);
+        this.skip.setAttribute("aria-keyshortcuts", "Escape");
+        this.skip.addEventListener("click", () => actions.skip());
+        this.score = this.add("p", this.section, "question-score");
+        this.score.setAttribute("aria-description", t.get("score"));
+    }
+
+    private letters: () => { yes: string; no: string } = () => ({ yes: "A", no: "N" });
+
+    // The question asked, or only the score when none is; hidden when neither is to be shown.
+    render(run: AskedRun): void {
+        const t = this.texts;
+        this.letters = () => run.answerLetters();
+        const letters = run.answerLetters();
+        const kind = run.questionKind();
+        const asked = run.questionWords(QuestionWords.Asked)[0];
+        const text = asked === undefined ? "" : t.say(asked, letters);
+        const score = scoreText(run, t);
+        if (this.text.textContent !== text) this.text.textContent = text;
+        if (this.score.textContent !== score) this.score.textContent = score;
+        this.yes.textContent = t.get("yes", letters.yes);
+        this.no.textContent = t.get("no", letters.no);
+        this.yes.setAttribute("aria-keyshortcuts", letters.yes);
+        this.no.setAttribute("aria-keyshortcuts", letters.no);
+        (this.field.parentElement as HTMLElement).hidden = kind !== QuestionKind.Number;
+        this.yes.hidden = this.no.hidden = kind !== QuestionKind.YesNo;
+        for (const button of this.lineButtons) button.hidden = kind !== QuestionKind.NextLine;
+        this.skip.hidden = kind === null;
+        this.section.hidden = text === "" && score === "";
+
+        const focused = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+        const wasAsking = this.shownKind !== null;
+        const newQuestion = kind !== this.shownKind;
+        this.shownKind = kind;
+        if (!wasAsking && kind !== null) {
+            this.focusBefore = focused !== null && !this.section.contains(focused) ? focused : null;
+        } else if (wasAsking && kind === null && focused !== null && this.section.contains(focused)) {
+            // The choice with the focus is about to hide: the focus goes back to where it was.
+            const back = this.focusBefore;
+            if (back !== null && back.isConnected && !(back as HTMLButtonElement).disabled) back.focus();
+            else focused.blur();
+        }
+        if (!newQuestion || kind === null) return;
+        // The keys answer at once: the focus goes to the first choice.
+        if (kind === QuestionKind.Number) {
+            this.field.value = "";
+            this.field.focus();
+        } else if (kind === QuestionKind.YesNo) {
+            this.yes.focus();
+        } else {
+            this.lineButtons[0]?.focus();
+        }
+    }
+
+    private add<K extends keyof HTMLElementTagNameMap>(tag: K, parent: HTMLElement, className: string) {
+        const made = document.createElement(tag);
+        made.className = className;
+        parent.appendChild(made);
+        return made;
+    }
+
+    private button(parent: HTMLElement, className: string, text: string): HTMLButtonElement {
+        const made = this.add("button", parent, className);
+        made.type = "button";
+        made.textContent = text;
+        return made;
+    }
+}
