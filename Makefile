@@ -24,8 +24,9 @@ build: configure
 web: deps
 	web/build $(WEB_DIR)
 
-run: build
-	$(BUILD_DIR)/src/app/cifry
+# The page built beside the program is the one a lesson is saved into (Ctrl+Shift+E).
+run: build web
+	CIFRY_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/cifry.html $(BUILD_DIR)/src/app/cifry
 
 # Every test runs: a missing tool fails its test here instead of skipping it (`ctest -LE realwindow`
 # leaves out the real-window tests on a machine without Xvfb).
@@ -45,7 +46,7 @@ test-sanitize: deps web
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # A Debian package with dependencies computed from the binary, in the build folder.
-package: build
+package: build web
 	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: configure web

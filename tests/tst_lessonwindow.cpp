@@ -1,6 +1,7 @@
 #include "support/FileDialogAnswerer.h"
 #include "support/FormFixture.h"
 #include "LessonFile.h"
+#include "LessonPage.h"
 #include "LineList.h"
 #include "support/ModalAnswerer.h"
 #include "StartUp.h"
@@ -42,6 +43,7 @@ private slots:
     void brokenFileChangesNothing();
     void theKeysSaveAndOpenThroughTheDialogs();
     void aBrokenFileThroughTheKeyShowsTheLine();
+    void theKeySavesTheLessonAsAWebPage();
     void optionsWinOverTheLessonAtStart_data();
     void optionsWinOverTheLessonAtStart();
 };
@@ -187,6 +189,63 @@ void TestLessonWindow::aBrokenFileThroughTheKeyShowsTheLine()
                                                                       "speed musí byť číslo od 0 do 3000.")
                                                            .arg(PathForMessage(file))));
     QCOMPARE(Shown(form), before);
+}
+
+// Ctrl+Shift+E writes the installed page with the window's lesson in its lesson block; with no page
+// installed nothing is written and the box says why.
+void TestLessonWindow::theKeySavesTheLessonAsAWebPage()
+{
+    QTemporaryDir folder;
+    const QString installed = folder.filePath(QStringLiteral("cifry.html"));
+    const QByteArray before = "<html><body><main></main>\n<script type=\"text/plain\" id=\"lesson\">";
+    const QByteArray after = "</script>\n<script>start()</script></body></html>\n";
+    WriteFile(installed, before + after);
+    const QByteArray named = qgetenv("CIFRY_WEB_PAGE");
+    qputenv("CIFRY_WEB_PAGE", QFile::encodeName(installed));
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isNull() ? qunsetenv("CIFRY_WEB_PAGE") : qputenv("CIFRY_WEB_PAGE", value); }
+    } restore{named};
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.Edit1->SetText(QStringLiteral("30"));
+    form.TrackBar1->SetPosition(250);
+    form.SetBreakpoints({Listing::CountDivisor, Listing::Result});
+    form.SetQuestions(true);
+    const QString page = folder.filePath(QStringLiteral("lekcia.html"));
+    {
+        FileDialogAnswerer dialogs(page);
+        QTest::keyClick(form.Edit1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs.modes, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave});
+        QCOMPARE(dialogs.nameFilters, QStringList{QStringLiteral("Webová stránka (*.html)")});
+    }
+    QFile written(page);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before + Shown(form).toUtf8() + after);
+    // The same lesson, read back as a lesson file reads it.
+    QCOMPARE(QString::fromStdString(LessonText(*ReadLesson(Shown(form).toStdString()).lesson)), Shown(form));
+
+    // A page without its lesson block, or none at all, is not installed as far as the window goes.
+    for (const QByteArray &wrong : {QByteArray("<html><body>no block</body></html>"), QByteArray()}) {
+        if (wrong.isNull())
+            QVERIFY(QFile::remove(installed));
+        else
+            WriteFile(installed, wrong);
+        QVERIFY(!LessonPage::WithLesson(wrong, form.CurrentLesson()));
+        const QString other = folder.filePath(QStringLiteral("ina.html"));
+        QVERIFY(ShowActive(&form));
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(other);
+        QTest::keyClick(form.Edit1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0],
+                 ModalAnswerer::ErrorBox(QStringLiteral("Súbor %1 sa nepodarilo uložiť: webová stránka programu nie je "
+                                                        "nainštalovaná.")
+                                             .arg(PathForMessage(other))));
+        QVERIFY(!QFile::exists(other));
+    }
 }
 
 void TestLessonWindow::optionsWinOverTheLessonAtStart_data()

@@ -383,7 +383,7 @@ void TestRunState::commandsActInTheirStates()
         {"Save", {Command::Save}},
         {"Picture", {Command::Picture}},
         {"OpenLesson", {Command::OpenLesson}},
-        {"SaveLesson", {Command::SaveLesson}},
+        {"SaveLesson", {Command::SaveLesson, Command::SaveLessonPage}},
         {"Zoom", {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset}},
     };
     QStringList acting;

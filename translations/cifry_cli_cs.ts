@@ -175,6 +175,10 @@
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
     </message>
+    <message>
+        <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
+        <translation>webová stránka nainstalovaná s programem (vedle něj nebo v /usr/share/cifry): Ctrl+Shift+E uloží lekci jako její kopii, jeden soubor, který otevře každý prohlížeč i bez sítě a který začne s číslem, rychlostí, body přerušení, zobrazením, otázkami a jazykem okna; proměnná prostředí CIFRY_WEB_PAGE určí jinou</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

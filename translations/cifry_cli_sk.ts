@@ -175,6 +175,10 @@
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
     </message>
+    <message>
+        <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
+        <translation>webová stránka nainštalovaná s programom (vedľa neho alebo v /usr/share/cifry): Ctrl+Shift+E uloží lekciu ako jej kópiu, jeden súbor, ktorý otvorí každý prehliadač aj bez siete a ktorý začne s číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom okna; premenná prostredia CIFRY_WEB_PAGE určí inú</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -171,6 +171,14 @@
         <source>uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program nebeží alebo stojí)</source>
         <translation>uloží číslo, rychlost, body přerušení, zobrazení, otázky a jazyk jako lekci (když program neběží nebo stojí)</translation>
     </message>
+    <message>
+        <source>Uložiť lekciu ako webovú stránku</source>
+        <translation>Uložit lekci jako webovou stránku</translation>
+    </message>
+    <message>
+        <source>uloží lekciu ako webovú stránku: jeden súbor, ktorý otvorí každý prehliadač a začne s týmto číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom (keď program nebeží alebo stojí)</source>
+        <translation>uloží lekci jako webovou stránku: jeden soubor, který otevře každý prohlížeč a začne s tímto číslem, rychlostí, body přerušení, zobrazením, otázkami a jazykem (když program neběží nebo stojí)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -284,6 +292,25 @@
     <message>
         <source>lekcia.cifry</source>
         <translation>lekce.cifry</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPage</name>
+    <message>
+        <source>webová stránka programu nie je nainštalovaná</source>
+        <translation>webová stránka programu není nainstalovaná</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu ako webovú stránku</source>
+        <translation>Uložit lekci jako webovou stránku</translation>
+    </message>
+    <message>
+        <source>lekcia.html</source>
+        <translation>lekce.html</translation>
+    </message>
+    <message>
+        <source>Webová stránka (*.html)</source>
+        <translation>Webová stránka (*.html)</translation>
     </message>
 </context>
 <context>

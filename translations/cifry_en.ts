@@ -171,6 +171,14 @@
         <source>uloží číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk ako lekciu (keď program nebeží alebo stojí)</source>
         <translation>saves the number, the speed, the breakpoints, the view, the questions and the language as a lesson (when no run is going on or the run is paused)</translation>
     </message>
+    <message>
+        <source>Uložiť lekciu ako webovú stránku</source>
+        <translation>Save the lesson as a web page</translation>
+    </message>
+    <message>
+        <source>uloží lekciu ako webovú stránku: jeden súbor, ktorý otvorí každý prehliadač a začne s týmto číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom (keď program nebeží alebo stojí)</source>
+        <translation>saves the lesson as a web page: one file that any browser opens, starting with this number, speed, breakpoints, view, questions and language (when the program is not running or is paused)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -284,6 +292,25 @@
     <message>
         <source>lekcia.cifry</source>
         <translation>lesson.cifry</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPage</name>
+    <message>
+        <source>webová stránka programu nie je nainštalovaná</source>
+        <translation>the program&apos;s web page is not installed</translation>
+    </message>
+    <message>
+        <source>Uložiť lekciu ako webovú stránku</source>
+        <translation>Save the lesson as a web page</translation>
+    </message>
+    <message>
+        <source>lekcia.html</source>
+        <translation>lesson.html</translation>
+    </message>
+    <message>
+        <source>Webová stránka (*.html)</source>
+        <translation>Web page (*.html)</translation>
     </message>
 </context>
 <context>

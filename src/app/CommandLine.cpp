@@ -184,6 +184,14 @@ QString HelpText(Language language)
                       "program's settings, is read and replaced; anything else, or a file that cannot be read or "
                       "written, is ignored with one line on standard error"));
 
+    help += Entry("share/cifry/cifry.html",
+                  QCoreApplication::translate(
+                      "CommandLine",
+                      "the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves "
+                      "the lesson as a copy of it, one file that any browser opens offline and that starts with the "
+                      "window's number, speed, breakpoints, view, questions and language; the environment variable "
+                      "CIFRY_WEB_PAGE names another"));
+
     help += u'\n' + QCoreApplication::translate("CommandLine", "Exit status:") + u'\n';
     help += Entry(QString::number(ExitSuccess),
                   QCoreApplication::translate("CommandLine", "the window was closed, or the text was written"));

@@ -18,6 +18,7 @@ enum class Command {
     Picture,
     OpenLesson,
     SaveLesson,
+    SaveLessonPage,
     FullScreen,
     ZoomIn,
     ZoomOut,

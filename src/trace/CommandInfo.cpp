@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-const std::array<CommandInfo, 19> CommandInfo::kAll = {{
+const std::array<CommandInfo, 20> CommandInfo::kAll = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -116,6 +116,16 @@ const std::array<CommandInfo, 19> CommandInfo::kAll = {{
                        "nebeží alebo stojí)"),
      "save the number, the speed, the breakpoints, the view, the questions and the language as a lesson file, "
      "when no run is going on or the run is paused"},
+    {Command::SaveLessonPage,
+     "SaveLessonPage",
+     {"Ctrl+Shift+E"},
+     QT_TRANSLATE_NOOP("CommandTable", "Uložiť lekciu ako webovú stránku"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "uloží lekciu ako webovú stránku: jeden súbor, ktorý otvorí každý prehliadač a začne s "
+                       "týmto číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom (keď program "
+                       "nebeží alebo stojí)"),
+     "save the lesson as a web page: one file that any browser opens, offline, starting with this number, speed, "
+     "breakpoints, view, questions and language, when no run is going on or the run is paused"},
     {Command::FullScreen,
      "FullScreen",
      {"F11"},

@@ -346,6 +346,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
         // A lesson sets what a run starts from: never under a run.
         return IsIdle();
     case Command::SaveLesson:
+    case Command::SaveLessonPage:
         return IsIdle() || IsPaused();
     case Command::ZoomIn:
     case Command::ZoomOut:

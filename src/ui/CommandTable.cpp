@@ -10,7 +10,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 19> kRows = {{
+const std::array<Row, 20> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
@@ -26,6 +26,7 @@ const std::array<Row, 19> kRows = {{
     {CommandInfo::Of(Command::Picture), &TForm1::PictureCommand, false},
     {CommandInfo::Of(Command::OpenLesson), &TForm1::OpenLessonCommand, false},
     {CommandInfo::Of(Command::SaveLesson), &TForm1::SaveLessonCommand, false},
+    {CommandInfo::Of(Command::SaveLessonPage), &TForm1::SaveLessonPageCommand, false},
     {CommandInfo::Of(Command::FullScreen), &TForm1::FullScreenCommand, true, &TForm1::FullScreen},
     {CommandInfo::Of(Command::ZoomIn), &TForm1::ZoomInCommand, false},
     {CommandInfo::Of(Command::ZoomOut), &TForm1::ZoomOutCommand, false},

@@ -11,6 +11,7 @@
 #include "GridFollower.h"
 #include "IntegerText.h"
 #include "LessonFile.h"
+#include "LessonPage.h"
 #include "QuestionText.h"
 #include "RunView.h"
 #include "ScopeExit.h"
@@ -592,6 +593,12 @@ void TForm1::SaveLessonCommand()
 {
     if (const std::optional<QString> fileName = AskLessonToSave(*this))
         WriteLessonFile(CurrentLesson(), *fileName);
+}
+
+void TForm1::SaveLessonPageCommand()
+{
+    if (const std::optional<QString> fileName = LessonPage::AskToSave(*this))
+        LessonPage::Write(CurrentLesson(), *fileName);
 }
 
 void TForm1::OpenLesson(const QString &fileName)

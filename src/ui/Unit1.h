@@ -100,6 +100,7 @@ public:
     void PictureCommand();
     void OpenLessonCommand();
     void SaveLessonCommand();
+    void SaveLessonPageCommand();
     void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();

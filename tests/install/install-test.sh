@@ -17,7 +17,8 @@ expect_files() {
     local root=$1
     for file in usr/bin/cifry usr/share/applications/$id.desktop \
                 usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
-                usr/share/man/man1/cifry.1.gz usr/share/doc/cifry/changelog.gz usr/share/doc/cifry/copyright; do
+                usr/share/man/man1/cifry.1.gz usr/share/doc/cifry/changelog.gz usr/share/doc/cifry/copyright \
+                usr/share/cifry/cifry.html; do
         [ -f "$root/$file" ] || { echo "FAIL: $file was not installed"; exit 1; }
     done
     [ -x "$root/usr/bin/cifry" ] || { echo "FAIL: cifry is not executable"; exit 1; }
@@ -25,7 +26,9 @@ expect_files() {
 
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr >/dev/null
 expect_files "$scratch/stage"
-echo "ok: cmake --install puts the binary, the entry, the icon, the metainfo, the manual page, the changelog and the copyright in place"
+grep -q '<script type="text/plain" id="lesson"></script>' "$scratch/stage/usr/share/cifry/cifry.html" \
+    || { echo "FAIL: the installed web page has no lesson block"; exit 1; }
+echo "ok: cmake --install puts the binary, the entry, the icon, the metainfo, the manual page, the changelog, the copyright and the web page in place"
 
 manual="$scratch/stage/usr/share/man/man1/cifry.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)

@@ -662,6 +662,46 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.grid(), [header, *rows])
         self.assertEqual(self.results(), desktop_results(n))
 
+    def test_a_page_the_window_saved_a_lesson_into_starts_as_the_lesson_says(self):
+        with open(PAGE, encoding="utf-8") as built:
+            page = built.read()
+        block = '<script type="text/plain" id="lesson"></script>'
+        self.assertEqual(page.count(block), 1)
+        folder = tempfile.mkdtemp(prefix="cifry-lesson-")
+        self.addCleanup(shutil.rmtree, folder)
+
+        def saved(lesson):
+            # As LessonPage::WithLesson writes it (tst_lessonwindow holds the window to that).
+            path = os.path.join(folder, f"lesson{len(os.listdir(folder))}.html")
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(page.replace(block, block.replace("></", f">{lesson}</")))
+            return "file://" + path
+
+        lesson = ("# cifry lesson\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
+                  "teaching-view = true\nquestions = true\nlanguage = en\n")
+        url = saved(lesson)
+        for query, number, speed, teaching, language in (("", "30", "250", True, "en"),
+                                                         ("?number=12&classic-view&language=cs",
+                                                          "12", "250", False, "cs")):
+            with self.subTest(query=query):
+                self.driver.get(url + query)
+                self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                              "the saved page never became ready")
+                self.assertEqual(self.element("input.number").get_attribute("value"), number)
+                self.assertEqual(self.element("input.slider").get_attribute("value"), speed)
+                self.assertEqual(self.breakpoint_lines(), [7, 9])
+                self.assertEqual(self.element("input.teaching").is_selected(), teaching)
+                self.assertTrue(self.element("input.questions").is_selected())
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
+                self.assertFalse(self.element("p.notice").is_displayed())
+        # A lesson the window would refuse sets nothing: the page starts as an unsaved one.
+        self.driver.get(saved(lesson.replace("speed = 250", "speed = fast")))
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                      "the page never became ready")
+        self.assertEqual(self.element("input.number").get_attribute("value"), "24")
+        self.assertEqual(self.breakpoint_lines(), [])
+        self.assertFalse(self.element("input.questions").is_selected())
+
     # Languages and the address.
     def test_each_language_from_the_address_and_the_browser(self):
         caption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "DigitTrace.h"
 #include "IntegerText.h"
+#include "Lesson.h"
 #include "LineList.h"
 #include "Narration.h"
 #include "Pace.h"
@@ -633,6 +634,52 @@ EMSCRIPTEN_KEEPALIVE int web_read_line_list(const char32_t *text, int count)
     // No line is written with other characters than ASCII ones.
     const std::optional<Listing::LineSet> lines = outside ? std::nullopt : ReadLineList(ascii);
     return lines ? int(lines->Bits()) : -1;
+}
+
+// A lesson's text (UTF-32 at text, freed here), read as the window reads a lesson file: 1 when it
+// is one, and then its values below; 0 when it is refused.
+namespace {
+Lesson readLesson;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_read_lesson(const char32_t *text, int count)
+{
+    std::string utf8;
+    for (int k = 0; k < count; ++k)
+        AppendUtf8(utf8, text[k]);
+    std::free(const_cast<char32_t *>(text));
+    const LessonReading reading = ReadLesson(utf8);
+    readLesson = reading.lesson.value_or(Lesson{});
+    return reading.lesson ? 1 : 0;
+}
+
+// The lesson's number and speed (NaN: not given), its breakpoints (bit k, line k; -1: not given),
+// its switches (0 not given, 1 off, 2 on: 0 the teaching view, 1 the questions) and its language
+// (null: not given).
+EMSCRIPTEN_KEEPALIVE double web_lesson_number()
+{
+    return readLesson.number ? double(*readLesson.number) : std::nan("");
+}
+
+EMSCRIPTEN_KEEPALIVE double web_lesson_speed()
+{
+    return readLesson.speed ? double(*readLesson.speed) : std::nan("");
+}
+
+EMSCRIPTEN_KEEPALIVE int web_lesson_breakpoints()
+{
+    return readLesson.breakpoints ? int(readLesson.breakpoints->Bits()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_lesson_switch(int which)
+{
+    const std::optional<bool> &on = which == 0 ? readLesson.teachingView : readLesson.questions;
+    return on ? (*on ? 2 : 1) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *web_lesson_language()
+{
+    return readLesson.language ? readLesson.language->c_str() : nullptr;
 }
 
 // The listing's line 1 to 10 with its blanks, as the window shows it.

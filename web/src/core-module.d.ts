@@ -27,6 +27,12 @@ declare module "cifry-core" {
         _web_questions_on(): number;
         _web_question_words(which: number): number;
         _web_listing_code_start(line: number): number;
+        _web_read_lesson(text: number, count: number): number;
+        _web_lesson_number(): number;
+        _web_lesson_speed(): number;
+        _web_lesson_breakpoints(): number;
+        _web_lesson_switch(which: number): number;
+        _web_lesson_language(): number;
         _web_breakpoints(): number;
         _web_shown_lines(): number;
         _web_status_body(): number;

@@ -92,6 +92,16 @@ export interface Narration {
     values: (number | null)[];
 }
 
+// A lesson as the window saves it into a page: each value, when given.
+export interface Lesson {
+    number?: number | undefined;
+    speed?: number | undefined;
+    breakpoints?: number[] | undefined;
+    teaching?: boolean | undefined;
+    questions?: boolean | undefined;
+    language?: string | undefined;
+}
+
 // The earlier step shown, as the page was then.
 export interface EarlierStep {
     rowCount: number; // the grid's rows, the header included
@@ -280,6 +290,24 @@ export class Core {
                 const [context = "", source = "", ...values] = text.split("\x1f");
                 return { context, source, values: values.map(toldValue) };
             });
+    }
+    // A lesson's text, read as the window reads a lesson file; null when it is refused.
+    readLesson(text: string): Lesson | null {
+        if (this.module._web_read_lesson(this.utf32(text), Array.from(text).length) === 0) return null;
+        const toggle = (which: number) => {
+            const on = this.module._web_lesson_switch(which);
+            return on === 0 ? undefined : on === 2;
+        };
+        const breakpoints = this.module._web_lesson_breakpoints();
+        const language = this.module._web_lesson_language();
+        return {
+            number: orNull(this.module._web_lesson_number()) ?? undefined,
+            speed: orNull(this.module._web_lesson_speed()) ?? undefined,
+            breakpoints: breakpoints < 0 ? undefined : [...lines(breakpoints)],
+            teaching: toggle(0),
+            questions: toggle(1),
+            language: language === 0 ? undefined : this.module.UTF8ToString(language),
+        };
     }
     listingCodeStart(line: number): string {
         return this.module.UTF8ToString(this.module._web_listing_code_start(line));

@@ -5,7 +5,7 @@ import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
-import { browserLanguage, Texts } from "./texts";
+import { browserLanguage, isLanguage, Texts } from "./texts";
 
 // The teaching view as F6 left it: "1" on, "0" off; anything else is no memory. The browser may
 // refuse storage (a file opened with storage off): the page then just does not remember.
@@ -53,6 +53,18 @@ async function start(): Promise<void> {
 
     const speed = core.speedSettings();
     const { preset, refusals } = readPreset(location.search, speed, core);
+    // A page the window saved a lesson into starts as the lesson says; the address still wins.
+    const lessonText = document.getElementById("lesson")?.textContent ?? "";
+    const lesson = lessonText.trim() === "" ? null : core.readLesson(lessonText);
+    if (lesson !== null) {
+        if (preset.number === undefined && lesson.number !== undefined) preset.number = String(lesson.number);
+        if (preset.speed === undefined && lesson.speed !== undefined) preset.speed = lesson.speed;
+        if (preset.breakpoints === undefined && lesson.breakpoints !== undefined) preset.breakpoints = lesson.breakpoints;
+        if (preset.teaching === undefined && lesson.teaching !== undefined) preset.teaching = lesson.teaching;
+        preset.questions ||= lesson.questions === true;
+        if (preset.language === undefined && lesson.language !== undefined && isLanguage(lesson.language))
+            preset.language = lesson.language;
+    }
     const texts = Texts.fromPage(preset.language ?? browserLanguage(navigator.languages));
     const listing = Array.from({ length: 10 }, (_, k) => core.listingLine(k + 1));
     const columnTitles = Array.from({ length: 4 }, (_, k) => core.columnTitle(k));
