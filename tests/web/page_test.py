@@ -702,6 +702,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.breakpoint_lines(), [])
         self.assertFalse(self.element("input.questions").is_selected())
 
+    def test_full_screen_button_uses_the_browsers_full_screen(self):
+        self.open("?language=en")
+        button = self.element("button.full-screen-button")
+        self.assertEqual(button.text, "Full screen")
+        self.assertEqual(button.get_attribute("aria-pressed"), "false")
+        button.click()
+        self.wait_for(lambda: self.driver.execute_script("return document.fullscreenElement !== null"),
+                      "the page did not go full screen")
+        self.wait_for(lambda: button.get_attribute("aria-pressed") == "true", "the button does not say so")
+        button.click()
+        self.wait_for(lambda: self.driver.execute_script("return document.fullscreenElement === null"),
+                      "the page did not leave full screen")
+
     # Languages and the address.
     def test_each_language_from_the_address_and_the_browser(self):
         caption = "Výpis čísel menších ako n, ktoré sú deliteľné všetkými svojimi ciframi"

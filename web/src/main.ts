@@ -28,6 +28,25 @@ function rememberTeaching(on: boolean): void {
     }
 }
 
+// Full screen through the browser's Fullscreen API, where the browser lets a page have it: a button
+// beside "?" for a touch screen (F11, the browser's own key, does the same everywhere else).
+function addFullScreenButton(header: Element | null, label: string): void {
+    if (header === null || !document.fullscreenEnabled) return;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "full-screen-button";
+    button.textContent = label;
+    button.setAttribute("aria-pressed", "false");
+    button.addEventListener("click", () => {
+        const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+        done.catch(() => {}); // refused (no user gesture, a frame that may not): the page stays as it is
+    });
+    document.addEventListener("fullscreenchange", () =>
+        button.setAttribute("aria-pressed", document.fullscreenElement ? "true" : "false"),
+    );
+    header.prepend(button);
+}
+
 function wasmBinary(): Uint8Array {
     const base64 = document.getElementById("core-wasm")?.textContent?.trim() ?? "";
     const bytes = atob(base64);
@@ -187,6 +206,8 @@ async function start(): Promise<void> {
         Questions: () => questions(!core.questionsOn()),
         SkipQuestion: () => void skipQuestion(),
     });
+
+    addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));
 
     if (preset.number !== undefined) page.number.value = preset.number;
     if (preset.speed !== undefined) page.slider.value = String(preset.speed);
