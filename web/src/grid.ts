@@ -24,6 +24,8 @@ export class TraceGrid {
     private rows = 0; // the live run's rows
     private earlier: EarlierStep | null = null; // the earlier step shown, or the live one
     private rowHeight = assumedRowHeight;
+    private headerHeight = assumedRowHeight;
+    private measured = false; // the heights above hold for the box as it is
     private followed = false; // the last row shown is scrolled into view at the next drawing
     private drawPending = false;
 
@@ -55,7 +57,10 @@ export class TraceGrid {
         this.table.setAttribute("aria-rowcount", "1");
         this.panel.addEventListener("scroll", () => this.scheduleDraw());
         // A box that grows shows more rows (the page's layout settles, the window is resized).
-        new ResizeObserver(() => this.scheduleDraw()).observe(this.panel);
+        new ResizeObserver(() => {
+            this.measured = false;
+            this.scheduleDraw();
+        }).observe(this.panel);
         // For the tests (tests/web/page_test.py) and the benchmarks: the bytes the rows take. Read only.
         Object.defineProperty(this.table, "heldBytes", { value: () => this.cells.byteLength });
     }
@@ -142,7 +147,7 @@ export class TraceGrid {
         const rowCount = String(count + 1);
         if (this.table.getAttribute("aria-rowcount") !== rowCount) this.table.setAttribute("aria-rowcount", rowCount);
         if (this.panel.hidden) return;
-        const headerHeight = this.header.getBoundingClientRect().height;
+        const headerHeight = this.headerHeight;
         const viewHeight = this.panel.clientHeight;
         if (this.followed) {
             this.setHeights(count, 0, 0);
@@ -160,16 +165,23 @@ export class TraceGrid {
             if (shown) this.fillRow(row, first + k);
         });
         this.setHeights(count, first, drawn);
-        // Rows are measured once drawn: the font, the user's zoom and minimum font size decide it.
+        if (!this.measured && drawn > 0) this.measure(drawn);
+    }
+
+    // The rows and the header are measured once drawn, and again when the box changes size: the font,
+    // the user's zoom and minimum font size decide their height. Measuring lays the page out, which
+    // a step's drawing need not do.
+    private measure(drawn: number): void {
         const firstRow = this.drawn[0];
         const lastRow = this.drawn[drawn - 1];
-        if (drawn > 0 && firstRow && lastRow) {
-            const measured =
-                (lastRow.getBoundingClientRect().bottom - firstRow.getBoundingClientRect().top) / drawn;
-            if (measured > 0 && Math.abs(measured - this.rowHeight) > 0.01) {
-                this.rowHeight = measured;
-                this.scheduleDraw();
-            }
+        if (!firstRow || !lastRow) return;
+        this.measured = true;
+        const rowHeight = (lastRow.getBoundingClientRect().bottom - firstRow.getBoundingClientRect().top) / drawn;
+        const headerHeight = this.header.getBoundingClientRect().height;
+        if (Math.abs(rowHeight - this.rowHeight) > 0.01 || Math.abs(headerHeight - this.headerHeight) > 0.01) {
+            this.rowHeight = rowHeight > 0 ? rowHeight : assumedRowHeight;
+            this.headerHeight = headerHeight;
+            this.scheduleDraw();
         }
     }
 
