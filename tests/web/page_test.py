@@ -10,6 +10,7 @@ Content-Security-Policy are checked as a person (or the browser) sees them.
 import csv
 import io
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -894,6 +895,109 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    # A person pressing and clicking at random.
+    def random_events(self, chance, targets, count):
+        """count keys and clicks, sent as one sequence of the browser's own input events."""
+        actions = ActionChains(self.driver, duration=0)
+        for _ in range(count):
+            if chance.random() < 0.6 or not targets:
+                modifier, key = chance.choice(FUZZ_KEYS)
+                if modifier is not None:
+                    actions.key_down(modifier)
+                actions.send_keys(key)
+                if modifier is not None:
+                    actions.key_up(modifier)
+            else:
+                left, top, width, height = chance.choice(targets)
+                actions.w3c_actions.pointer_action.move_to_location(
+                    int(left + chance.random() * width), int(top + chance.random() * height))
+                actions.w3c_actions.key_action.pause()
+                actions.click()
+        actions.perform()
+
+    def set_speed(self, speed):
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = arguments[0];"
+            "s.dispatchEvent(new Event('input'))", str(speed))
+
+    def page_errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def bring_to_rest(self):
+        """Closes the boxes, clears the breakpoints and ends the run, as a person would."""
+        for _ in range(200):
+            if self.element("dialog.error-box").is_displayed() or self.help_open():
+                self.press(Keys.ESCAPE)
+            elif self.breakpoint_lines():
+                self.element(f"ol.listing li:nth-child({self.breakpoint_lines()[0]})").click()
+            elif not self.idle():
+                self.set_speed(0)
+                if self.element("button.pause").text == "PLAY":
+                    self.press(Keys.F9)
+                else:
+                    self.press(Keys.CONTROL, Keys.F2)
+            else:
+                return
+            time.sleep(0.05)
+        self.fail(f"the page did not come to rest: status '{self.text('p.status')}', "
+                  f"{self.element('button.pause').text}, breakpoints {self.breakpoint_lines()}")
+
+    def test_random_keys_and_clicks_leave_a_working_page(self):
+        chance = random.Random(20261216)
+        self.addCleanup(lambda: self.driver.execute_script("localStorage.clear()"))
+        self.open("?language=sk&speed=0&number=24")
+        self.page_errors()  # what came before
+        # The runs the events fell into: how many began, and the steps they showed.
+        self.driver.execute_script(
+            "window.fuzzed = {runs: 0, steps: 0};"
+            "new MutationObserver(records => window.fuzzed.runs += records.filter(r => r.oldValue === null).length)"
+            "  .observe(document.querySelector('button.run'),"
+            "           {attributes: true, attributeFilter: ['disabled'], attributeOldValue: true});"
+            "new MutationObserver(records => window.fuzzed.steps += records.length)"
+            "  .observe(document.querySelector('ol.listing'), {subtree: true, attributeFilter: ['aria-current']})")
+        began = time.perf_counter()
+        # 5000 events in sequences of 25, each aimed at what shows then; every 250 a run begins, of
+        # another length at another speed.
+        for sequence in range(200):
+            if sequence % 10 == 0:
+                self.press(Keys.ESCAPE)  # the error box or the help panel, if one is open
+                self.driver.execute_script("document.querySelector('input.number').value = arguments[0]",
+                                           str(chance.randint(5, 400)))
+                self.set_speed(chance.choice((0, 0, 2, 20, 100, 400)))
+                self.press(Keys.F9)
+            self.random_events(chance, self.driver.execute_script(FUZZ_TARGETS), 25)
+        self.assertEqual(self.page_errors(), [])
+        fuzzed = self.driver.execute_script("return window.fuzzed")
+        print(f"fuzz: {time.perf_counter() - began:.1f} s, {fuzzed}", file=sys.stderr)
+        self.assertGreaterEqual(fuzzed["runs"], 10)
+        self.assertGreater(fuzzed["steps"], 1000)
+
+        # The page still works: a run of 24 at full speed ends with the desktop's list and grid.
+        self.bring_to_rest()
+        self.set_number("24")
+        self.set_speed(0)
+        self.element("button.run").click()
+        self.wait_for_run_end()
+        self.assert_run_as_desktop_grid(24)
+        self.assertEqual(self.red_lines(), [10])
+
+        # A reload in the middle of a run leaves a working page.
+        self.set_number("2000")
+        self.set_speed(20)
+        self.element("button.run").click()
+        self.wait_for(lambda: self.grid_rows() >= 10, "the run never reached 10 rows")
+        self.driver.refresh()
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                      "the page never became ready after the reload")
+        self.assertTrue(self.idle())
+        self.assertEqual(self.grid_rows(), 0)
+        self.set_number("24")
+        self.set_speed(0)
+        self.element("button.run").click()
+        self.wait_for_run_end()
+        self.assert_run_as_desktop_grid(24)
+        self.assertEqual(self.page_errors(), [])
+
     # Accessibility, as axe-core finds it.
     def axe_violations(self):
         """axe-core's violations on the page as it is now: "rule: target" a node."""
@@ -940,6 +1044,26 @@ class PageTest(unittest.TestCase):
                         self.assertEqual(self.axe_violations(), [])
                     finally:
                         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# Keys a person may press at random: (the modifier held, the key). Left out: what leaves the page
+# (a reload with Ctrl or Shift and F5, Alt with an arrow), which the fuzz test does once on purpose.
+FUZZ_KEYS = (
+    [(None, getattr(Keys, f"F{k}")) for k in range(1, 10)]
+    + [(Keys.SHIFT, Keys.F8), (Keys.CONTROL, Keys.F2), (Keys.CONTROL, Keys.F2)]
+    + [(None, key) for key in (Keys.ESCAPE, Keys.ENTER, Keys.TAB, Keys.SPACE, Keys.BACKSPACE, Keys.HOME,
+                               Keys.END, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.ARROW_LEFT, Keys.ARROW_UP,
+                               Keys.ARROW_RIGHT, Keys.ARROW_DOWN)]
+    + [(None, character) for character in "0123456789aefnsxyz"]
+)
+# What a click may hit: every button shown (the help panel's and the error box's too), the listing's
+# lines, the slider, the number field, the grid, the teaching switch.
+FUZZ_TARGETS = """
+return [...document.querySelectorAll('button, ol.listing li, input, section.grid-panel')]
+    .map(element => element.getBoundingClientRect())
+    .filter(box => box.width > 0 && box.height > 0 && box.bottom > 0 && box.top < innerHeight)
+    .map(box => [box.left, box.top, box.width, Math.min(box.height, innerHeight - box.top)]);
+"""
 
 
 def catalogue_cli(language, context, source):
