@@ -61,7 +61,7 @@ export class TraceGrid {
             this.measured = false;
             this.scheduleDraw();
         }).observe(this.panel);
-        // For the tests (tests/web/page_test.py) and the benchmarks: the bytes the rows take. Read only.
+        // For the benchmarks (bench/web_bench.py): the bytes the rows take. Read only.
         Object.defineProperty(this.table, "heldBytes", { value: () => this.cells.byteLength });
     }
 
