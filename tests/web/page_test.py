@@ -10,6 +10,7 @@ Content-Security-Policy are checked as a person (or the browser) sees them.
 import csv
 import io
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -61,6 +62,55 @@ PAGE_URL = "file://" + os.path.abspath(PAGE)
 # Generous bounds: the machine is shared, and a run of 100 at speed 0 takes a few seconds.
 LONG = 60
 STOPPED = "Program bol predčasne ukončený..."
+# The grid draws only the rows in view: it is read as a person reads it, scrolled from its top to its
+# end, each row taken where it shows inside the box (below the sticky header), by its aria-rowindex.
+# Every row must have shown. The box's scroll position is given back.
+GRID_READER = """
+const done = arguments[arguments.length - 1];
+const panel = document.querySelector('section.grid-panel');
+const table = panel.querySelector('table.grid');
+const header = [...table.tHead.rows[0].cells].map(cell => cell.textContent);
+const frames = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+(async () => {
+    await frames();
+    const count = Number(table.getAttribute('aria-rowcount')) - 1;
+    if (panel.hidden || count === 0) return done([header]);
+    const kept = panel.scrollTop;
+    const seen = new Map();
+    panel.scrollTop = 0;
+    for (;;) {
+        await frames();
+        const box = panel.getBoundingClientRect();
+        const top = table.tHead.rows[0].cells[0].getBoundingClientRect().bottom;
+        const bottom = box.top + panel.clientTop + panel.clientHeight;
+        for (const row of table.tBodies[0].rows) {
+            if (row.hidden || !row.hasAttribute('aria-rowindex')) continue;
+            const place = row.getBoundingClientRect();
+            if (place.bottom <= top + 1 || place.top >= bottom - 1) continue;
+            seen.set(Number(row.getAttribute('aria-rowindex')) - 1, [...row.cells].map(cell => cell.textContent));
+        }
+        if (panel.scrollTop + panel.clientHeight >= panel.scrollHeight - 1) break;
+        panel.scrollTop += Math.max(panel.clientHeight - 2 * (top - box.top), 10);
+    }
+    panel.scrollTop = kept;
+    await frames();
+    done([header, ...Array.from({length: count}, (_, k) => seen.get(k + 1) ?? [`row ${k + 1} never showed`])]);
+})();
+"""
+# The rows that show inside the grid's box now, after two frames: [aria-rowindex - 1, cells] each.
+VISIBLE_ROWS = """
+const done = arguments[arguments.length - 1];
+const panel = document.querySelector('section.grid-panel');
+const table = panel.querySelector('table.grid');
+requestAnimationFrame(() => requestAnimationFrame(() => {
+    const top = table.tHead.rows[0].cells[0].getBoundingClientRect().bottom;
+    const bottom = panel.getBoundingClientRect().top + panel.clientTop + panel.clientHeight;
+    done([...table.tBodies[0].rows]
+        .filter(row => !row.hidden && row.hasAttribute('aria-rowindex'))
+        .filter(row => row.getBoundingClientRect().bottom > top + 1 && row.getBoundingClientRect().top < bottom - 1)
+        .map(row => [Number(row.getAttribute('aria-rowindex')) - 1, [...row.cells].map(cell => cell.textContent)]));
+}));
+"""
 
 
 def catalogue_text(language, context, source):
@@ -133,6 +183,7 @@ class PageTest(unittest.TestCase):
         options.add_experimental_option("prefs", {"intl.accept_languages": "cs,en"})
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         cls.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        cls.driver.set_script_timeout(LONG)
         os.makedirs(SHOTS, exist_ok=True)
 
     @classmethod
@@ -165,9 +216,12 @@ class PageTest(unittest.TestCase):
         self.wait_for(self.idle, "the run never ended")
 
     def grid(self):
-        return self.driver.execute_script(
-            "return [...document.querySelectorAll('table.grid tr')]"
-            ".map(row => [...row.cells].map(cell => cell.textContent))")
+        """The grid's header and every row, as they show when the grid is scrolled through."""
+        return self.driver.execute_async_script(GRID_READER)
+
+    def grid_rows(self):
+        """The grid's rows as a screen reader learns their count (the header apart)."""
+        return int(self.element("table.grid").get_attribute("aria-rowcount")) - 1
 
     def results(self):
         return self.driver.execute_script(
@@ -214,10 +268,47 @@ class PageTest(unittest.TestCase):
                 self.wait_for_run_end()
                 self.assert_run_as_desktop(n)
 
+    def test_a_long_run_keeps_few_rows_in_the_page_and_shows_every_part_of_its_grid(self):
+        n = 1000
+        header, rows = desktop_trace(n)
+        self.open(f"?language=sk&speed=0&number={n}")
+        self.element("button.run").click()
+        self.wait_for_run_end()
+        self.assertEqual(self.grid_rows(), len(rows))
+        self.assertEqual(self.results(), desktop_results(n))
+        # Only the rows in view and a margin are drawn, whatever the run's length.
+        drawn = self.driver.execute_script(
+            "return document.querySelectorAll('table.grid tbody tr[aria-rowindex]:not([hidden])').length")
+        self.assertLess(drawn, 60)
+        panel = self.element("section.grid-panel")
+        # Scrolled anywhere, the rows in view are the desktop's rows of that place, one after another.
+        for fraction in (0, 0.37, 0.5, 0.999, 1):
+            with self.subTest(fraction=fraction):
+                self.driver.execute_script(
+                    "const panel = arguments[0];"
+                    "panel.scrollTop = arguments[1] * (panel.scrollHeight - panel.clientHeight)", panel, fraction)
+                shown = self.driver.execute_async_script(VISIBLE_ROWS)
+                self.assertGreater(len(shown), 5)
+                indices = [index for index, _ in shown]
+                self.assertEqual(indices, list(range(indices[0], indices[0] + len(indices))))
+                for index, cells in shown:
+                    self.assertEqual(cells, rows[index - 1], f"grid row {index}")
+                if fraction == 1:
+                    self.assertEqual(indices[-1], len(rows))
+        # The keys scroll the focused box: Home shows the first row.
+        panel.click()
+        self.press(Keys.HOME)
+        self.wait_for(lambda: self.driver.execute_async_script(VISIBLE_ROWS)[:1] == [[1, rows[0]]],
+                      "Home did not show row 1")
+        self.assertEqual(self.driver.execute_script("return document.activeElement.className"), "grid-panel")
+        # The table tells its size and each row's place; the header is row 1.
+        self.assertEqual(self.element("table.grid thead tr").get_attribute("aria-rowindex"), "1")
+        self.assertEqual(self.element("table.grid").get_attribute("aria-rowcount"), str(len(rows) + 1))
+
     def test_pause_holds_the_run_and_play_resumes_it(self):
         self.open("?language=sk&speed=100")  # 50 ms a step
         self.element("button.run").click()
-        self.wait_for(lambda: len(self.grid()) >= 4, "the run never reached 1 to 3")
+        self.wait_for(lambda: self.grid_rows() >= 3, "the run never reached 1 to 3")
         pause = self.element("button.pause")
         pause.click()
         self.assertEqual(pause.text, "PLAY")
@@ -242,7 +333,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.grid(), held_grid)
         pause.click()
         self.assertEqual(pause.text, "PAUSE")
-        self.wait_for(lambda: self.grid() != held_grid or self.idle(), "PLAY did not resume the run")
+        self.wait_for(lambda: self.grid_rows() != len(held_grid) - 1 or self.idle(), "PLAY did not resume the run")
         self.wait_for_run_end()
         self.assertNotEqual(held_at, "")
         self.assert_run_as_desktop(24)
@@ -275,7 +366,7 @@ class PageTest(unittest.TestCase):
     def test_play_key_resumes_a_paused_run(self):
         self.open("?language=sk&speed=100&number=12")
         self.press(Keys.F9)
-        self.wait_for(lambda: len(self.grid()) >= 2, "F9 did not start the run")
+        self.wait_for(lambda: self.grid_rows() >= 1, "F9 did not start the run")
         self.element("button.pause").click()
         self.wait_for(lambda: self.element("button.pause").text == "PLAY", "PAUSE did not pause")
         self.press(Keys.F9)
@@ -304,7 +395,7 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script(
             "const s = document.querySelector('input.slider'); s.value = '100'; s.dispatchEvent(new Event('input'))")
         self.element("button.run").click()
-        self.wait_for(lambda: len(self.grid()) >= 3, "the run never reached 2")
+        self.wait_for(lambda: self.grid_rows() >= 2, "the run never reached 2")
         self.press(Keys.F8)
         self.wait_for(lambda: self.element("button.pause").text == "PLAY", "F8 did not hold the running run")
         held_at = self.text("p.status")
@@ -341,14 +432,16 @@ class PageTest(unittest.TestCase):
         self.press(Keys.F9)
         self.wait_for(lambda: self.element("button.pause").text == "PAUSE", "F9 did not play")
         self.assertEqual(enabled(), (False, True, True), "running")
-        # F9 does not start a second run while one runs: the grid is never cleared.
+        # F9 does not start a second run while one runs: the grid's rows never become fewer.
         self.driver.execute_script(
-            "window.gridCleared = false; new MutationObserver(records => {"
-            "  if (records.some(r => r.removedNodes.length > 0)) window.gridCleared = true;"
-            "}).observe(document.querySelector('table.grid tbody'), {childList: true})")
-        rows = len(self.grid())
+            "window.gridCleared = false; const table = document.querySelector('table.grid');"
+            "let rows = Number(table.getAttribute('aria-rowcount')); new MutationObserver(() => {"
+            "  const now = Number(table.getAttribute('aria-rowcount'));"
+            "  if (now < rows) window.gridCleared = true; rows = now;"
+            "}).observe(table, {attributes: true, attributeFilter: ['aria-rowcount']})")
+        rows = self.grid_rows()
         self.press(Keys.F9)
-        self.wait_for(lambda: len(self.grid()) > rows + 2, "the run did not go on")
+        self.wait_for(lambda: self.grid_rows() > rows + 2, "the run did not go on")
         self.assertFalse(self.driver.execute_script("return window.gridCleared"))
         self.element("button.stop").click()
         self.wait_for_run_end()
@@ -564,9 +657,12 @@ class PageTest(unittest.TestCase):
                 self.wait_for_run_end()
                 in_view = self.driver.execute_script(
                     "const panel = document.querySelector('section.grid-panel').getBoundingClientRect();"
-                    "const rows = document.querySelectorAll('table.grid tbody tr');"
-                    "const last = rows[rows.length - 1].getBoundingClientRect();"
-                    "return last.top >= panel.top && last.bottom <= panel.bottom + 1")
+                    "const table = document.querySelector('table.grid');"
+                    "const last = table.querySelector("
+                    "  `tbody tr[aria-rowindex='${table.getAttribute('aria-rowcount')}']:not([hidden])`);"
+                    "if (last === null) return false;"
+                    "const box = last.getBoundingClientRect();"
+                    "return box.top >= panel.top && box.bottom <= panel.bottom + 1")
                 self.assertEqual(in_view, followed)
 
     def test_step_back_shows_the_earlier_step_and_step_returns(self):
@@ -955,6 +1051,109 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    # A person pressing and clicking at random.
+    def random_events(self, chance, targets, count):
+        """count keys and clicks, sent as one sequence of the browser's own input events."""
+        actions = ActionChains(self.driver, duration=0)
+        for _ in range(count):
+            if chance.random() < 0.6 or not targets:
+                modifier, key = chance.choice(FUZZ_KEYS)
+                if modifier is not None:
+                    actions.key_down(modifier)
+                actions.send_keys(key)
+                if modifier is not None:
+                    actions.key_up(modifier)
+            else:
+                left, top, width, height = chance.choice(targets)
+                actions.w3c_actions.pointer_action.move_to_location(
+                    int(left + chance.random() * width), int(top + chance.random() * height))
+                actions.w3c_actions.key_action.pause()
+                actions.click()
+        actions.perform()
+
+    def set_speed(self, speed):
+        self.driver.execute_script(
+            "const s = document.querySelector('input.slider'); s.value = arguments[0];"
+            "s.dispatchEvent(new Event('input'))", str(speed))
+
+    def page_errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def bring_to_rest(self):
+        """Closes the boxes, clears the breakpoints and ends the run, as a person would."""
+        for _ in range(200):
+            if self.element("dialog.error-box").is_displayed() or self.help_open():
+                self.press(Keys.ESCAPE)
+            elif self.breakpoint_lines():
+                self.element(f"ol.listing li:nth-child({self.breakpoint_lines()[0]})").click()
+            elif not self.idle():
+                self.set_speed(0)
+                if self.element("button.pause").text == "PLAY":
+                    self.press(Keys.F9)
+                else:
+                    self.press(Keys.CONTROL, Keys.F2)
+            else:
+                return
+            time.sleep(0.05)
+        self.fail(f"the page did not come to rest: status '{self.text('p.status')}', "
+                  f"{self.element('button.pause').text}, breakpoints {self.breakpoint_lines()}")
+
+    def test_random_keys_and_clicks_leave_a_working_page(self):
+        chance = random.Random(20261216)
+        self.addCleanup(lambda: self.driver.execute_script("localStorage.clear()"))
+        self.open("?language=sk&speed=0&number=24")
+        self.page_errors()  # what came before
+        # The runs the events fell into: how many began, and the steps they showed.
+        self.driver.execute_script(
+            "window.fuzzed = {runs: 0, steps: 0};"
+            "new MutationObserver(records => window.fuzzed.runs += records.filter(r => r.oldValue === null).length)"
+            "  .observe(document.querySelector('button.run'),"
+            "           {attributes: true, attributeFilter: ['disabled'], attributeOldValue: true});"
+            "new MutationObserver(records => window.fuzzed.steps += records.length)"
+            "  .observe(document.querySelector('ol.listing'), {subtree: true, attributeFilter: ['aria-current']})")
+        began = time.perf_counter()
+        # 5000 events in sequences of 25, each aimed at what shows then; every 250 a run begins, of
+        # another length at another speed.
+        for sequence in range(200):
+            if sequence % 10 == 0:
+                self.press(Keys.ESCAPE)  # the error box or the help panel, if one is open
+                self.driver.execute_script("document.querySelector('input.number').value = arguments[0]",
+                                           str(chance.randint(5, 400)))
+                self.set_speed(chance.choice((0, 0, 2, 20, 100, 400)))
+                self.press(Keys.F9)
+            self.random_events(chance, self.driver.execute_script(FUZZ_TARGETS), 25)
+        self.assertEqual(self.page_errors(), [])
+        fuzzed = self.driver.execute_script("return window.fuzzed")
+        print(f"fuzz: {time.perf_counter() - began:.1f} s, {fuzzed}", file=sys.stderr)
+        self.assertGreaterEqual(fuzzed["runs"], 10)
+        self.assertGreater(fuzzed["steps"], 1000)
+
+        # The page still works: a run of 24 at full speed ends with the desktop's list and grid.
+        self.bring_to_rest()
+        self.set_number("24")
+        self.set_speed(0)
+        self.element("button.run").click()
+        self.wait_for_run_end()
+        self.assert_run_as_desktop_grid(24)
+        self.assertEqual(self.red_lines(), [10])
+
+        # A reload in the middle of a run leaves a working page.
+        self.set_number("2000")
+        self.set_speed(20)
+        self.element("button.run").click()
+        self.wait_for(lambda: self.grid_rows() >= 10, "the run never reached 10 rows")
+        self.driver.refresh()
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                      "the page never became ready after the reload")
+        self.assertTrue(self.idle())
+        self.assertEqual(self.grid_rows(), 0)
+        self.set_number("24")
+        self.set_speed(0)
+        self.element("button.run").click()
+        self.wait_for_run_end()
+        self.assert_run_as_desktop_grid(24)
+        self.assertEqual(self.page_errors(), [])
+
     # Accessibility, as axe-core finds it.
     def axe_violations(self):
         """axe-core's violations on the page as it is now: "rule: target" a node."""
@@ -1007,6 +1206,26 @@ class PageTest(unittest.TestCase):
                         self.assertEqual(self.axe_violations(), [])
                     finally:
                         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# Keys a person may press at random: (the modifier held, the key). Left out: what leaves the page
+# (a reload with Ctrl or Shift and F5, Alt with an arrow), which the fuzz test does once on purpose.
+FUZZ_KEYS = (
+    [(None, getattr(Keys, f"F{k}")) for k in range(1, 10)]
+    + [(Keys.SHIFT, Keys.F8), (Keys.CONTROL, Keys.F2), (Keys.CONTROL, Keys.F2)]
+    + [(None, key) for key in (Keys.ESCAPE, Keys.ENTER, Keys.TAB, Keys.SPACE, Keys.BACKSPACE, Keys.HOME,
+                               Keys.END, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.ARROW_LEFT, Keys.ARROW_UP,
+                               Keys.ARROW_RIGHT, Keys.ARROW_DOWN)]
+    + [(None, character) for character in "0123456789aefnsxyz"]
+)
+# What a click may hit: every button shown (the help panel's and the error box's too), the listing's
+# lines, the slider, the number field, the grid, the teaching switch.
+FUZZ_TARGETS = """
+return [...document.querySelectorAll('button, ol.listing li, input, section.grid-panel')]
+    .map(element => element.getBoundingClientRect())
+    .filter(box => box.width > 0 && box.height > 0 && box.bottom > 0 && box.top < innerHeight)
+    .map(box => [box.left, box.top, box.width, Math.min(box.height, innerHeight - box.top)]);
+"""
 
 
 def catalogue_cli(language, context, source):

@@ -34,6 +34,12 @@ EM_JS(void, page_render, (), { Module["page"].render(); });
 EM_JS(void, page_refused, (), { Module["page"].refused(); });
 EM_JS(int, page_speed, (), { return Module["page"].speed(); });
 EM_JS(double, page_now, (), { return performance.now(); });
+// The moment the run last began to hold, for the benchmark of PAUSE (web_bench.py): a mark on the
+// browser's own timeline, which nothing of the page reads; only the last one is kept.
+EM_JS(void, page_mark_hold, (), {
+    performance.clearMarks("cifry-hold");
+    performance.mark("cifry-hold");
+});
 // Sleeps until ms have passed or a command of the user wakes it, whichever comes first.
 EM_JS(void, page_sleep, (double ms), {
     Asyncify.handleSleep(function(wakeUp) { Module["page"].sleep(ms, wakeUp); });
@@ -44,6 +50,11 @@ namespace {
 
 // The pause timer's interval, as the desktop's: a pause holds the run at its first tick.
 constexpr double kPauseSlice = 100;
+// At speed 0 the run hands the browser its thread once this long has passed since it last did. A
+// round of the browser's tasks costs some 40 µs, many steps' work: one a step, as the desktop's
+// round of messages, made a run of 100 000 take minutes. A command waits at most this long, far
+// below what a person notices, and the browser still draws every frame.
+constexpr double kFullSpeedSlice = 4;
 
 class WebRun final : public TraceSink
 {
@@ -276,12 +287,15 @@ private:
         }
     }
 
-    // Speed 0: one round of the browser's tasks per step, as the desktop's one round of messages.
+    // Speed 0: a round of the browser's tasks once a slice.
     void Yield()
     {
         if (TickDue())
             Tick();
+        if (page_now() < yieldedAt_ + kFullSpeedSlice)
+            return;
         page_sleep(0);
+        yieldedAt_ = page_now();
     }
 
     void PacedWait(std::int32_t ms)
@@ -312,6 +326,7 @@ private:
     // command wakes the hold at once, so PLAY goes on without waiting out the slice.
     void HoldWhilePaused()
     {
+        page_mark_hold();
         holding_ = true;
         while (timerOn_ && !state_.TakeGrantedStep())
             page_sleep(kPauseSlice);
@@ -323,6 +338,7 @@ private:
     bool timerOn_ = false;
     bool holding_ = false;
     double nextTick_ = 0;
+    double yieldedAt_ = 0;
 };
 
 // A character in UTF-8, as the desktop hands an answer to the core.

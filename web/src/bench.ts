@@ -1,7 +1,10 @@
-// The benchmarks' way into the core (bench/web_bench.py): an event "cifry-results" with the number n
-// in its detail has the core compute the numbers found from 1 to n, as `cifry --results n` does, and
-// answers in the body's data-results: "bytes checksum milliseconds". Nothing else of the page is
-// reachable from outside.
+// The benchmarks' way into the core (bench/web_bench.py), by events that reach nothing else of the
+// page:
+// - "cifry-results" with the number n in its detail has the core compute the numbers found from 1 to
+//   n, as `cifry --results n` does, and answers in the body's data-results: "bytes checksum
+//   milliseconds";
+// - "cifry-memory" answers in the body's data-memory: "wasm-bytes heap-bytes", the core's
+//   WebAssembly memory and the bytes its heap holds.
 import type { Core } from "./core";
 
 export function answerBenchmarks(core: Core): void {
@@ -12,5 +15,9 @@ export function answerBenchmarks(core: Core): void {
         const { bytes, checksum } = core.results(n);
         const elapsed = performance.now() - start;
         document.body.dataset["results"] = `${bytes} ${checksum} ${elapsed}`;
+    });
+    window.addEventListener("cifry-memory", () => {
+        const { wasmBytes, heapBytes } = core.memory();
+        document.body.dataset["memory"] = `${wasmBytes} ${heapBytes}`;
     });
 }

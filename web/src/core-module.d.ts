@@ -62,6 +62,7 @@ declare module "cifry-core" {
         _web_speed_setting(which: number): number;
         _web_results(n: number): number;
         _web_results_checksum(): number;
+        _web_heap_in_use(): number;
         _web_command_count(): number;
         _web_command_name(index: number): number;
         _web_command_label(index: number): number;

@@ -405,6 +405,11 @@ export class Core {
         return { bytes, checksum: this.module._web_results_checksum() };
     }
 
+    // The core's memory: the WebAssembly memory's size (it only grows) and the bytes its heap holds.
+    memory(): { wasmBytes: number; heapBytes: number } {
+        return { wasmBytes: this.module.HEAPU32.buffer.byteLength, heapBytes: this.module._web_heap_in_use() };
+    }
+
     commands(): CommandRow[] {
         const text = (pointer: number) => (pointer === 0 ? null : this.module.UTF8ToString(pointer));
         return Array.from({ length: this.module._web_command_count() }, (_, k) => ({

@@ -13,6 +13,7 @@ import {
     type SpeedSettings,
     type Status,
 } from "./core";
+import { TraceGrid } from "./grid";
 import { noteText, QuestionPanel, type AskedRun } from "./questions";
 import { conversionError } from "./quote";
 import type { Texts } from "./texts";
@@ -76,10 +77,7 @@ export class PageView implements RunView {
     private readonly listingLines: HTMLLIElement[] = [];
     private readonly resultsPanel: HTMLElement;
     private readonly results: HTMLUListElement;
-    private readonly gridPanel: HTMLElement;
-    private readonly gridBody: HTMLTableSectionElement;
-    private readonly gridCells: HTMLTableCellElement[][] = [];
-    private readonly liveCells: string[][] = []; // the live run's grid, while an earlier step is shown
+    private readonly grid: TraceGrid;
     private showsEarlier = false;
     private readonly variablesPanel: HTMLElement;
     private readonly variableValues: HTMLElement[] = [];
@@ -206,15 +204,7 @@ export class PageView implements RunView {
             this.listingLines.push(item);
         }
 
-        this.gridPanel = element("section", root, "grid-panel");
-        this.gridPanel.hidden = true;
-        const table = element("table", this.gridPanel, "grid");
-        table.setAttribute("aria-label", t.get("grid"));
-        this.gridPanel.tabIndex = 0;
-        this.gridPanel.setAttribute("aria-label", t.get("grid"));
-        const header = element("tr", element("thead", table));
-        for (const title of setup.columnTitles) element("th", header, undefined, title).scope = "col";
-        this.gridBody = element("tbody", table);
+        this.grid = new TraceGrid(root, t.get("grid"), setup.columnTitles);
 
         this.notice = element("p", root, "notice");
         this.notice.setAttribute("role", "alert");
@@ -246,7 +236,7 @@ export class PageView implements RunView {
         this.root.classList.toggle("teaching", on);
         this.variablesPanel.hidden = !on;
         if (on) this.listingPanel.hidden = false;
-        else if (this.gridPanel.hidden) this.listingPanel.hidden = true;
+        else if (this.grid.panel.hidden) this.listingPanel.hidden = true;
         this.render();
     }
 
@@ -266,36 +256,22 @@ export class PageView implements RunView {
     clearRun(): void {
         this.listingPanel.hidden = false;
         this.resultsPanel.hidden = false;
-        this.gridPanel.hidden = false;
+        this.grid.panel.hidden = false;
         this.results.replaceChildren();
-        this.gridBody.replaceChildren();
-        this.gridCells.length = 0;
-        this.liveCells.length = 0;
+        this.grid.clear();
         this.showsEarlier = false;
     }
 
     addRow(): void {
-        const row = element("tr", this.gridBody);
-        const cells: HTMLTableCellElement[] = [];
-        for (let column = 0; column < this.setup.columnTitles.length; ++column) cells.push(element("td", row));
-        this.gridCells.push(cells);
-        this.liveCells.push(cells.map(() => ""));
+        this.grid.addRow();
     }
 
     setCell(column: number, row: number, value: number): void {
-        this.setLiveCell(column, row, String(value));
+        this.grid.setCell(column, row, value);
     }
 
     clearCell(column: number, row: number): void {
-        this.setLiveCell(column, row, "");
-    }
-
-    private setLiveCell(column: number, row: number, text: string): void {
-        const live = this.liveCells[row - 1];
-        if (live === undefined || column >= live.length) return;
-        live[column] = text;
-        const cell = this.gridCells[row - 1]?.[column];
-        if (cell && !this.showsEarlier) cell.textContent = text;
+        this.grid.setCell(column, row, null);
     }
 
     append(i: number): void {
@@ -324,6 +300,8 @@ export class PageView implements RunView {
         if (this.status.textContent !== status) this.status.textContent = status;
         if (this.teaching()) this.showTeaching(run);
         this.questions.render(run);
+        // At rest, the grid is drawn at once; a running run's changes wait for the next frame.
+        if (phase !== Phase.Running && phase !== Phase.Stopping) this.grid.flush();
     }
 
     // The step shown: the live one, or an earlier one as the page was then; its red lines and the
@@ -348,18 +326,7 @@ export class PageView implements RunView {
 
     private showGridAndList(earlier: EarlierStep | null): void {
         this.showsEarlier = earlier !== null;
-        this.gridCells.forEach((cells, k) => {
-            const row = k + 1;
-            (cells[0]?.parentElement as HTMLElement).hidden = earlier !== null && row >= earlier.rowCount;
-            const shown =
-                earlier !== null && row >= earlier.firstRow
-                    ? earlier.rows[row - earlier.firstRow]?.map((value) => (value === null ? "" : String(value)))
-                    : this.liveCells[k];
-            cells.forEach((cell, column) => {
-                const text = shown?.[column] ?? "";
-                if (cell.textContent !== text) cell.textContent = text;
-            });
-        });
+        this.grid.showEarlier(earlier);
         Array.from(this.results.children).forEach((item, k) => {
             (item as HTMLElement).hidden = earlier !== null && k >= earlier.listed;
         });
@@ -427,17 +394,8 @@ export class PageView implements RunView {
             counted = counter.earlier ? t.get("earlier", step) : counter.paused ? t.get("paused", step) : step;
         }
         if (this.counter.textContent !== counted) this.counter.textContent = counted;
-        const earlier = run.earlierStep();
-        const row = earlier !== null ? this.gridCells[earlier.rowCount - 2] : this.gridCells[this.gridCells.length - 1];
-        const shownRow = row?.[0]?.parentElement;
-        if (shownRow && !this.gridPanel.hidden) {
-            // Within the grid's own box only: the page itself stays where the reader has it.
-            const panel = this.gridPanel.getBoundingClientRect();
-            const box = shownRow.getBoundingClientRect();
-            const header = box.height; // the sticky header row covers the box's top
-            if (box.bottom > panel.bottom) this.gridPanel.scrollTop += box.bottom - panel.bottom;
-            else if (box.top < panel.top + header) this.gridPanel.scrollTop -= panel.top + header - box.top;
-        }
+        // The step's row is the last one shown, live or earlier.
+        this.grid.followLastRow();
     }
 
     refused(): void {
