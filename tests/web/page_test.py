@@ -1080,7 +1080,8 @@ class PageTest(unittest.TestCase):
         return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
     def bring_to_rest(self):
-        """Closes the boxes, clears the breakpoints and ends the run, as a person would."""
+        """Closes the boxes, clears the breakpoints, ends the run and turns the questions off, as a person
+        would."""
         for _ in range(200):
             if self.element("dialog.error-box").is_displayed() or self.help_open():
                 self.press(Keys.ESCAPE)
@@ -1092,6 +1093,8 @@ class PageTest(unittest.TestCase):
                     self.press(Keys.F9)
                 else:
                     self.press(Keys.CONTROL, Keys.F2)
+            elif self.element("input.questions").is_selected():
+                self.element("input.questions").click()  # F7 may have turned them on
             else:
                 return
             time.sleep(0.05)
@@ -1220,11 +1223,17 @@ FUZZ_KEYS = (
 )
 # What a click may hit: every button shown (the help panel's and the error box's too), the listing's
 # lines, the slider, the number field, the grid, the teaching switch.
+# What a click may land on, within the window as it is. The full-screen button is left out: it
+# changes the window's size under the events aimed at the old one (its own test clicks it).
 FUZZ_TARGETS = """
-return [...document.querySelectorAll('button, ol.listing li, input, section.grid-panel')]
+return [...document.querySelectorAll('button:not(.full-screen-button), ol.listing li, input, section.grid-panel')]
     .map(element => element.getBoundingClientRect())
-    .filter(box => box.width > 0 && box.height > 0 && box.bottom > 0 && box.top < innerHeight)
-    .map(box => [box.left, box.top, box.width, Math.min(box.height, innerHeight - box.top)]);
+    .filter(box => box.width > 0 && box.height > 0 && box.bottom > 0 && box.top < innerHeight
+                   && box.right > 0 && box.left < innerWidth)
+    .map(box => {
+        const top = Math.max(box.top, 0), left = Math.max(box.left, 0);
+        return [left, top, Math.min(box.right, innerWidth) - left, Math.min(box.bottom, innerHeight) - top];
+    });
 """
 
 
