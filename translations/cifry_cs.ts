@@ -301,10 +301,6 @@
         <translation>webová stránka programu není nainstalovaná</translation>
     </message>
     <message>
-        <source>Uložiť lekciu ako webovú stránku</source>
-        <translation>Uložit lekci jako webovou stránku</translation>
-    </message>
-    <message>
         <source>lekcia.html</source>
         <translation>lekce.html</translation>
     </message>

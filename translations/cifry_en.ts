@@ -301,10 +301,6 @@
         <translation>the program&apos;s web page is not installed</translation>
     </message>
     <message>
-        <source>Uložiť lekciu ako webovú stránku</source>
-        <translation>Save the lesson as a web page</translation>
-    </message>
-    <message>
         <source>lekcia.html</source>
         <translation>lesson.html</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "LessonPage.h"
 
+#include "CommandInfo.h"
 #include "DialogZoom.h"
 #include "GridCsv.h"
 #include "SafeFile.h"
@@ -85,7 +86,9 @@ void Write(const Lesson &lesson, const QString &fileName)
 
 std::optional<QString> AskToSave(QWidget &window)
 {
-    QFileDialog dialog(&window, QCoreApplication::translate("LessonPage", "Uložiť lekciu ako webovú stránku"),
+    // The dialog is named as the command that opens it.
+    QFileDialog dialog(&window,
+                       QCoreApplication::translate("CommandTable", CommandInfo::Of(Command::SaveLessonPage).title),
                        QCoreApplication::translate("LessonPage", "lekcia.html"),
                        QCoreApplication::translate("LessonPage", "Webová stránka (*.html)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

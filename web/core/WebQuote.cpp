@@ -2,6 +2,8 @@
 // the page quotes as the window does whatever the browser's Unicode version.
 #include "MessageQuote.h"
 
+#include "WebText.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -34,25 +36,6 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_;
 };
-
-void AppendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "RunState.h"
 #include "StepCount.h"
 #include "StoredLayout.h"
+#include "WebText.h"
 
 #include <emscripten.h>
 
@@ -340,28 +341,6 @@ private:
     double nextTick_ = 0;
     double yieldedAt_ = 0;
 };
-
-// A character in UTF-8, as the desktop hands an answer to the core.
-void AppendUtf8(std::string &text, char32_t c)
-{
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        text += char(c);
-    } else if (c < 0x800) {
-        text += char(0xC0 | (c >> 6));
-        text += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += char(0xE0 | (c >> 12));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    } else {
-        text += char(0xF0 | (c >> 18));
-        text += char(0x80 | ((c >> 12) & 0x3F));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    }
-}
 
 // One page, one run: kept out of the stack, which the sleeping run's frames hold meanwhile.
 WebRun run;
