@@ -51,6 +51,10 @@ export function scoreText(run: AskedRun, texts: Texts): string {
         .join(", ");
 }
 
+function setText(element: HTMLElement, text: string): void {
+    if (element.textContent !== text) element.textContent = text;
+}
+
 export class QuestionPanel {
     readonly section: HTMLElement;
     readonly text: HTMLElement;
@@ -120,12 +124,16 @@ export class QuestionPanel {
         const asked = run.questionWords(QuestionWords.Asked)[0];
         const text = asked === undefined ? "" : t.say(asked, letters);
         const score = scoreText(run, t);
-        if (this.text.textContent !== text) this.text.textContent = text;
-        if (this.score.textContent !== score) this.score.textContent = score;
-        this.yes.textContent = t.get("yes", letters.yes);
-        this.no.textContent = t.get("no", letters.no);
-        this.yes.setAttribute("aria-keyshortcuts", letters.yes);
-        this.no.setAttribute("aria-keyshortcuts", letters.no);
+        // Only what changed is set: the page is rendered at every step, and each change costs the
+        // browser a new layout.
+        setText(this.text, text);
+        setText(this.score, score);
+        setText(this.yes, t.get("yes", letters.yes));
+        setText(this.no, t.get("no", letters.no));
+        if (this.yes.getAttribute("aria-keyshortcuts") !== letters.yes)
+            this.yes.setAttribute("aria-keyshortcuts", letters.yes);
+        if (this.no.getAttribute("aria-keyshortcuts") !== letters.no)
+            this.no.setAttribute("aria-keyshortcuts", letters.no);
         (this.field.parentElement as HTMLElement).hidden = kind !== QuestionKind.Number;
         this.yes.hidden = this.no.hidden = kind !== QuestionKind.YesNo;
         for (const button of this.lineButtons) button.hidden = kind !== QuestionKind.NextLine;
