@@ -249,8 +249,9 @@ export class PageView implements RunView {
         const item = this.listingLines[line - 1];
         if (!item) return;
         item.classList.toggle("current", red);
-        if (red) item.setAttribute("aria-current", "step");
-        else item.removeAttribute("aria-current");
+        // Set only when it changes: every render passes every line, and each change costs a layout.
+        if (red && item.getAttribute("aria-current") !== "step") item.setAttribute("aria-current", "step");
+        else if (!red) item.removeAttribute("aria-current");
     }
 
     clearRun(): void {
@@ -293,8 +294,9 @@ export class PageView implements RunView {
         this.stepBackButton.disabled = !run.allows(Command.StepBack);
         this.questionsSwitch.checked = run.questionsOn();
         this.questionsSwitch.disabled = !run.allows(Command.Questions);
-        if (phase === Phase.Idle || phase === Phase.Running) this.pauseButton.textContent = "PAUSE";
-        else if (phase === Phase.Paused) this.pauseButton.textContent = "PLAY";
+        const pauseCaption = phase === Phase.Paused ? "PLAY" : phase === Phase.Stopping ? null : "PAUSE";
+        if (pauseCaption !== null && this.pauseButton.textContent !== pauseCaption)
+            this.pauseButton.textContent = pauseCaption;
         this.showStep(run);
         const status = this.statusText(run);
         if (this.status.textContent !== status) this.status.textContent = status;
