@@ -227,14 +227,11 @@ void TestLessonWindow::theKeySavesTheLessonAsAWebPage()
     // The same lesson, read back as a lesson file reads it.
     QCOMPARE(QString::fromStdString(LessonText(*ReadLesson(Shown(form).toStdString()).lesson)), Shown(form));
 
-    // A page without its lesson block, or none at all, is not installed as far as the window goes.
-    for (const QByteArray &wrong : {QByteArray("<html><body>no block</body></html>"), QByteArray()}) {
-        if (wrong.isNull())
-            QVERIFY(QFile::remove(installed));
-        else
-            WriteFile(installed, wrong);
-        QVERIFY(!LessonPage::WithLesson(wrong, form.CurrentLesson()));
-        const QString other = folder.filePath(QStringLiteral("ina.html"));
+    // A page without its lesson block is not the program's page: nothing is written.
+    const QString other = folder.filePath(QStringLiteral("ina.html"));
+    WriteFile(installed, "<html><body>no block</body></html>");
+    QVERIFY(!LessonPage::WithLesson("<html><body>no block</body></html>", form.CurrentLesson()));
+    {
         QVERIFY(ShowActive(&form));
         ModalAnswerer boxes;
         FileDialogAnswerer dialogs(other);
@@ -244,6 +241,19 @@ void TestLessonWindow::theKeySavesTheLessonAsAWebPage()
                  ModalAnswerer::ErrorBox(QStringLiteral("Súbor %1 sa nepodarilo uložiť: webová stránka programu nie je "
                                                         "nainštalovaná.")
                                              .arg(PathForMessage(other))));
+        QVERIFY(!QFile::exists(other));
+    }
+    // With no page at all, the box says so before any name is asked for.
+    QVERIFY(QFile::remove(installed));
+    {
+        QVERIFY(ShowActive(&form));
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(other);
+        QTest::keyClick(form.Edit1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs.modes.size(), 0);
+        QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0], ModalAnswerer::ErrorBox(QStringLiteral("Lekciu nemožno uložiť ako webovú stránku: "
+                                                                          "webová stránka programu nie je nainštalovaná.")));
         QVERIFY(!QFile::exists(other));
     }
 }

@@ -301,6 +301,10 @@
         <translation>webová stránka programu není nainstalovaná</translation>
     </message>
     <message>
+        <source>Lekciu nemožno uložiť ako webovú stránku: %1.</source>
+        <translation>Lekci nelze uložit jako webovou stránku: %1.</translation>
+    </message>
+    <message>
         <source>lekcia.html</source>
         <translation>lekce.html</translation>
     </message>

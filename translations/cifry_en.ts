@@ -301,6 +301,10 @@
         <translation>the program&apos;s web page is not installed</translation>
     </message>
     <message>
+        <source>Lekciu nemožno uložiť ako webovú stránku: %1.</source>
+        <translation>The lesson cannot be saved as a web page: %1.</translation>
+    </message>
+    <message>
         <source>lekcia.html</source>
         <translation>lesson.html</translation>
     </message>

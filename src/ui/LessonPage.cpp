@@ -23,6 +23,11 @@ constexpr char kBlockEnd[] = "</script>";
 // Far more than the page's few hundred kilobytes: a larger file is not the page.
 constexpr qint64 kLargestPage = 16 * 1024 * 1024;
 
+QString NotInstalled()
+{
+    return QCoreApplication::translate("LessonPage", "webová stránka programu nie je nainštalovaná");
+}
+
 bool IsPage(const QString &path)
 {
     const QFileInfo info(path);
@@ -76,8 +81,7 @@ void Write(const Lesson &lesson, const QString &fileName)
     }
     const std::optional<QByteArray> saved = page.isEmpty() ? std::nullopt : WithLesson(page, lesson);
     if (!saved) {
-        throw NotSaved(fileName,
-                       QCoreApplication::translate("LessonPage", "webová stránka programu nie je nainštalovaná"));
+        throw NotSaved(fileName, NotInstalled());
     }
     SafeFile file(fileName);
     if (!file.Open() || !file.Write(saved->constData(), std::size_t(saved->size())) || !file.Commit())
@@ -86,6 +90,11 @@ void Write(const Lesson &lesson, const QString &fileName)
 
 std::optional<QString> AskToSave(QWidget &window)
 {
+    // Nothing to save into: said before a name is asked for.
+    if (!InstalledPage()) {
+        throw Exception(
+            QCoreApplication::translate("LessonPage", "Lekciu nemožno uložiť ako webovú stránku: %1.").arg(NotInstalled()));
+    }
     // The dialog is named as the command that opens it.
     QFileDialog dialog(&window,
                        QCoreApplication::translate("CommandTable", CommandInfo::Of(Command::SaveLessonPage).title),

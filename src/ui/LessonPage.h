@@ -27,6 +27,7 @@ std::optional<QByteArray> WithLesson(const QByteArray &page, const Lesson &lesso
 void Write(const Lesson &lesson, const QString &fileName);
 
 // Asks for the page's name with the save dialog, at the window's zoom; nothing when cancelled.
+// Raises Exception, and asks nothing, when no page is installed.
 std::optional<QString> AskToSave(QWidget &window);
 
 } // namespace LessonPage

@@ -574,6 +574,12 @@ class PageTest(unittest.TestCase):
                                          self.element("input.question-field"))
                         self.press(answer)
                         self.press(Keys.ENTER)
+                    elif language == "sk" and answer.isdigit():
+                        # A line's digit on the Slovak layout: the key of 8 types "á" without Shift.
+                        self.driver.execute_script(
+                            "document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
+                            " {key: arguments[0], code: 'Digit' + arguments[1], bubbles: true}))",
+                            SLOVAK_DIGIT_ROW[int(answer)], answer)
                     else:
                         self.press(answer)  # the letter of yes or no, or a line's digit
                 self.wait_for_run_end()
@@ -612,6 +618,16 @@ class PageTest(unittest.TestCase):
         self.element("input.question-field").send_keys("1" + Keys.ENTER)
         # "Which line next": a click on the listing line answers, and sets no breakpoint.
         self.wait_for(lambda: "ďalej" in self.text("p.question-text"), "no line question")
+        # The choices name the question for a screen reader, as the window's do.
+        self.assertEqual(self.element("button.question-yes").get_attribute("aria-describedby"), "question-text")
+        self.assertEqual(self.element("button.question-line").get_attribute("aria-describedby"), "question-text")
+        # Esc closes the help panel and leaves the question as it is.
+        self.press(Keys.F1)
+        self.assertTrue(self.help_open())
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.help_open())
+        self.assertIn("ďalej", self.text("p.question-text"))
+        self.assertEqual(self.text("p.question-score"), "Správne 3 z 4, 1 vynechaná")
         buttons = self.driver.find_elements(By.CSS_SELECTOR, "button.question-line")
         self.assertEqual(buttons[6].get_attribute("aria-label"), "Riadok 7: if cifra<>0 then if i \u2026")
         self.driver.find_elements(By.CSS_SELECTOR, "ol.listing li")[7].click()
@@ -767,8 +783,21 @@ class PageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder)
 
         def saved(lesson):
-            # As LessonPage::WithLesson writes it (tst_lessonwindow holds the window to that).
+            """The page the window saves the lesson into (tests/web/lesson_page_write.cpp)."""
+            writer = os.environ.get("CIFRY_LESSON_PAGE_WRITE")
+            if not writer:
+                raise unittest.SkipTest("CIFRY_LESSON_PAGE_WRITE does not name lesson_page_write (ctest sets it)")
+            lesson_file = os.path.join(folder, "lesson.cifry")
+            with open(lesson_file, "w", encoding="utf-8") as out:
+                out.write(lesson)
             path = os.path.join(folder, f"lesson{len(os.listdir(folder))}.html")
+            subprocess.run([writer, lesson_file, path], check=True,
+                           env={**os.environ, "CIFRY_WEB_PAGE": os.path.abspath(PAGE), "QT_QPA_PLATFORM": "offscreen"})
+            return "file://" + path
+
+        def edited(lesson):
+            """The page as a teacher might edit its lesson block by hand."""
+            path = os.path.join(folder, f"edited{len(os.listdir(folder))}.html")
             with open(path, "w", encoding="utf-8") as out:
                 out.write(page.replace(block, block.replace("></", f">{lesson}</")))
             return "file://" + path
@@ -791,7 +820,7 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
                 self.assertFalse(self.element("p.notice").is_displayed())
         # A lesson the window would refuse sets nothing: the page starts as an unsaved one.
-        self.driver.get(saved(lesson.replace("speed = 250", "speed = fast")))
+        self.driver.get(edited(lesson.replace("speed = 250", "speed = fast")))
         self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
                       "the page never became ready")
         self.assertEqual(self.element("input.number").get_attribute("value"), "24")
@@ -1223,6 +1252,9 @@ FUZZ_KEYS = (
 )
 # What a click may hit: every button shown (the help panel's and the error box's too), the listing's
 # lines, the slider, the number field, the grid, the teaching switch.
+# The Slovak keyboard's number row without Shift, the keys of 0 to 9.
+SLOVAK_DIGIT_ROW = "é+ľščťžýáí"
+
 # What a click may land on, within the window as it is. The full-screen button is left out: it
 # changes the window's size under the events aimed at the old one (its own test clicks it).
 FUZZ_TARGETS = """

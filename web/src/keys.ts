@@ -1,11 +1,13 @@
 // The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Shift+F8
 // steps back, F5 sets a breakpoint, F6 switches the teaching view, F7 the questions, Ctrl+F2
 // stops, Esc skips a question. A plain letter or digit outside a text field may answer the
-// question asked (answerKey tells whether it did).
+// question asked (answerKey tells whether it did); a digit is the key's, whatever the keyboard's
+// layout puts on it (the Slovak one puts ľ, š, č, … there without Shift). While the help panel is
+// open, Esc and the answering keys are the panel's: Esc closes it and answers nothing.
 export interface Commands {
     questions(): void;
     skipQuestion(): boolean;
-    answerKey(key: string): boolean;
+    answerKey(key: string, digit: string | null): boolean;
     runOrPlay(): void;
     step(): void;
     stepBack(): void;
@@ -14,7 +16,7 @@ export interface Commands {
     stop(): void;
 }
 
-export function listenForKeys(commands: Commands, blocked: () => boolean): void {
+export function listenForKeys(commands: Commands, blocked: () => boolean, helpOpen: () => boolean): void {
     window.addEventListener("keydown", (event) => {
         if (blocked() || event.altKey || event.metaKey) return;
         const plain = !event.ctrlKey && !event.shiftKey;
@@ -27,11 +29,12 @@ export function listenForKeys(commands: Commands, blocked: () => boolean): void 
         else if (event.key === "F7" && plain) command = commands.questions;
         else if (event.key === "F2" && event.ctrlKey && !event.shiftKey) command = commands.stop;
         else if (event.key === "Escape" && plain) {
-            if (commands.skipQuestion()) event.preventDefault();
+            if (!helpOpen() && commands.skipQuestion()) event.preventDefault();
             return;
-        } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target)) {
+        } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target) && !helpOpen()) {
             // A letter with or without Shift: "a" and "A" answer alike.
-            if (commands.answerKey(event.key)) event.preventDefault();
+            const digit = /^(?:Digit|Numpad)(\d)$/.exec(event.code)?.[1] ?? null;
+            if (commands.answerKey(event.key, digit)) event.preventDefault();
             return;
         }
         if (command === null) return;

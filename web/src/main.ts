@@ -136,17 +136,23 @@ async function start(): Promise<void> {
         core.skipQuestion();
         return true;
     };
-    // The letters of yes and no, or a line's digit (0 for line 10), answer the question asked.
-    const answerKey = (key: string) => {
-        const kind = core.questionKind();
+    // The letters of yes and no, where the core lets them answer, or a line's digit (0 for line
+    // 10) at "which line next".
+    const answerKey = (key: string, digit: string | null) => {
         const letters = core.answerLetters();
         const upper = key.toUpperCase();
-        if (kind === QuestionKind.YesNo && (upper === letters.yes || upper === letters.no)) {
-            core.answer(upper);
-            return true;
+        for (const [letter, command] of [
+            [letters.yes, Command.AnswerYes],
+            [letters.no, Command.AnswerNo],
+        ] as const) {
+            if (upper === letter && core.allows(command)) {
+                core.answer(letter);
+                return true;
+            }
         }
-        if (kind === QuestionKind.NextLine && key >= "0" && key <= "9") {
-            core.answer(key);
+        const line = key >= "0" && key <= "9" ? key : digit;
+        if (line !== null && core.questionKind() === QuestionKind.NextLine) {
+            core.answer(line);
             return true;
         }
         return false;
@@ -176,6 +182,7 @@ async function start(): Promise<void> {
     };
     page.onAnswer = (given) => core.answer(given);
     page.onSkip = () => skipQuestion();
+    let help: HelpPanel | null = null;
     listenForKeys(
         {
             runOrPlay,
@@ -189,6 +196,7 @@ async function start(): Promise<void> {
             stop,
         },
         () => page.errorShown(),
+        () => help?.isOpen() ?? false,
     );
 
     // The address's preset, else what the browser remembers, else the classic view.
@@ -196,7 +204,7 @@ async function start(): Promise<void> {
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
     if (preset.questions) core.setQuestions(true);
     // The help panel lists the commands the page has, each a button doing what its key does.
-    new HelpPanel(document.body, texts, core.commands(), {
+    help = new HelpPanel(document.body, texts, core.commands(), {
         RunOrPlay: runOrPlay,
         Step: step,
         StepBack: stepBack,

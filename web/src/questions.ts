@@ -106,6 +106,9 @@ export class QuestionPanel {
             button.addEventListener("click", () => actions.answer(String(line)));
             this.lineButtons.push(button);
         }
+        // A screen reader reads the question with the choice that has the focus, as in the window.
+        for (const choice of [this.yes, this.no, ...this.lineButtons])
+            choice.setAttribute("aria-describedby", "question-text");
         this.skip = this.button(choices, "question-skip", `${t.get("skip")} (Esc)`);
         this.skip.setAttribute("aria-keyshortcuts", "Escape");
         this.skip.addEventListener("click", () => actions.skip());
