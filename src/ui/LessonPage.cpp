@@ -92,8 +92,8 @@ std::optional<QString> AskToSave(QWidget &window)
 {
     // Nothing to save into: said before a name is asked for.
     if (!InstalledPage()) {
-        throw Exception(
-            QCoreApplication::translate("LessonPage", "Lekciu nemožno uložiť ako webovú stránku: %1.").arg(NotInstalled()));
+        throw Exception(QCoreApplication::translate("LessonPage", "Lekciu nemožno uložiť ako webovú stránku: %1.")
+                            .arg(NotInstalled()));
     }
     // The dialog is named as the command that opens it.
     QFileDialog dialog(&window,
