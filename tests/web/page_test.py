@@ -1141,8 +1141,10 @@ class PageTest(unittest.TestCase):
             "new MutationObserver(records => window.fuzzed.runs += records.filter(r => r.oldValue === null).length)"
             "  .observe(document.querySelector('button.run'),"
             "           {attributes: true, attributeFilter: ['disabled'], attributeOldValue: true});"
-            "new MutationObserver(records => window.fuzzed.steps += records.length)"
-            "  .observe(document.querySelector('ol.listing'), {subtree: true, attributeFilter: ['aria-current']})")
+            "new MutationObserver(records => window.fuzzed.steps +="
+            "  records.filter(r => r.oldValue === null && r.target.hasAttribute('aria-current')).length)"
+            "  .observe(document.querySelector('ol.listing'),"
+            "           {subtree: true, attributeFilter: ['aria-current'], attributeOldValue: true})")
         began = time.perf_counter()
         # 5000 events in sequences of 25, each aimed at what shows then; every 250 a run begins, of
         # another length at another speed.
@@ -1158,7 +1160,10 @@ class PageTest(unittest.TestCase):
         fuzzed = self.driver.execute_script("return window.fuzzed")
         print(f"fuzz: {time.perf_counter() - began:.1f} s, {fuzzed}", file=sys.stderr)
         self.assertGreaterEqual(fuzzed["runs"], 10)
-        self.assertGreater(fuzzed["steps"], 1000)
+        # Lines that became the red line: the events hold, pause, stop and question the runs
+        # often, so some hundred or two (the page once set the attribute again at every render, which
+        # this counted too).
+        self.assertGreater(fuzzed["steps"], 50)
 
         # The page still works: a run of 24 at full speed ends with the desktop's list and grid.
         self.bring_to_rest()
