@@ -6,6 +6,7 @@
 #include "TeeSink.h"
 #include "ValueTracker.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -94,6 +95,9 @@ private slots:
     void everyNumberIsAskedOnceInTurn();
     void misconceptions_data();
     void misconceptions();
+    void verdicts_data();
+    void verdicts();
+    void hintsTellTheRuleNotTheValue();
     void score_data();
     void score();
     void answerAsTyped_data();
@@ -379,8 +383,13 @@ void TestQuestions::misconceptions()
     // The verdict the learner reads: what the step did, and why the answer was wrong when it
     // betrays a confusion.
     const QString verdict = QuestionText::Feedback({*question, RunState::Feedback::How::Wrong, given});
-    const QString did = QStringLiteral("Nesprávne: ") + QuestionText::Did(*question);
-    QCOMPARE(verdict, explained.isEmpty() ? did : did + QStringLiteral(" — ") + explained);
+    const QString told = QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2")
+                             .arg(question->kind == Question::Kind::YesNo ? QString(QChar(given ? u'A' : u'N')) : QString::number(given),
+                                  QuestionText::Did(*question));
+    if (explained.isEmpty())
+        QVERIFY2(verdict.startsWith(told + QStringLiteral(", lebo ")), qPrintable(verdict));
+    else
+        QCOMPARE(verdict, told + QStringLiteral(" — ") + explained);
     if (explained.isEmpty()) {
         QVERIFY2(!row, row ? row->trigger : "");
         return;
@@ -394,16 +403,123 @@ void TestQuestions::misconceptions()
     QCOMPARE(text, explained);
 }
 
+void TestQuestions::verdicts_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("how");  // right, wrong or skipped
+    QTest::addColumn<int>("given");    // the last answer (a value, a line, or 1 yes and 0 no)
+    QTest::addColumn<int>("firstTry"); // the first try's wrong answer; -1: none
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("right at the first try") << 24 << 4 << 1 << "right" << 4 << -1 << "✓ Správne: cifra = 4";
+    QTest::newRow("right at the second try")
+        << 24 << 4 << 1 << "right" << 4 << 7 << "✓ Správne na druhý pokus: cifra = 4";
+    QTest::newRow("wrong: the line's rule with the step's values")
+        << 24 << 4 << 1 << "wrong" << 7 << 9
+        << "✗ Tvoja odpoveď: 7. Správne: cifra = 4, lebo cifra := n mod 10 = 24 mod 10 = 4";
+    QTest::newRow("wrong: a confusion betrayed, told instead of the rule")
+        << 24 << 4 << 1 << "wrong" << 2 << -1
+        << "✗ Tvoja odpoveď: 2. Správne: cifra = 4 — cifra := n mod 10 = 24 mod 10 = 4: mod dáva zvyšok po delení, "
+           "teda poslednú cifru; 2 je n div 10";
+    QTest::newRow("the first try's confusion, when the second betrays none")
+        << 24 << 4 << 1 << "wrong" << 7 << 2
+        << "✗ Tvoja odpoveď: 7. Správne: cifra = 4 — cifra := n mod 10 = 24 mod 10 = 4: mod dáva zvyšok po delení, "
+           "teda poslednú cifru; 2 je n div 10";
+    QTest::newRow("skipped: the answer and why")
+        << 24 << 4 << 1 << "skipped" << 0 << -1 << "Vynechaná. Správne: cifra = 4, lebo cifra := n mod 10 = 24 mod 10 = 4";
+    QTest::newRow("line 1") << 13 << 1 << 1 << "wrong" << 13 << -1
+                            << "✗ Tvoja odpoveď: 13. Správne: i = 14, lebo po i = 13 nasleduje i = 14";
+    QTest::newRow("line 2") << 13 << 2 << 1 << "wrong" << 3 << -1 << "✗ Tvoja odpoveď: 3. Správne: n = 13, lebo n := i = 13";
+    QTest::newRow("line 3, yes") << 5 << 3 << 1 << "wrong" << 0 << -1
+                                 << "✗ Tvoja odpoveď: N. Správne: n > 0 platí, lebo n = 5 je väčšie ako 0";
+    QTest::newRow("line 5") << 24 << 5 << 1 << "wrong" << 24 << -1
+                            << "✗ Tvoja odpoveď: 24. Správne: n = 2, lebo n := n div 10 = 24 div 10 = 2";
+    QTest::newRow("line 6") << 24 << 6 << 2 << "wrong" << 5 << -1
+                            << "✗ Tvoja odpoveď: 5. Správne: poccif = 2, lebo poccif := poccif + 1 = 1 + 1 = 2";
+    QTest::newRow("line 7, a digit that divides")
+        << 12 << 7 << 1 << "wrong" << 5 << -1
+        << "✗ Tvoja odpoveď: 5. Správne: pocdel = 1, lebo 12 mod 2 = 0, a tak pocdel := 0 + 1 = 1";
+    QTest::newRow("line 7, one that does not")
+        << 13 << 7 << 1 << "wrong" << 5 << -1
+        << "✗ Tvoja odpoveď: 5. Správne: pocdel = 0, lebo 13 mod 3 = 1, nie 0, a tak pocdel ostáva 0";
+    QTest::newRow("line 7, the digit 0")
+        << 10 << 7 << 1 << "wrong" << 5 << -1
+        << "✗ Tvoja odpoveď: 5. Správne: pocdel = 0, lebo cifra = 0, test cifra<>0 neplatí a pocdel ostáva 0";
+    QTest::newRow("which line after 7: the test")
+        << 13 << 8 << 2 << "wrong" << 9 << -1
+        << "✗ Tvoja odpoveď: 9. Správne: ďalej riadok 3, lebo n = 1 > 0: test cyklu while na riadku 3 platí";
+    QTest::newRow("which line after 7: the loop's end")
+        << 13 << 8 << 3 << "wrong" << 9 << -1
+        << "✗ Tvoja odpoveď: 9. Správne: ďalej riadok 8, lebo n = 0, test n > 0 neplatí a cyklus while končí riadkom 8";
+    QTest::newRow("line 9, listed") << 12 << 9 << 1 << "wrong" << 0 << -1
+                                    << "✗ Tvoja odpoveď: N. Správne: 12 sa pridá do zoznamu, lebo poccif = pocdel = 2: "
+                                       "každá cifra delí 12";
+    QTest::newRow("line 9, left out")
+        << 13 << 9 << 1 << "wrong" << 1 << -1
+        << "✗ Tvoja odpoveď: A. Správne: 13 sa do zoznamu nepridá, lebo poccif = 2 a pocdel = 1 sa nerovnajú";
+    QTest::newRow("line 10, not the last number")
+        << 13 << 10 << 1 << "wrong" << 10 << -1
+        << "✗ Tvoja odpoveď: 10. Správne: ďalej riadok 1, lebo 13 nie je posledné číslo, cyklus for pokračuje riadkom 1";
+}
+
+// The verdict the learner reads after the step: the answer given, the right one, and why, with
+// the step's values; a confusion betrayed is explained instead of the line's rule.
+void TestQuestions::verdicts()
+{
+    QFETCH(int, i);
+    QFETCH(int, line);
+    QFETCH(int, occurrence);
+    QFETCH(QString, how);
+    QFETCH(int, given);
+    QFETCH(int, firstTry);
+    QFETCH(QString, verdict);
+
+    const std::optional<Question> question = QuestionFor(24, i, Listing::Line(line), occurrence);
+    QVERIFY(question);
+    using How = RunState::Feedback::How;
+    const How judged = how == "right" ? How::Right : how == "wrong" ? How::Wrong : How::Skipped;
+    RunState::Feedback feedback{*question, judged};
+    if (judged != How::Skipped)
+        feedback.given = given;
+    if (firstTry >= 0)
+        feedback.firstTry = firstTry;
+    QCOMPARE(QuestionText::Feedback(feedback), verdict);
+}
+
+// After a first wrong answer, each line's hint names its rule; the value asked for stays the
+// learner's to find, so no hint tells one question's answer (a run of 24 asks about every line).
+void TestQuestions::hintsTellTheRuleNotTheValue()
+{
+    QSet<QString> hints;
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        for (std::int32_t i : {1, 10, 13, 24}) {
+            const std::optional<Question> question = QuestionFor(24, i, Listing::Line(line), 1);
+            if (!question)
+                continue;
+            const QString hint = QuestionText::Hint(*question);
+            QVERIFY2(hint.startsWith(QStringLiteral("✗ Skús ešte raz: ")), qPrintable(hint));
+            QVERIFY2(!hint.contains(QuestionText::Did(*question)), qPrintable(hint));
+            hints.insert(hint);
+        }
+    }
+    QCOMPARE(hints.size(), Listing::kLines);
+}
+
 void TestQuestions::score_data()
 {
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("secondTry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none skipped") << 7 << 9 << 0 << "Správne 7 z 9";
-    QTest::newRow("one skipped") << 7 << 9 << 1 << "Správne 7 z 9, 1 vynechaná";
-    QTest::newRow("two to four") << 0 << 4 << 4 << "Správne 0 z 4, 4 vynechané";
-    QTest::newRow("five and more") << 1 << 39 << 5 << "Správne 1 z 39, 5 vynechaných";
+    QTest::newRow("none skipped") << 7 << 9 << 0 << 0 << "Správne 7 z 9";
+    QTest::newRow("one skipped") << 7 << 9 << 1 << 0 << "Správne 7 z 9, 1 vynechaná";
+    QTest::newRow("two to four") << 0 << 4 << 4 << 0 << "Správne 0 z 4, 4 vynechané";
+    QTest::newRow("five and more") << 1 << 39 << 5 << 0 << "Správne 1 z 39, 5 vynechaných";
+    QTest::newRow("second tries apart") << 7 << 9 << 0 << 2 << "Správne 7 z 9, 2 na druhý pokus";
+    QTest::newRow("both") << 5 << 9 << 1 << 2 << "Správne 5 z 9, 2 na druhý pokus, 1 vynechaná";
 }
 
 void TestQuestions::score()
@@ -411,8 +527,9 @@ void TestQuestions::score()
     QFETCH(int, right);
     QFETCH(int, asked);
     QFETCH(int, skipped);
+    QFETCH(int, secondTry);
     QFETCH(QString, text);
-    QCOMPARE(QuestionText::ScoreText(Score{right, asked, skipped}), text);
+    QCOMPARE(QuestionText::ScoreText(Score{right, asked, skipped, secondTry}), text);
 }
 
 // An answer as typed or pasted into the field, for each kind of question: how it is judged, and

@@ -80,9 +80,11 @@ void TestQuestionWindow::aRunAnsweredByKeys_data()
     QTest::addRow("line 10") << 10 << 24 + 1;
 }
 
-// A run of 24 at full speed, every question answered through the keys, every third one wrong:
-// the run ends as without questions, each step was asked about once, before it, and the
-// score counts the answers.
+// A run of 24 at full speed, every question answered through the keys, in turn right, wrong then
+// right, and wrong twice: the first wrong answer gets the line's hint and the question stays; the
+// verdict stays after the step, with the focus on the way on, until Enter; the run ends as
+// without questions, each step was asked about once, before it, and the score counts first and
+// second tries apart.
 void TestQuestionWindow::aRunAnsweredByKeys()
 {
     QFETCH(int, breakpoint);
@@ -102,11 +104,17 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     Driver driver(fixture);
     std::set<std::int64_t> steps;
     int questions = 0;
-    int wrong = 0;
+    int right = 0;
+    int secondTry = 0;
     QString failure;
+    const auto fail = [&](const QString &why) {
+        if (failure.isEmpty())
+            failure = why;
+    };
     std::function<void()> answerNext;
     std::int64_t pendingStep = 0;
     std::optional<Question> pending;
+    QString expected;
     answerNext = [&] {
         driver.When([&] { return form.Run().Asking() || form.Run().IsIdle(); },
                     [&] {
@@ -121,21 +129,46 @@ void TestQuestionWindow::aRunAnsweredByKeys()
                             && failure.isEmpty())
                             failure = QStringLiteral("the panel shows '%1'").arg(form.Questions()->QuestionLabel->Caption());
                         ++questions;
-                        const bool right = questions % 3 != 0;
-                        if (!right)
-                            ++wrong;
-                        TypeAnswer(form, question, right ? question.answer : WrongAnswer(question));
+                        const int turn = questions % 3; // 1 right, 2 wrong then right, 0 wrong twice
                         pendingStep = step;
                         pending = question;
-                        // After the step, the status tells how it went.
-                        driver.When([&, right] { return form.Run().LiveStep() >= pendingStep; },
-                                    [&, right] {
-                                        const QString expected
-                                            = QStringLiteral("%1: %2").arg(right ? QStringLiteral("Správne")
-                                                                                 : QStringLiteral("Nesprávne"),
-                                                                           QuestionText::Did(*pending));
-                                        if (!Status(form).startsWith(expected) && failure.isEmpty())
-                                            failure = QStringLiteral("status '%1', not '%2'").arg(Status(form), expected);
+                        const std::int32_t wrongAnswer = WrongAnswer(question);
+                        if (turn == 1) {
+                            ++right;
+                            expected = QStringLiteral("✓ Správne: ") + QuestionText::Did(question);
+                            TypeAnswer(form, question, question.answer);
+                        } else {
+                            if (turn == 2)
+                                ++secondTry;
+                            expected = turn == 2 ? QStringLiteral("✓ Správne na druhý pokus: ") + QuestionText::Did(question)
+                                                 : QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2")
+                                                       .arg(question.kind == Question::Kind::YesNo
+                                                                ? QString(QChar(wrongAnswer ? u'A' : u'N'))
+                                                                : QString::number(wrongAnswer),
+                                                            QuestionText::Did(question));
+                            TypeAnswer(form, question, wrongAnswer);
+                            // The hint, and the same question for a second try.
+                            driver.When([&] { return form.Run().FirstTry().has_value(); },
+                                        [&, turn, wrongAnswer] {
+                                            if (Status(form) != QuestionText::Hint(*pending))
+                                                fail(QStringLiteral("hint '%1'").arg(Status(form)));
+                                            if (form.Run().LiveStep() + 1 != pendingStep)
+                                                fail(QStringLiteral("the step went before the second try"));
+                                            TypeAnswer(form, *pending, turn == 2 ? pending->answer : wrongAnswer);
+                                        });
+                        }
+                        // After the step, the verdict stays in the status and the panel, the focus on
+                        // the way on, until Enter.
+                        driver.When([&] { return form.Run().VerdictOpen() && form.Run().LiveStep() >= pendingStep; },
+                                    [&] {
+                                        if (!Status(form).startsWith(expected))
+                                            fail(QStringLiteral("status '%1', not '%2'").arg(Status(form), expected));
+                                        if (!form.Questions()->QuestionLabel->Caption().startsWith(expected))
+                                            fail(QStringLiteral("the panel shows '%1'")
+                                                     .arg(form.Questions()->QuestionLabel->Caption()));
+                                        if (QApplication::focusWidget() != form.Questions()->GoOnButton)
+                                            fail(QStringLiteral("the focus is not on the way on"));
+                                        PostKey(&form, Qt::Key_Return);
                                         answerNext();
                                     });
                     });
@@ -149,9 +182,11 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     QCOMPARE(int(steps.size()), asked);
     const Score &score = form.Run().GetScore();
     QCOMPARE(score.asked, asked);
-    QCOMPARE(score.right, asked - wrong);
+    QCOMPARE(score.right, right);
+    QCOMPARE(score.secondTry, secondTry);
     QCOMPARE(score.skipped, 0);
-    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne %1 z %2").arg(asked - wrong).arg(asked));
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(),
+             QStringLiteral("Správne %1 z %2, %3 na druhý pokus").arg(right).arg(asked).arg(secondTry));
     QVERIFY(form.Questions()->Visible());
     QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
 }
@@ -164,10 +199,15 @@ void TestQuestionWindow::theHoldBeforeTheStep_data()
     QTest::addColumn<QString>("score");
     QTest::addColumn<bool>("askedAgain"); // the next question comes: line 4 of the number 2, after step 12
 
-    QTest::newRow("answer") << "answer" << "running" << "Správne: 1 sa pridá do zoznamu" << "Správne 1 z 1" << true;
-    QTest::newRow("wrong answer") << "wrong" << "running" << "Nesprávne: 1 sa pridá do zoznamu" << "Správne 0 z 1"
-                                  << true;
-    QTest::newRow("Esc skips") << "esc" << "running" << "Vynechaná: 1 sa pridá do zoznamu"
+    QTest::newRow("answer") << "answer" << "running" << "✓ Správne: 1 sa pridá do zoznamu" << "Správne 1 z 1" << true;
+    QTest::newRow("wrong answer: a hint and a second try")
+        << "wrong" << "running asking" << "✗ Skús ešte raz: i sa pridá, ak poccif = pocdel." << "Správne 0 z 0" << false;
+    QTest::newRow("wrong twice")
+        << "wrong twice" << "running"
+        << "✗ Tvoja odpoveď: N. Správne: 1 sa pridá do zoznamu, lebo poccif = pocdel = 1: každá cifra delí 1"
+        << "Správne 0 z 1" << true;
+    QTest::newRow("Esc skips") << "esc" << "running"
+                               << "Vynechaná. Správne: 1 sa pridá do zoznamu, lebo poccif = pocdel = 1: každá cifra delí 1"
                                << "Správne 0 z 1, 1 vynechaná" << true;
     QTest::newRow("F9: on without questions") << "f9" << "running" << "" << "Správne 0 z 0" << false;
     QTest::newRow("STOP") << "stop" << "stopping" << "" << "Správne 0 z 0" << false;
@@ -205,6 +245,8 @@ void TestQuestionWindow::theHoldBeforeTheStep()
                       PostKey(&form, Qt::Key_A);
                   else if (action == "wrong")
                       PostKey(&form, Qt::Key_N);
+                  else if (action == "wrong twice")
+                      PostKey(&form, Qt::Key_N), PostKey(&form, Qt::Key_N);
                   else if (action == "esc")
                       PostKey(&form, Qt::Key_Escape);
                   else if (action == "f9")
@@ -223,8 +265,10 @@ void TestQuestionWindow::theHoldBeforeTheStep()
                   seenThen = QString::fromLatin1(kPhases[int(run.GetPhase())]) + (run.Asking() ? " asking" : "");
                   seenStatus = Status(form);
                   seenScore = form.Questions()->ScoreLabel->Caption();
-                  if (run.IsPaused())
+                  if (run.IsPaused() || run.Asking())
                       PostKey(&form, Qt::Key_F9); // F9 at the question: on, without questions
+                  else if (run.VerdictOpen())
+                      PostKey(&form, Qt::Key_Return); // Enter at the verdict: on
               })
 ;
     if (askedAgain) {
@@ -277,14 +321,17 @@ void TestQuestionWindow::neverAskedTwiceOnTheHistory()
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F8); })
         .When([&] { return form.Run().ShowsEarlierStep() && form.Run().ShownStep() == 7; },
               [&] { PostKey(&form, Qt::Key_A); })
+        // F9 at the verdict goes on, and plays.
         .When([] { return true; }, [&] { PostKey(&form, Qt::Key_F9); });
     for (int number = 2; number <= 12; ++number) {
-        driver.When([&] { return form.Run().Asking(); },
-                    [&] {
-                        steps.insert(form.Run().LiveStep());
-                        ++questions;
-                        PostKey(&form, Qt::Key_A);
-                    });
+        driver
+            .When([&] { return form.Run().Asking(); },
+                  [&] {
+                      steps.insert(form.Run().LiveStep());
+                      ++questions;
+                      PostKey(&form, form.Run().Asked()->answer ? Qt::Key_A : Qt::Key_N);
+                  })
+            .When([&] { return form.Run().VerdictOpen(); }, [&] { PostKey(&form, Qt::Key_Return); });
     }
     PostClick(form.Button3);
     Application->ProcessMessages();
@@ -293,7 +340,7 @@ void TestQuestionWindow::neverAskedTwiceOnTheHistory()
     QCOMPARE(questions, 12);
     QCOMPARE(int(steps.size()), 12);
     QCOMPARE(form.Run().GetScore().asked, 12);
-    QCOMPARE(form.Run().GetScore().right, 11); // all answered yes: only 10 is left out
+    QCOMPARE(form.Run().GetScore().right, 12);
     // After the run, the history asks nothing.
     for (int press = 0; press < 20; ++press)
         form.RunCommand(CommandTable::Command::StepBack);
@@ -302,7 +349,7 @@ void TestQuestionWindow::neverAskedTwiceOnTheHistory()
         form.RunCommand(CommandTable::Command::Step);
     QVERIFY(!form.Run().Asking());
     QCOMPARE(form.Run().GetScore().asked, 12);
-    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 11 z 12"));
+    QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 12 z 12"));
 }
 
 // A run of 1 at full speed, shown and ready to start, with questions on and a breakpoint on line.
@@ -322,7 +369,7 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
     TForm1 &form = fixture.form();
     QVERIFY(ReadyToAsk(form, Listing::InnerEnd));
     Driver driver(fixture);
-    QString shown;
+    QString shown, status;
     QStringList lineButtons;
     driver
         .When([&] { return form.Run().Asking(); },
@@ -333,10 +380,18 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
                       lineButtons << button->accessibleName();
                   QTest::mouseClick(form.ListingLine(Listing::InnerTest), Qt::LeftButton, {}, QPoint(30, 10));
               })
+        .When([&] { return form.Run().VerdictOpen(); }, [&] { PostKey(&form, Qt::Key_Return); })
         .When([&] { return form.Run().Asking(); },
               [&] {
-                  // After line 7 of 1: line 8; the digit 4 is a wrong answer, and a known confusion.
+                  // After line 7 of 1: line 8; the digit 4 is a wrong answer, and a known confusion,
+                  // given twice.
                   PostKey(&form, Qt::Key_4);
+                  PostKey(&form, Qt::Key_4);
+              })
+        .When([&] { return form.Run().VerdictOpen(); },
+              [&] {
+                  status = Status(form);
+                  PostKey(&form, Qt::Key_Return);
               });
     PostClick(form.Button3);
     Application->ProcessMessages();
@@ -355,8 +410,8 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
                                        QStringLiteral("Riadok 10: end;")}));
     QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
-    QCOMPARE(Status(form), QStringLiteral("Nesprávne: ďalej riadok 8 — po riadku 7 sa cyklus while vráti na svoj "
-                                          "test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
+    QCOMPARE(status, QStringLiteral("✗ Tvoja odpoveď: 4. Správne: ďalej riadok 8 — po riadku 7 sa cyklus while vráti "
+                                    "na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
 }
 
 // At a number question a click on a listing line sets a breakpoint, as at any other time: only a
@@ -377,6 +432,7 @@ void TestQuestionWindow::aClickAtANumberQuestionSetsABreakpoint()
                   PostKey(&form, Qt::Key_1);
                   PostKey(&form, Qt::Key_Return);
               })
+        .When([&] { return form.Run().VerdictOpen(); }, [&] { PostKey(&form, Qt::Key_Return); })
         .When([&] { return form.Run().Asking(); },
               [&] {
                   // The breakpoint set by the click asks too.
@@ -416,6 +472,7 @@ void TestQuestionWindow::anAnswerWhileAnEarlierStepIsShown()
         .When([&] { return !form.Run().Asking(); },
               [&] {
                   status = Status(form);
+                  PostKey(&form, Qt::Key_Return);
                   PostClick(form.Button2);
               });
     PostClick(form.Button3);
@@ -461,12 +518,13 @@ void TestQuestionWindow::refusedAnswersKeepTheQuestion()
     Application->ProcessMessages();
     QVERIFY(driver.Done());
     QCOMPARE(statuses, QStringList({"Cifra je 0 až 9", "Napíš číslo a stlač Enter, Esc preskočí", "asking",
-                                    "Vynechaná: cifra = 1"}));
+                                    "Vynechaná. Správne: cifra = 1, lebo cifra := n mod 10 = 1 mod 10 = 1"}));
     QCOMPARE(form.Questions()->ScoreLabel->Caption(), QStringLiteral("Správne 0 z 1, 1 vynechaná"));
 }
 
 // In the teaching view the status tells each step's own values: the note on an answer goes with the
-// step asked about, not with the steps after it. The focus goes back where it was before the question.
+// step asked about, not with the steps after it. The focus stays in the panel while the verdict
+// does, then goes back where it was before the question.
 void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
 {
     FormFixture fixture;
@@ -480,6 +538,7 @@ void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
     std::int64_t askedAt = 0;
     QString atItsStep, next;
     QWidget *focusAfter = nullptr;
+    QWidget *focusLater = nullptr;
     form.Edit1->setFocus();
     driver
         .When([&] { return form.Run().Asking(); },
@@ -491,16 +550,23 @@ void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
               [&] {
                   atItsStep = Status(form);
                   focusAfter = QApplication::focusWidget();
+                  PostKey(&form, Qt::Key_Return);
               })
-        .When([&] { return form.Run().LiveStep() == askedAt + 2; }, [&] { next = Status(form); })
+        .When([&] { return form.Run().LiveStep() == askedAt + 2; },
+              [&] {
+                  next = Status(form);
+                  focusLater = QApplication::focusWidget();
+              })
         .When([&] { return form.Run().Asking(); }, [&] { PostKey(&form, Qt::Key_Escape); });
     PostClick(form.Button3);
     Application->ProcessMessages();
     QVERIFY(driver.Done());
-    QVERIFY2(atItsStep.startsWith(QStringLiteral("Správne: 1 sa pridá do zoznamu – ")), qPrintable(atItsStep));
+    QVERIFY2(atItsStep.startsWith(QStringLiteral("✓ Správne: 1 sa pridá do zoznamu – ")), qPrintable(atItsStep));
     QVERIFY2(!next.isEmpty() && !next.contains(QStringLiteral("Správne")), qPrintable(next));
-    // The answered choice hid; the keys went back where they were, not to the list of numbers.
-    QCOMPARE(focusAfter, static_cast<QWidget *>(form.Edit1));
+    // While the verdict stays, the focus is on the way on in the panel, so a screen reader reads it
+    // there; then the keys go back where they were, not to the list of numbers.
+    QCOMPARE(focusAfter, static_cast<QWidget *>(form.Questions()->GoOnButton));
+    QCOMPARE(focusLater, static_cast<QWidget *>(form.Edit1));
 }
 
 // Off, the default: no panel, no question, the run as always; F7 turns them on and off.

@@ -13,7 +13,7 @@
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
 // paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
 // questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A),
-// answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question).
+// answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict).
 class Script
 {
 public:
@@ -80,6 +80,8 @@ private:
             last_ = kJudgements[int(state_.Answer(given.toStdString()))];
         } else if (verb == "skip") {
             state_.SkipQuestion();
+        } else if (verb == "go") {
+            state_.GoOn();
         } else if (verb == "f9q") {
             state_.QuestionsOffForRun();
         } else if (verb == "bp") {
@@ -111,9 +113,14 @@ private:
             parts << "questions";
         if (state_.Asking())
             parts << "asking";
+        if (state_.FirstTry())
+            parts << "retry";
         const Score &score = state_.GetScore();
         if (score.asked > 0)
-            parts << QStringLiteral("score %1/%2/%3").arg(score.right).arg(score.asked).arg(score.skipped);
+            parts << QStringLiteral("score %1/%2/%3").arg(score.right).arg(score.asked).arg(score.skipped)
+                         + (score.secondTry > 0 ? QStringLiteral("/%1").arg(score.secondTry) : QString());
+        if (state_.VerdictOpen())
+            parts << "verdict";
         if (const std::optional<Listing::Line> line = state_.HeldAtBreakpoint())
             parts << QStringLiteral("held at breakpoint %1").arg(int(*line));
         if (!last_.isEmpty())
@@ -217,9 +224,23 @@ void TestRunState::transitions_data()
         << "q on; run; pause; ask; q off" << "paused, step 0, asked";
     QTest::newRow("the switch outlasts a run") << "q on; run; end; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
     // The hold before a question step, in every state.
-    QTest::newRow("a right answer lets the step go")
-        << "q on; run; ask; answer A" << "running, step 0, questions, score 1/1/0, right";
-    QTest::newRow("a wrong one too") << "q on; run; ask; answer N" << "running, step 0, questions, score 0/1/0, wrong";
+    QTest::newRow("a right answer lets the step go, its verdict open")
+        << "q on; run; ask; answer A" << "running, step 0, questions, score 1/1/0, verdict, right";
+    QTest::newRow("going on closes the verdict")
+        << "q on; run; ask; answer A; go" << "running, step 0, questions, score 1/1/0, right";
+    QTest::newRow("a first wrong answer gets a second try")
+        << "q on; run; ask; answer N" << "running, step 0, questions, asking, retry, score 0/1/0, wrong";
+    QTest::newRow("right at the second try: counted apart")
+        << "q on; run; ask; answer N; answer A" << "running, step 0, questions, score 0/1/0/1, verdict, right";
+    QTest::newRow("wrong twice: the step goes")
+        << "q on; run; ask; answer N; answer N" << "running, step 0, questions, score 0/1/0, verdict, wrong";
+    QTest::newRow("a refused answer at the second try keeps it")
+        << "q on; run; ask; answer N; answer x" << "running, step 0, questions, asking, retry, score 0/1/0, out of range";
+    QTest::newRow("skipped at the second try")
+        << "q on; run; ask; answer N; skip" << "running, step 0, questions, score 0/1/1, wrong";
+    QTest::newRow("the next question starts with its first try")
+        << "q on; run; ask; answer N; answer N; step 9; go; ask; answer N"
+        << "running, step 1, questions, asking, retry, score 0/2/0, wrong";
     QTest::newRow("an answer out of range is refused")
         << "q on; run; ask; answer x" << "running, step 0, questions, asking, score 0/1/0, out of range";
     QTest::newRow("so is an empty one") << "q on; run; ask; answer -" << "running, step 0, questions, asking, score 0/1/0, empty";
@@ -232,14 +253,20 @@ void TestRunState::transitions_data()
     QTest::newRow("stopping asks nothing") << "q on; run; stop; ask" << "stopping, stop requested, step 0, questions, not asked";
     QTest::newRow("PAUSE keeps it") << "q on; run; ask; pause" << "paused, step 0, questions, asking, score 0/1/0, asked";
     QTest::newRow("... and it is answered while paused")
-        << "q on; run; ask; pause; answer A" << "paused, step 0, questions, score 1/1/0, right";
+        << "q on; run; ask; pause; answer A" << "paused, step 0, questions, score 1/1/0, verdict, right";
+    QTest::newRow("STOP closes a verdict")
+        << "q on; run; ask; answer A; stop" << "stopping, stop requested, step 0, questions, score 1/1/0, right";
+    QTest::newRow("so does F7 off")
+        << "q on; run; ask; answer A; pause; q off" << "paused, step 0, score 1/1/0, right";
+    QTest::newRow("and the run's end") << "q on; run; ask; answer A; end" << "idle, step 0, questions, score 1/1/0, right";
     QTest::newRow("PLAY keeps it too") << "q on; run; ask; pause; play" << "running, step 0, questions, asking, score 0/1/0, asked";
     QTest::newRow("closing withdraws it") << "q on; run; ask; close" << "closing, stop requested, step 0, questions, must end";
     QTest::newRow("a step granted at a question waits for the answer, then holds")
-        << "q on; run; pause; ask; f8; take; answer A; step 9" << "paused, step 1, questions, score 1/1/0, hold";
+        << "q on; run; pause; ask; f8; take; answer A; step 9" << "paused, step 1, questions, score 1/1/0, verdict, hold";
     // Never twice for the same step.
-    QTest::newRow("asked once a step") << "q on; run; ask; answer A; ask" << "running, step 0, questions, score 1/1/0, not asked";
-    QTest::newRow("the next step is asked again") << "q on; run; ask; answer A; step 9; ask"
+    QTest::newRow("asked once a step")
+        << "q on; run; ask; answer A; go; ask" << "running, step 0, questions, score 1/1/0, not asked";
+    QTest::newRow("the next step is asked again") << "q on; run; ask; answer A; step 9; go; ask"
                                                    << "running, step 1, questions, asking, score 1/2/0, asked";
     QTest::newRow("F7 off and on again does not ask a withdrawn step again")
         << "q on; run; pause; ask; q off; q on; ask" << "paused, step 0, questions, not asked";
@@ -249,8 +276,9 @@ void TestRunState::transitions_data()
     QTest::newRow("after F9 it holds again") << "q on; bp 7; run; ask; f9q; step 7" << "paused, step 1, held at breakpoint 7, hold";
     // The score stays until the next run.
     QTest::newRow("the score stays after the run")
-        << "q on; run; ask; answer A; step 9; ask; skip; end" << "idle, step 1, questions, score 1/2/1, asked";
-    QTest::newRow("and after STOP") << "q on; run; ask; answer N; stop; end stopped" << "idle, stop requested, step 0, questions, score 0/1/0, wrong";
+        << "q on; run; ask; answer A; step 9; go; ask; skip; end" << "idle, step 1, questions, score 1/2/1, asked";
+    QTest::newRow("and after STOP")
+        << "q on; run; ask; answer N; answer N; stop; end stopped" << "idle, stop requested, step 0, questions, score 0/1/0, wrong";
     QTest::newRow("RUN clears it") << "q on; run; ask; answer A; end; run" << "running, step 0, questions, right";
 }
 
@@ -296,7 +324,9 @@ void TestRunState::shownScore_data()
     QTest::newRow("answered right") << "q on; run; ask; answer A" << "1/1/0";
     QTest::newRow("a refused answer keeps it open") << "q on; run; ask; answer x" << "0/0/0";
     QTest::newRow("skipped") << "q on; run; ask; skip" << "0/1/1";
-    QTest::newRow("the second one open") << "q on; run; ask; answer N; step 9; ask" << "0/1/0";
+    QTest::newRow("the second one open") << "q on; run; ask; answer N; answer N; step 9; go; ask" << "0/1/0";
+    QTest::newRow("at its second try, still open") << "q on; run; ask; answer N" << "0/0/0";
+    QTest::newRow("right at the second try") << "q on; run; ask; answer N; answer A" << "0/1/0/1";
     QTest::newRow("switched off after answers") << "q on; run; ask; answer A; pause; q off" << "1/1/0";
     QTest::newRow("F9 withdraws the open one") << "q on; run; ask; f9q" << "none";
 }
@@ -309,6 +339,7 @@ void TestRunState::shownScore()
     script.Run(events);
     const std::optional<Score> score = script.State().ShownScore();
     QCOMPARE(score ? QStringLiteral("%1/%2/%3").arg(score->right).arg(score->asked).arg(score->skipped)
+                         + (score->secondTry > 0 ? QStringLiteral("/%1").arg(score->secondTry) : QString())
                    : QStringLiteral("none"),
              shown);
 }

@@ -609,8 +609,8 @@ void TestTeachingView::holdSaysWhyItHolds()
     QString status;
     const auto lineOneRed = [&form] { return form.Run().LiveLines().Has(Listing::OuterLoop); };
     if (questions) {
-        // The first step's question answered, PAUSE while its line is red.
-        driver.When([&] { return form.Run().Asking(); }, [&] { form.AnswerQuestion(QStringLiteral("0")); })
+        // The first step's question answered right, PAUSE while its line is red (and its verdict open).
+        driver.When([&] { return form.Run().Asking(); }, [&] { form.AnswerQuestion(QStringLiteral("1")); })
             .When([&] { return lineOneRed() && form.Run().IsRunning() && !form.Run().Asking(); },
                   [&] { PostClick(form.Button2); });
     }

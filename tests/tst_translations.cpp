@@ -294,6 +294,7 @@ void TestTranslations::yesAndNoFollowTheLanguage()
                     QTest::keyClick(&form, yes.at(0).toLatin1());
                     answered = !form.Run().Asking() && form.Run().GetScore().asked == 1;
                 })
+        .When([&] { return form.Run().VerdictOpen(); }, [&] { QTest::keyClick(&form, Qt::Key_Return); })
         .When([&] { return form.Run().Asking(); }, [&] { QTest::keyClick(&form, Qt::Key_F9); });
     form.Button3->click();
     QVERIFY(driver.Done());

@@ -461,6 +461,10 @@
         <source>Nie (%1)</source>
         <translation>Ne (%1)</translation>
     </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Dál</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -537,18 +541,6 @@
         <translation>%1 se do seznamu nepřidá</translation>
     </message>
     <message>
-        <source>Správne: %1</source>
-        <translation>Správně: %1</translation>
-    </message>
-    <message>
-        <source>Nesprávne: %1</source>
-        <translation>Špatně: %1</translation>
-    </message>
-    <message>
-        <source>Vynechaná: %1</source>
-        <translation>Vynechaná: %1</translation>
-    </message>
-    <message>
         <source>Napíš číslo a stlač Enter, Esc preskočí</source>
         <translation>Napiš číslo a stiskni Enter, Esc přeskočí</translation>
     </message>
@@ -605,6 +597,134 @@
         <source>N</source>
         <comment>the key that answers no (nie)</comment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>cyklus for prešiel všetky čísla, %1 bolo posledné</source>
+        <translation>cyklus for prošel všechna čísla, %1 bylo poslední</translation>
+    </message>
+    <message>
+        <source>cyklus for nemá ani jedno číslo</source>
+        <translation>cyklus for nemá ani jedno číslo</translation>
+    </message>
+    <message>
+        <source>po i = %1 nasleduje i = %2</source>
+        <translation>po i = %1 následuje i = %2</translation>
+    </message>
+    <message>
+        <source>cyklus for začína od i = 1</source>
+        <translation>cyklus for začíná od i = 1</translation>
+    </message>
+    <message>
+        <source>n = %1 je väčšie ako 0</source>
+        <translation>n = %1 je větší než 0</translation>
+    </message>
+    <message>
+        <source>n = 0 nie je väčšie ako 0</source>
+        <translation>n = 0 není větší než 0</translation>
+    </message>
+    <message>
+        <source>cifra = 0, test cifra&lt;&gt;0 neplatí a pocdel ostáva %1</source>
+        <translation>cifra = 0, test cifra&lt;&gt;0 neplatí a pocdel zůstává %1</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, a tak pocdel := %3 + 1 = %4</source>
+        <translation>%1 mod %2 = 0, a tak pocdel := %3 + 1 = %4</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, nie 0, a tak pocdel ostáva %4</source>
+        <translation>%1 mod %2 = %3, ne 0, a tak pocdel zůstává %4</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: test cyklu while na riadku 3 platí</source>
+        <translation>n = %1 &gt; 0: test cyklu while na řádku 3 platí</translation>
+    </message>
+    <message>
+        <source>n = 0, test n &gt; 0 neplatí a cyklus while končí riadkom 8</source>
+        <translation>n = 0, test n &gt; 0 neplatí a cyklus while končí řádkem 8</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: každá cifra delí %2</source>
+        <translation>poccif = pocdel = %1: každá číslice dělí %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú</source>
+        <translation>poccif = %1 a pocdel = %2 se nerovnají</translation>
+    </message>
+    <message>
+        <source>%1 nie je posledné číslo, cyklus for pokračuje riadkom 1</source>
+        <translation>%1 není poslední číslo, cyklus for pokračuje řádkem 1</translation>
+    </message>
+    <message>
+        <source>%1 je posledné číslo, cyklus for končí riadkom 10</source>
+        <translation>%1 je poslední číslo, cyklus for končí řádkem 10</translation>
+    </message>
+    <message>
+        <source>cyklus for nemá ani jedno číslo, a tak končí riadkom 10</source>
+        <translation>cyklus for nemá ani jedno číslo, a tak končí řádkem 10</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus for berie i = 1, 2, 3, … až po zadané číslo.</source>
+        <translation>✗ Zkus to ještě jednou: cyklus for bere i = 1, 2, 3, … až po zadané číslo.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n := i, n dostane hodnotu i.</source>
+        <translation>✗ Zkus to ještě jednou: n := i, n dostane hodnotu i.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: porovnaj n s nulou.</source>
+        <translation>✗ Zkus to ještě jednou: porovnej n s nulou.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n mod 10 je zvyšok po delení desiatimi, posledná cifra n.</source>
+        <translation>✗ Zkus to ještě jednou: n mod 10 je zbytek po dělení deseti, poslední číslice n.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n div 10 je podiel bez zvyšku, n bez poslednej cifry.</source>
+        <translation>✗ Zkus to ještě jednou: n div 10 je podíl bez zbytku, n bez poslední číslice.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: inc(poccif) pridá k poccif jednotku.</source>
+        <translation>✗ Zkus to ještě jednou: inc(poccif) přičte k poccif jedničku.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: pocdel pribudne 1, len ak cifra nie je 0 a i mod cifra = 0.</source>
+        <translation>✗ Zkus to ještě jednou: pocdel přibude 1, jen když cifra není 0 a i mod cifra = 0.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n &gt; 0.</source>
+        <translation>✗ Zkus to ještě jednou: cyklus while se po svém těle vrací k testu n &gt; 0.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: i sa pridá, ak poccif = pocdel.</source>
+        <translation>✗ Zkus to ještě jednou: i se přidá, když poccif = pocdel.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus for pokračuje ďalším i, kým neprejde všetky čísla.</source>
+        <translation>✗ Zkus to ještě jednou: cyklus for pokračuje dalším i, dokud neprojde všechna čísla.</translation>
+    </message>
+    <message>
+        <source>✓ Správne na druhý pokus: %1</source>
+        <translation>✓ Správně na druhý pokus: %1</translation>
+    </message>
+    <message>
+        <source>✓ Správne: %1</source>
+        <translation>✓ Správně: %1</translation>
+    </message>
+    <message>
+        <source>✗ Tvoja odpoveď: %1. Správne: %2, lebo %3</source>
+        <translation>✗ Tvoje odpověď: %1. Správně: %2, protože %3</translation>
+    </message>
+    <message>
+        <source>✗ Tvoja odpoveď: %1. Správne: %2</source>
+        <translation>✗ Tvoje odpověď: %1. Správně: %2</translation>
+    </message>
+    <message>
+        <source>Vynechaná. Správne: %1, lebo %2</source>
+        <translation>Vynechaná. Správně: %1, protože %2</translation>
+    </message>
+    <message>
+        <source>%1 na druhý pokus</source>
+        <translation>%1 na druhý pokus</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@
         <source>Nie (%1)</source>
         <translation>No (%1)</translation>
     </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Go on</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -537,18 +541,6 @@
         <translation>%1 is not added to the list</translation>
     </message>
     <message>
-        <source>Správne: %1</source>
-        <translation>Right: %1</translation>
-    </message>
-    <message>
-        <source>Nesprávne: %1</source>
-        <translation>Wrong: %1</translation>
-    </message>
-    <message>
-        <source>Vynechaná: %1</source>
-        <translation>Skipped: %1</translation>
-    </message>
-    <message>
         <source>Napíš číslo a stlač Enter, Esc preskočí</source>
         <translation>Type a number and press Enter; Esc skips</translation>
     </message>
@@ -605,6 +597,134 @@
         <source>N</source>
         <comment>the key that answers no (nie)</comment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>cyklus for prešiel všetky čísla, %1 bolo posledné</source>
+        <translation>the for loop has gone through all the numbers, %1 was the last</translation>
+    </message>
+    <message>
+        <source>cyklus for nemá ani jedno číslo</source>
+        <translation>the for loop has not a single number</translation>
+    </message>
+    <message>
+        <source>po i = %1 nasleduje i = %2</source>
+        <translation>after i = %1 comes i = %2</translation>
+    </message>
+    <message>
+        <source>cyklus for začína od i = 1</source>
+        <translation>the for loop starts from i = 1</translation>
+    </message>
+    <message>
+        <source>n = %1 je väčšie ako 0</source>
+        <translation>n = %1 is greater than 0</translation>
+    </message>
+    <message>
+        <source>n = 0 nie je väčšie ako 0</source>
+        <translation>n = 0 is not greater than 0</translation>
+    </message>
+    <message>
+        <source>cifra = 0, test cifra&lt;&gt;0 neplatí a pocdel ostáva %1</source>
+        <translation>cifra = 0, the test cifra&lt;&gt;0 does not hold and pocdel stays %1</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = 0, a tak pocdel := %3 + 1 = %4</source>
+        <translation>%1 mod %2 = 0, so pocdel := %3 + 1 = %4</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = %3, nie 0, a tak pocdel ostáva %4</source>
+        <translation>%1 mod %2 = %3, not 0, so pocdel stays %4</translation>
+    </message>
+    <message>
+        <source>n = %1 &gt; 0: test cyklu while na riadku 3 platí</source>
+        <translation>n = %1 &gt; 0: the while loop's test on line 3 holds</translation>
+    </message>
+    <message>
+        <source>n = 0, test n &gt; 0 neplatí a cyklus while končí riadkom 8</source>
+        <translation>n = 0, the test n &gt; 0 does not hold and the while loop ends with line 8</translation>
+    </message>
+    <message>
+        <source>poccif = pocdel = %1: každá cifra delí %2</source>
+        <translation>poccif = pocdel = %1: every digit divides %2</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú</source>
+        <translation>poccif = %1 and pocdel = %2 are not equal</translation>
+    </message>
+    <message>
+        <source>%1 nie je posledné číslo, cyklus for pokračuje riadkom 1</source>
+        <translation>%1 is not the last number, the for loop goes on with line 1</translation>
+    </message>
+    <message>
+        <source>%1 je posledné číslo, cyklus for končí riadkom 10</source>
+        <translation>%1 is the last number, the for loop ends with line 10</translation>
+    </message>
+    <message>
+        <source>cyklus for nemá ani jedno číslo, a tak končí riadkom 10</source>
+        <translation>the for loop has not a single number, so it ends with line 10</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus for berie i = 1, 2, 3, … až po zadané číslo.</source>
+        <translation>✗ Try once more: the for loop takes i = 1, 2, 3, … up to the number given.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n := i, n dostane hodnotu i.</source>
+        <translation>✗ Try once more: n := i, n gets the value of i.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: porovnaj n s nulou.</source>
+        <translation>✗ Try once more: compare n with zero.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n mod 10 je zvyšok po delení desiatimi, posledná cifra n.</source>
+        <translation>✗ Try once more: n mod 10 is the remainder of dividing by ten, the last digit of n.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: n div 10 je podiel bez zvyšku, n bez poslednej cifry.</source>
+        <translation>✗ Try once more: n div 10 is the quotient without the remainder, n without its last digit.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: inc(poccif) pridá k poccif jednotku.</source>
+        <translation>✗ Try once more: inc(poccif) adds one to poccif.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: pocdel pribudne 1, len ak cifra nie je 0 a i mod cifra = 0.</source>
+        <translation>✗ Try once more: pocdel grows by 1 only if cifra is not 0 and i mod cifra = 0.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n &gt; 0.</source>
+        <translation>✗ Try once more: after its body the while loop goes back to the test n &gt; 0.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: i sa pridá, ak poccif = pocdel.</source>
+        <translation>✗ Try once more: i is added if poccif = pocdel.</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: cyklus for pokračuje ďalším i, kým neprejde všetky čísla.</source>
+        <translation>✗ Try once more: the for loop goes on with the next i until it has gone through all the numbers.</translation>
+    </message>
+    <message>
+        <source>✓ Správne na druhý pokus: %1</source>
+        <translation>✓ Right at the second try: %1</translation>
+    </message>
+    <message>
+        <source>✓ Správne: %1</source>
+        <translation>✓ Right: %1</translation>
+    </message>
+    <message>
+        <source>✗ Tvoja odpoveď: %1. Správne: %2, lebo %3</source>
+        <translation>✗ Your answer: %1. Right: %2, because %3</translation>
+    </message>
+    <message>
+        <source>✗ Tvoja odpoveď: %1. Správne: %2</source>
+        <translation>✗ Your answer: %1. Right: %2</translation>
+    </message>
+    <message>
+        <source>Vynechaná. Správne: %1, lebo %2</source>
+        <translation>Skipped. Right: %1, because %2</translation>
+    </message>
+    <message>
+        <source>%1 na druhý pokus</source>
+        <translation>%1 at the second try</translation>
     </message>
 </context>
 <context>

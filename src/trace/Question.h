@@ -66,14 +66,16 @@ struct Question {
     static std::optional<std::int32_t> Parse(Kind kind, std::string_view given, Letters letters = {});
 };
 
-// The learner's score in one run: every question asked is answered or skipped.
+// The learner's score in one run: every question asked is answered or skipped. A first wrong answer
+// gets a hint and one more try; right counts the first tries only, secondTry the right second ones.
 struct Score {
     int right = 0;
     int asked = 0;
     int skipped = 0;
+    int secondTry = 0;
 
     friend bool operator==(const Score &a, const Score &b)
     {
-        return a.right == b.right && a.asked == b.asked && a.skipped == b.skipped;
+        return a.right == b.right && a.asked == b.asked && a.skipped == b.skipped && a.secondTry == b.secondTry;
     }
 };

@@ -92,27 +92,144 @@ Told Did(const Question &question)
     return Said("");
 }
 
+Told Because(const Question &question)
+{
+    const Variables &before = question.step.before;
+    const Variables &after = question.step.after;
+    const Value answer = Number(question.answer);
+    switch (question.line) {
+    case Listing::OuterLoop:
+        if (question.answer == 0)
+            return before.i ? Said(QT_TRANSLATE_NOOP("Questions", "cyklus for prešiel všetky čísla, %1 bolo posledné"),
+                                   {Value::Of(before.i)})
+                            : Said(QT_TRANSLATE_NOOP("Questions", "cyklus for nemá ani jedno číslo"));
+        return before.i
+            ? Said(QT_TRANSLATE_NOOP("Questions", "po i = %1 nasleduje i = %2"), {Value::Of(before.i), answer})
+            : Said(QT_TRANSLATE_NOOP("Questions", "cyklus for začína od i = 1"));
+    case Listing::Init:
+        return Said("n := i = %1", {answer});
+    case Listing::InnerTest:
+        return question.answer ? Said(QT_TRANSLATE_NOOP("Questions", "n = %1 je väčšie ako 0"), {Value::Of(before.n)})
+                               : Said(QT_TRANSLATE_NOOP("Questions", "n = 0 nie je väčšie ako 0"));
+    case Listing::Digit:
+        return Said("cifra := n mod 10 = %1 mod 10 = %2", {Value::Of(before.n), answer});
+    case Listing::Shift:
+        return Said("n := n div 10 = %1 div 10 = %2", {Value::Of(before.n), answer});
+    case Listing::CountDigit:
+        return Said("poccif := poccif + 1 = %1 + 1 = %2", {Value::Of(before.poccif), answer});
+    case Listing::CountDivisor: {
+        const std::int32_t digit = before.cifra.value_or(0);
+        if (digit == 0)
+            return Said(QT_TRANSLATE_NOOP("Questions", "cifra = 0, test cifra<>0 neplatí a pocdel ostáva %1"),
+                        {answer});
+        const std::int32_t rest = before.i.value_or(0) % digit;
+        if (rest == 0)
+            return Said(QT_TRANSLATE_NOOP("Questions", "%1 mod %2 = 0, a tak pocdel := %3 + 1 = %4"),
+                        {Value::Of(before.i), Number(digit), Value::Of(before.pocdel), answer});
+        return Said(QT_TRANSLATE_NOOP("Questions", "%1 mod %2 = %3, nie 0, a tak pocdel ostáva %4"),
+                    {Value::Of(before.i), Number(digit), Number(rest), answer});
+    }
+    case Listing::InnerEnd:
+        if (question.answer == Listing::InnerTest)
+            return Said(QT_TRANSLATE_NOOP("Questions", "n = %1 > 0: test cyklu while na riadku 3 platí"),
+                        {Value::Of(after.n)});
+        return Said(QT_TRANSLATE_NOOP("Questions", "n = 0, test n > 0 neplatí a cyklus while končí riadkom 8"));
+    case Listing::Result:
+        return question.answer ? Said(QT_TRANSLATE_NOOP("Questions", "poccif = pocdel = %1: každá cifra delí %2"),
+                                      {Value::Of(before.poccif), Value::Of(before.i)})
+                               : Said(QT_TRANSLATE_NOOP("Questions", "poccif = %1 a pocdel = %2 sa nerovnajú"),
+                                      {Value::Of(before.poccif), Value::Of(before.pocdel)});
+    case Listing::OuterEnd:
+        if (question.answer == Listing::OuterLoop)
+            return Said(QT_TRANSLATE_NOOP("Questions", "%1 nie je posledné číslo, cyklus for pokračuje riadkom 1"),
+                        {Value::Of(before.i)});
+        return before.i
+            ? Said(QT_TRANSLATE_NOOP("Questions", "%1 je posledné číslo, cyklus for končí riadkom 10"),
+                   {Value::Of(before.i)})
+            : Said(QT_TRANSLATE_NOOP("Questions", "cyklus for nemá ani jedno číslo, a tak končí riadkom 10"));
+    }
+    return Said("");
+}
+
+Told Hint(const Question &question)
+{
+    switch (question.line) {
+    case Listing::OuterLoop:
+        return Said(
+            QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: cyklus for berie i = 1, 2, 3, … až po zadané číslo."));
+    case Listing::Init:
+        return Said(QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: n := i, n dostane hodnotu i."));
+    case Listing::InnerTest:
+        return Said(QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: porovnaj n s nulou."));
+    case Listing::Digit:
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "✗ Skús ešte raz: n mod 10 je zvyšok po delení desiatimi, posledná cifra n."));
+    case Listing::Shift:
+        return Said(
+            QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: n div 10 je podiel bez zvyšku, n bez poslednej cifry."));
+    case Listing::CountDigit:
+        return Said(QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: inc(poccif) pridá k poccif jednotku."));
+    case Listing::CountDivisor:
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "✗ Skús ešte raz: pocdel pribudne 1, len ak cifra nie je 0 a i mod cifra = 0."));
+    case Listing::InnerEnd:
+        return Said(
+            QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n > 0."));
+    case Listing::Result:
+        return Said(QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: i sa pridá, ak poccif = pocdel."));
+    case Listing::OuterEnd:
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "✗ Skús ešte raz: cyklus for pokračuje ďalším i, kým neprejde všetky čísla."));
+    }
+    return Said("");
+}
+
+namespace {
+
+// The answer given, as the learner gave it: the letter of yes or of no, or the number.
+Told Given(const Question &question, std::int32_t given)
+{
+    if (question.kind == Question::Kind::YesNo)
+        return Said("%1", {given ? kYes : kNo});
+    return Said("%1", {Number(given)});
+}
+
+} // namespace
+
 Verdict Feedback(const RunState::Feedback &feedback)
 {
     using How = RunState::Feedback::How;
-    Verdict verdict{Said(""), Did(feedback.question), std::nullopt};
+    const Question &question = feedback.question;
+    Verdict verdict{Said(""), {}, std::nullopt};
     switch (feedback.how) {
     case How::Right:
-        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "Správne: %1"));
+        verdict.how = feedback.firstTry ? Said(QT_TRANSLATE_NOOP("Questions", "✓ Správne na druhý pokus: %1"))
+                                        : Said(QT_TRANSLATE_NOOP("Questions", "✓ Správne: %1"));
+        verdict.parts = {Did(question)};
         break;
-    case How::Wrong:
-        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "Nesprávne: %1"));
-        // An answer that betrays a known confusion is told why it is wrong.
-        if (const Misconception::Row *row
-            = feedback.given ? Misconception::Of(feedback.question, *feedback.given) : nullptr) {
+    case How::Wrong: {
+        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2, lebo %3"));
+        verdict.parts
+            = {feedback.given ? Given(question, *feedback.given) : Said(""), Did(question), Because(question)};
+        // An answer that betrays a known confusion is told why it is wrong, with the step's values,
+        // in place of the line's rule: the last one, else the first try's.
+        for (const std::optional<std::int32_t> &given : {feedback.given, feedback.firstTry}) {
+            const Misconception::Row *row = given ? Misconception::Of(question, *given) : nullptr;
+            if (!row)
+                continue;
             Told why{"Misconceptions", row->text};
-            for (std::int32_t value : Misconception::Values(*row, feedback.question, *feedback.given))
+            for (std::int32_t value : Misconception::Values(*row, question, *given))
                 why.values.push_back(Number(value));
             verdict.why = std::move(why);
+            verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2"));
+            verdict.parts.pop_back();
+            break;
         }
         break;
+    }
     case How::Skipped:
-        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "Vynechaná: %1"));
+        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "Vynechaná. Správne: %1, lebo %2"));
+        verdict.parts = {Did(question), Because(question)};
         break;
     }
     return verdict;
@@ -146,6 +263,8 @@ std::vector<Told> Score(const ::Score &score)
 {
     std::vector<Told> parts{
         Said(QT_TRANSLATE_NOOP("Questions", "Správne %1 z %2"), {Number(score.right), Number(score.asked)})};
+    if (score.secondTry > 0)
+        parts.push_back(Said(QT_TRANSLATE_NOOP("Questions", "%1 na druhý pokus"), {Number(score.secondTry)}));
     if (score.skipped > 0) {
         // Slovak counts: 1 vynechaná, 2 to 4 vynechané, 5 and more vynechaných.
         const char *skipped = score.skipped == 1 ? QT_TRANSLATE_NOOP("Questions", "%1 vynechaná")

@@ -36,14 +36,22 @@ Told Asked(const Question &question);
 // What the step did, as the answer names it: "pocdel = 2", "n > 0 neplatí", "ďalej riadok 8".
 Told Did(const Question &question);
 
-// The verdict after the step: "Správne: %1", its %1 what the step did; a wrong answer that betrays
-// a known confusion adds why, after a dash.
+// Why the step does what it does, with its values: "cifra := n mod 10 = 24 mod 10 = 4".
+Told Because(const Question &question);
+// The hint after a first wrong answer: the line's rule, without the value asked for.
+Told Hint(const Question &question);
+
+// The verdict after the step: how, its %1, %2, ... the parts in turn (the answer given, what the
+// step did, why); a wrong answer that betrays a known confusion adds why, after a dash.
 struct Verdict {
     Told how;
-    Told did;
+    std::vector<Told> parts;
     std::optional<Told> why;
 };
 Verdict Feedback(const RunState::Feedback &feedback);
+// What joins the verdict to its why, and the score's parts, in every language.
+constexpr const char *kWhySeparator = " — ";
+constexpr const char *kScoreSeparator = ", ";
 
 // Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
 Told Refused(const Question &question, Question::Judgement judgement);

@@ -49,6 +49,8 @@ void RunState::RunPrepares()
     asked_.reset();
     askedUpTo_ = 0;
     feedback_.reset();
+    firstTry_.reset();
+    verdictOpen_ = false;
     score_ = Score();
 }
 
@@ -237,6 +239,8 @@ bool RunState::Ask(const Question &question)
     asked_ = question;
     refusal_.reset();
     feedback_.reset();
+    firstTry_.reset();
+    verdictOpen_ = false;
     ++score_.asked;
     return true;
 }
@@ -250,11 +254,18 @@ Question::Judgement RunState::Answer(std::string_view given)
     if (judgement == Question::Judgement::Right || judgement == Question::Judgement::Wrong) {
         refusal_.reset();
         const bool right = judgement == Question::Judgement::Right;
+        const std::optional<std::int32_t> value = Question::Parse(asked_->kind, given, letters_);
+        if (!right && !firstTry_) {
+            // The first wrong answer: a hint, and the question stays for one more try.
+            firstTry_ = value;
+            return judgement;
+        }
         if (right)
-            ++score_.right;
-        feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong,
-                             Question::Parse(asked_->kind, given, letters_)};
+            ++(firstTry_ ? score_.secondTry : score_.right);
+        feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong, value, firstTry_};
         asked_.reset();
+        firstTry_.reset();
+        verdictOpen_ = true;
     }
     return judgement;
 }
@@ -274,8 +285,9 @@ void RunState::SkipQuestion()
     if (!asked_)
         return;
     ++score_.skipped;
-    feedback_ = Feedback{*asked_, Feedback::How::Skipped};
+    feedback_ = Feedback{*asked_, Feedback::How::Skipped, std::nullopt, firstTry_};
     asked_.reset();
+    firstTry_.reset();
 }
 
 void RunState::QuestionsOffForRun()
@@ -289,6 +301,8 @@ void RunState::QuestionsOffForRun()
 void RunState::WithdrawQuestion()
 {
     refusal_.reset();
+    firstTry_.reset();
+    verdictOpen_ = false;
     if (asked_) {
         asked_.reset();
         --score_.asked;
@@ -318,7 +332,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
 {
     switch (command) {
     case Command::RunOrPlay:
-        return IsIdle() || IsPaused() || Asking();
+        return IsIdle() || IsPaused() || AwaitsLearner();
     case Command::Step:
         return IsIdle() || IsRunning() || IsPaused();
     case Command::StepBack:
@@ -367,7 +381,7 @@ RunState::Status RunState::StatusLine(bool teaching) const
     // step it tells how the answer went, until the next question. The teaching view tells each
     // step's values, so there the note stays with the step asked about.
     if (Asking()) {
-        status.note = refusal_ ? Status::Note::Refused : Status::Note::Prompt;
+        status.note = refusal_ ? Status::Note::Refused : firstTry_ ? Status::Note::Hint : Status::Note::Prompt;
     } else if (feedback_) {
         const std::optional<StepValues> shown = ShownValues();
         if (!teaching || (shown && *shown == feedback_->question.step))

@@ -105,9 +105,19 @@ public:
     bool AskBeforeNextStep();
     const std::optional<Question> &Asked() const { return asked_; }
     bool Asking() const { return asked_.has_value(); }
-    // An answer to the question asked: right and wrong ones are counted and let the step go; an
-    // empty one, or one out of range, is refused and the question stays.
+    // An answer to the question asked. A first wrong one gets a hint and the question stays for a
+    // second try; a right one, or a second wrong one, is counted and the verdict opens: the run
+    // stands still until the learner goes on. An empty one, or one out of range, is refused and the
+    // question stays.
     Question::Judgement Answer(std::string_view given);
+    // The first try's wrong answer, while the question waits for the second.
+    std::optional<std::int32_t> FirstTry() const { return firstTry_; }
+    // The verdict of the last answer is open: the step waits until the learner goes on.
+    bool VerdictOpen() const { return verdictOpen_; }
+    // Enter, F9 or the "go on" button at an open verdict: the step goes.
+    void GoOn() { verdictOpen_ = false; }
+    // The run waits for the learner: a question is asked, or its verdict is open.
+    bool AwaitsLearner() const { return Asking() || verdictOpen_; }
     // Why the last answer to the question still asked was refused; nothing before one was.
     std::optional<Question::Judgement> Refusal() const { return refusal_; }
     // The letters that answer yes and no, in the front end's language.
@@ -128,7 +138,8 @@ public:
         enum class How { Right, Wrong, Skipped };
         Question question;
         How how;
-        std::optional<std::int32_t> given = {}; // the answer given, when judged right or wrong
+        std::optional<std::int32_t> given = {};    // the answer given, when judged right or wrong
+        std::optional<std::int32_t> firstTry = {}; // the first try's wrong answer, when there were two
     };
     const std::optional<Feedback> &LastFeedback() const { return feedback_; }
 
@@ -165,10 +176,10 @@ public:
 
     // What the status line says, as data; the front end words it.
     struct Status {
-        // A note on the question, first: the prompt, why an answer was refused, or how the last
-        // answer went (the classic view keeps it until the next question; the teaching view says it
-        // with the step asked about only).
-        enum class Note { None, Prompt, Refused, Feedback };
+        // A note on the question, first: the prompt, why an answer was refused, the hint after a
+        // first wrong answer, or how the last answer went (the classic view keeps it until the next
+        // question; the teaching view says it with the step asked about only).
+        enum class Note { None, Prompt, Refused, Feedback, Hint };
         // Then: the step counter ("Krok 12 z 282"), the narrator's sentence on the step shown, the
         // message of a stopped run, or the note on STOP's way to the end.
         enum class Body { None, Step, Narration, Stopped, Stopping };
@@ -218,5 +229,7 @@ private:
     std::optional<Question> asked_;
     std::int64_t askedUpTo_ = 0; // the last step a question was asked about
     std::optional<Feedback> feedback_;
+    std::optional<std::int32_t> firstTry_;
+    bool verdictOpen_ = false;
     Score score_;
 };

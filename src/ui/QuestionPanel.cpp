@@ -67,6 +67,17 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     SkipButton = Placed<TButton>(this, StoredLayout::kSkipQuestion);
     SkipButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Preskočiť"));
     SkipButton->setAccessibleDescription(QStringLiteral("Esc"));
+    GoOnButton = Placed<TButton>(this, StoredLayout::kGoOn);
+    GoOnButton->SetCaption(QCoreApplication::translate("QuestionPanel", "Ďalej"));
+    GoOnButton->setAccessibleDescription(QStringLiteral("Enter, F9"));
+    GoOnButton->OnClick = [this](TObject *) { GoOn(); };
+    for (std::size_t k = 0; k < goOnKeys_.size(); ++k) {
+        auto *key = new QShortcut(QKeySequence(k == 0 ? Qt::Key_Return : Qt::Key_Enter), parent);
+        key->setContext(Qt::WindowShortcut);
+        key->setEnabled(false);
+        QObject::connect(key, &QShortcut::activated, this, [this] { Application->Dispatch([this] { GoOn(); }); });
+        goOnKeys_[k] = key;
+    }
     ScoreLabel = Placed<TLabel>(this, StoredLayout::kScore);
     ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ScoreLabel->setAccessibleDescription(QCoreApplication::translate("QuestionPanel", "Skóre"));
@@ -91,17 +102,29 @@ void QuestionPanel::Answer(const QString &given)
         OnAnswer(given);
 }
 
-void QuestionPanel::Show(const std::optional<Question> &asked, const Score &score, bool visible)
+void QuestionPanel::GoOn()
+{
+    if (shownVerdict_ && OnGoOn)
+        OnGoOn();
+}
+
+void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
+                         bool visible)
 {
     using Kind = Question::Kind;
     const std::optional<Kind> kind = asked ? std::optional<Kind>(asked->kind) : std::nullopt;
-    const bool newQuestion = kind != shownKind_;
-    const bool wasAsking = shownKind_.has_value();
+    const bool showsVerdict = !kind && !verdict.isEmpty();
+    const bool newQuestion = kind != shownKind_ || (kind && retry != shownRetry_);
+    const bool newVerdict = showsVerdict && !shownVerdict_;
+    const bool wasShowing = shownKind_.has_value() || shownVerdict_;
+    const bool shows = kind.has_value() || showsVerdict;
     shownKind_ = kind;
+    shownVerdict_ = showsVerdict;
+    shownRetry_ = kind && retry;
     QWidget *focus = QApplication::focusWidget();
-    if (!wasAsking && kind) {
+    if (!wasShowing && shows) {
         focusBefore_ = focus && !isAncestorOf(focus) ? focus : nullptr;
-    } else if (wasAsking && !kind && focus && isAncestorOf(focus)) {
+    } else if (wasShowing && !shows && focus && isAncestorOf(focus)) {
         // The choice with the focus is about to hide: the focus goes back to where it was, not on
         // to the next control in the chain (the list of numbers).
         QWidget *back
@@ -109,7 +132,7 @@ void QuestionPanel::Show(const std::optional<Question> &asked, const Score &scor
         back->setFocus();
     }
 
-    const QString text = asked ? QuestionText::Asked(*asked) : QString();
+    const QString text = asked ? QuestionText::Asked(*asked) : verdict;
     QuestionLabel->SetCaption(text);
     // A screen reader reads the question as the label's name, and with the field or button it is on.
     QuestionLabel->setAccessibleName(text);
@@ -126,11 +149,19 @@ void QuestionPanel::Show(const std::optional<Question> &asked, const Score &scor
     for (QShortcut *key : digitKeys_)
         key->setEnabled(kind == Kind::NextLine);
     SkipButton->SetVisible(kind.has_value());
+    GoOnButton->SetVisible(showsVerdict);
+    for (QShortcut *key : goOnKeys_)
+        key->setEnabled(showsVerdict && visible);
     for (QWidget *choice : {static_cast<QWidget *>(AnswerEdit), static_cast<QWidget *>(YesButton),
                             static_cast<QWidget *>(LineButtons[0])})
         choice->setAccessibleDescription(text);
     SetVisible(visible);
 
+    if (newVerdict && visible) {
+        // The focus stays in the panel, on the way on, so the verdict is read with it.
+        GoOnButton->setAccessibleDescription(verdict);
+        GoOnButton->setFocus();
+    }
     if (!newQuestion || !kind || !visible)
         return;
     // The keys answer at once: the focus goes to the first choice.

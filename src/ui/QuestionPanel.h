@@ -24,12 +24,16 @@ class QuestionPanel : public TPanel
 public:
     explicit QuestionPanel(QWidget *parent);
 
-    // The question asked, or only the score when none is; hidden when neither is to be shown.
-    void Show(const std::optional<Question> &asked, const Score &score, bool visible);
+    // The question asked (retry: after a first wrong answer), or the verdict of the last answer
+    // while it stays, or only the score when neither is; hidden when nothing is to be shown.
+    void Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
+              bool visible);
 
     // An answer as given: "A", "N", a line's number, or the field's text.
     std::function<void(const QString &given)> OnAnswer;
     std::function<void()> OnSkip;
+    // Enter, F9 or the button at a verdict: the run goes on.
+    std::function<void()> OnGoOn;
 
     TLabel *QuestionLabel;
     TEdit *AnswerEdit;
@@ -38,12 +42,18 @@ public:
     TButton *NoButton;
     std::array<TButton *, Listing::kLines> LineButtons;
     TButton *SkipButton;
+    TButton *GoOnButton;
     TLabel *ScoreLabel;
 
 private:
     void Answer(const QString &given);
 
+    void GoOn();
+
     std::optional<Question::Kind> shownKind_;
-    QPointer<QWidget> focusBefore_; // where the keys went before the question took them
+    bool shownVerdict_ = false;
+    bool shownRetry_ = false;
+    std::array<QShortcut *, 2> goOnKeys_; // Enter and the keypad's Enter, while a verdict is shown
+    QPointer<QWidget> focusBefore_;       // where the keys went before the question took them
     std::array<QShortcut *, Listing::kLines> digitKeys_;
 };

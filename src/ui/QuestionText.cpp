@@ -47,8 +47,15 @@ QString Did(const Question &question)
 QString Feedback(const RunState::Feedback &feedback)
 {
     const QuestionWording::Verdict verdict = QuestionWording::Feedback(feedback);
-    const QString said = Say(verdict.how).arg(Say(verdict.did));
-    return verdict.why ? QStringLiteral("%1 — %2").arg(said, Say(*verdict.why)) : said;
+    QString said = Say(verdict.how);
+    for (const QuestionWording::Told &part : verdict.parts)
+        said = said.arg(Say(part));
+    return verdict.why ? said + QString::fromUtf8(QuestionWording::kWhySeparator) + Say(*verdict.why) : said;
+}
+
+QString Hint(const Question &question)
+{
+    return Say(QuestionWording::Hint(question));
 }
 
 QString Refused(const Question &question, Question::Judgement judgement)
@@ -70,7 +77,7 @@ QString ScoreText(const Score &score)
     QStringList parts;
     for (const QuestionWording::Told &part : QuestionWording::Score(score))
         parts << Say(part);
-    return parts.join(QStringLiteral(", "));
+    return parts.join(QString::fromUtf8(QuestionWording::kScoreSeparator));
 }
 
 } // namespace QuestionText

@@ -14,13 +14,15 @@ namespace QuestionText {
 QString Asked(const Question &question);
 // What the step did, as the answer names it: "pocdel = 2", "n > 0 neplatí", "ďalej riadok 8".
 QString Did(const Question &question);
-// After the step: "Správne: pocdel = 2", "Nesprávne: pocdel = 2", "Vynechaná: pocdel = 2".
+// After the step: "✓ Správne: pocdel = 2", "✗ Tvoja odpoveď: 1. Správne: pocdel = 2, lebo …".
 QString Feedback(const RunState::Feedback &feedback);
+// The hint after a first wrong answer: the line's rule, and one more try.
+QString Hint(const Question &question);
 // Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
 QString Refused(const Question &question, Question::Judgement judgement);
 // The letters that answer yes and no in the window's language: A and N in Slovak, Y and N in English.
 Question::Letters AnswerLetters();
-// "Správne 7 z 9, 1 vynechaná".
+// "Správne 7 z 9, 2 na druhý pokus, 1 vynechaná".
 QString ScoreText(const Score &score);
 
 } // namespace QuestionText

@@ -83,6 +83,9 @@ void RunView::Wait()
         if (form_.teaching_ || state.IsPaused() || state.ShowsEarlierStep())
             form_.ShowStatus();
     }
+    // The step answered is shown; the verdict stays until the learner goes on, and the step's
+    // paced wait is then over.
+    const bool verdict = WaitForVerdict();
     if (end == RunState::StepEnd::Hold) {
         // Whatever the slider says: the step is shown, and the run stands still at once.
         form_.Render();
@@ -91,7 +94,8 @@ void RunView::Wait()
         form_.HoldWhilePaused();
     } else {
         // The step length is read from the slider afresh at every wait.
-        PacedWait(form_.StepLength());
+        if (!verdict)
+            PacedWait(form_.StepLength());
         if (state.HoldAfterPacedWait())
             form_.HoldWhilePaused();
     }
@@ -112,6 +116,19 @@ void RunView::AskBeforeNextStep()
     while (state.Asking())
         form_.Delay(TForm1::kPauseSlice);
     form_.Render();
+}
+
+bool RunView::WaitForVerdict()
+{
+    RunState &state = form_.state_;
+    if (!state.VerdictOpen())
+        return false;
+    form_.Render();
+    // Held like a question: PAUSE, STOP, closing and the history keys act meanwhile.
+    while (state.VerdictOpen())
+        form_.Delay(TForm1::kPauseSlice);
+    form_.Render();
+    return true;
 }
 
 void RunView::PacedWait(std::int32_t ms)

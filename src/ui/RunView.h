@@ -27,6 +27,8 @@ public:
     // With questions on, holds before the next step while its question is asked, if it is a
     // question step.
     void AskBeforeNextStep();
+    // After the step answered: waits while its verdict is open; whether it was.
+    bool WaitForVerdict();
 
 private:
     // Delay, cut short when a step granted by F8 need not wait out the slider.

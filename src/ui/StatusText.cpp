@@ -29,6 +29,8 @@ QString Note(const RunState &state, RunState::Status::Note note)
         return QuestionText::Refused(*state.Asked(), *state.Refusal());
     case Note::Feedback:
         return QuestionText::Feedback(*state.LastFeedback());
+    case Note::Hint:
+        return QuestionText::Hint(*state.Asked());
     }
     return QString();
 }

@@ -65,6 +65,8 @@ constexpr Control kAnswerNo = {"AnswerNo", "QuestionPanel", 72, 26, 64, 24};
 constexpr Control kAnswerLine = {"AnswerLine", "QuestionPanel", 4, 26, 19, 24};
 constexpr int kAnswerLinePitch = 20;
 constexpr Control kSkipQuestion = {"SkipQuestion", "QuestionPanel", 208, 26, 70, 24};
+// After an answer, in the choices' place: the verdict stays until this (Enter, F9) goes on.
+constexpr Control kGoOn = {"GoOn", "QuestionPanel", 4, 26, 70, 24};
 constexpr Control kScore = {"Score", "QuestionPanel", 284, 28, 185, 20};
 
 // The stored place of the named control; nullptr for a name not in the table.

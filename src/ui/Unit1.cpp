@@ -78,6 +78,7 @@ TForm1::TForm1()
     state_.SetAnswerLetters(QuestionText::AnswerLetters());
     questionPanel_->OnAnswer = [this](const QString &given) { AnswerQuestion(given); };
     questionPanel_->OnSkip = [this] { RunCommand(CommandTable::Command::SkipQuestion); };
+    questionPanel_->OnGoOn = [this] { GoOn(); };
     Render();
 }
 
@@ -398,7 +399,9 @@ void TForm1::Render()
     commands_->Refresh(state_);
     if (questionPanel_) {
         const std::optional<Score> score = state_.ShownScore();
-        questionPanel_->Show(state_.Asked(), score.value_or(Score{}), score.has_value());
+        const QString verdict = state_.VerdictOpen() ? QuestionText::Feedback(*state_.LastFeedback()) : QString();
+        questionPanel_->Show(state_.Asked(), state_.FirstTry().has_value(), verdict, score.value_or(Score{}),
+                             score.has_value());
     }
 }
 
@@ -516,9 +519,20 @@ void TForm1::RunCommand(CommandTable::Command command)
         (this->*CommandTable::RowOf(command).handler)();
 }
 
+void TForm1::GoOn()
+{
+    if (!state_.VerdictOpen())
+        return;
+    state_.GoOn();
+    Render();
+}
+
 void TForm1::RunOrPlayCommand()
 {
-    if (state_.Asking()) {
+    if (state_.VerdictOpen()) {
+        // F9 at a verdict: the run goes on, with questions.
+        GoOn();
+    } else if (state_.Asking()) {
         // F9 at a question: no answer, and the run goes on without questions.
         state_.QuestionsOffForRun();
         Render();

@@ -84,6 +84,8 @@ public:
     // them here; each acts only in the states its row names.
     void RunCommand(CommandTable::Command command);
     QAction *CommandAction(CommandTable::Command command) const;
+    // At an open verdict: the run goes on.
+    void GoOn();
     void RunOrPlayCommand();
     void StepCommand();
     void StepBackCommand();

@@ -85,7 +85,7 @@ def answer_run_of_24(path, disp):
         wait_for("the run held after its first step", lambda: status.name.startswith("Krok 1"), 20)
         cifry.click_line(7)
         cifry.key("F9")
-        wrong = 0
+        first = second = 0
         for k in range(1, 40):
             wait_for("question %d" % k, lambda: status.name.startswith("Otázka %d:" % k), 20)
             match = QUESTION_LINE_7.match(question.name)
@@ -93,15 +93,27 @@ def answer_run_of_24(path, disp):
                 raise Failure("question %d reads %r" % (k, question.name))
             i, cifra, pocdel = (int(v) for v in match.groups())
             right = pocdel + (1 if cifra != 0 and i % cifra == 0 else 0)
-            given = right if k % 4 else right + 1
-            wrong += 0 if k % 4 else 1
-            cifry.key(*str(given), "Return")
-        expected = "Správne %d z 39" % (39 - wrong)
+            # In turn: right, wrong then right, right, wrong twice.
+            turn = k % 4
+            tries = {1: [right], 2: [right + 1, right], 3: [right], 0: [right + 1, right + 1]}[turn]
+            first += turn in (1, 3)
+            second += turn == 2
+            for t, given in enumerate(tries):
+                cifry.key(*str(given), "Return")
+                if t == 0 and len(tries) == 2:
+                    wait_for("the hint at question %d" % k, lambda: status.name.startswith("✗ Skús ešte raz"), 20)
+            # The verdict stays until Enter.
+            wait_for("the verdict of question %d" % k,
+                     lambda: status.name.startswith("✓ Správne") or status.name.startswith("✗ Tvoja odpoveď"), 20)
+            if turn == 0 and not status.name.startswith("✗ Tvoja odpoveď: %d. Správne: pocdel = %d" % (right + 1, right)):
+                raise Failure("question %d's verdict reads %r" % (k, status.name))
+            cifry.key("Return")
+        expected = "Správne %d z 39, %d na druhý pokus" % (first, second)
         wait_for("the score " + expected, lambda: score.name == expected, 20)
         check("the score reads " + expected, score.name == expected)
         # The last question, the digit 4 of 24, was answered right.
-        wait_for("the run's end", lambda: status.name == "Správne: pocdel = 2", 20)
-        check("the status tells the last answer: Správne: pocdel = 2", status.name == "Správne: pocdel = 2")
+        wait_for("the run's end", lambda: status.name == "✓ Správne: pocdel = 2", 20)
+        check("the status tells the last answer: ✓ Správne: pocdel = 2", status.name == "✓ Správne: pocdel = 2")
     finally:
         cifry.end()
 

@@ -3,9 +3,11 @@
 //   narration_dump N [CATALOGUE.qm]              the sentence of each step of a run of N, one a line
 //   narration_dump --questions N [CATALOGUE.qm]  a run of N with questions on, answered by a fixed
 //                                                rule, as the window words it: for each question
-//                                                "P" the status line, "Q" the question, "A" the
-//                                                answer given (Esc: skipped), "V" the status line
-//                                                after it; at the end "S" the score.
+//                                                "P" the status line, "Q" the question, then for
+//                                                each try "A" the answer given (Esc: skipped) and
+//                                                "V" the status line after it (the hint, or the
+//                                                verdict, which the learner then goes on from);
+//                                                at the end "S" the score.
 // In Slovak, or in the catalogue's language.
 #include "DigitTrace.h"
 #include "Narrator.h"
@@ -20,14 +22,11 @@
 
 namespace {
 
-// The answer to question k (from 1): right, wrong, skipped in turn. A wrong yes/no answer is the
-// other letter; a wrong line is 4, or 3 where 4 is right (the while loop's end and its test); a
-// wrong number one too many.
-QString Given(int k, const Question &question, Question::Letters letters)
+// The answers to question k (from 1), a try each: right; wrong, then right; wrong twice; skipped,
+// in turn. A wrong yes/no answer is the other letter; a wrong line is 4, or 3 where 4 is right
+// (the while loop's end and its test); a wrong number one too many.
+QString Given(const Question &question, Question::Letters letters, bool right)
 {
-    if (k % 3 == 0)
-        return QStringLiteral("Esc");
-    const bool right = k % 3 == 1;
     switch (question.kind) {
     case Question::Kind::YesNo:
         return QChar((question.answer == 1) == right ? letters.yes : letters.no);
@@ -39,6 +38,20 @@ QString Given(int k, const Question &question, Question::Letters letters)
         break;
     }
     return QString::number(right ? question.answer : question.answer + 1);
+}
+
+QStringList Tries(int k, const Question &question, Question::Letters letters)
+{
+    switch (k % 4) {
+    case 1:
+        return {Given(question, letters, true)};
+    case 2:
+        return {Given(question, letters, false), Given(question, letters, true)};
+    case 3:
+        return {Given(question, letters, false), Given(question, letters, false)};
+    default:
+        return {QStringLiteral("Esc")};
+    }
 }
 
 // The window's run with questions on: the run state follows the steps, and each question step is
@@ -76,6 +89,7 @@ public:
     {
         state_.Tracker().Wait();
         state_.StepEnds();
+        state_.GoOn(); // the learner reads the verdict and goes on
         AskBeforeNextStep();
     }
 
@@ -85,15 +99,16 @@ private:
         if (!state_.AskBeforeNextStep())
             return;
         const int k = state_.GetScore().asked;
-        const QString given = Given(k, *state_.Asked(), state_.AnswerLetters());
         out_ << "P " << StatusText::Line(state_, false) << '\n';
         out_ << "Q " << QuestionText::Asked(*state_.Asked()) << '\n';
-        out_ << "A " << given << '\n';
-        if (given == QStringLiteral("Esc"))
-            state_.SkipQuestion();
-        else
-            state_.Answer(given.toStdString());
-        out_ << "V " << StatusText::Line(state_, false) << '\n';
+        for (const QString &given : Tries(k, *state_.Asked(), state_.AnswerLetters())) {
+            out_ << "A " << given << '\n';
+            if (given == QStringLiteral("Esc"))
+                state_.SkipQuestion();
+            else
+                state_.Answer(given.toStdString());
+            out_ << "V " << StatusText::Line(state_, false) << '\n';
+        }
     }
 
     QTextStream &out_;

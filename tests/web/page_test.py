@@ -146,17 +146,22 @@ def desktop_narration(n, language, *options):
 
 def desktop_questions(n, language):
     """The desktop's questions in a run of n answered by a fixed rule (tests/web/narration_dump.cpp):
-    for each question its status line, text, answer and the status line after; and the score."""
+    for each question its status line, text, and each try's answer and the status line after it; and
+    the score."""
     lines = desktop_narration(n, language, "--questions")
     asked = []
     for line in lines:
         kind, text = line[0], line[2:]
         if kind == "P":
-            asked.append({"prompt": text})
+            asked.append({"prompt": text, "tries": []})
+        elif kind == "Q":
+            asked[-1]["question"] = text
+        elif kind == "A":
+            asked[-1]["tries"].append({"answer": text})
+        elif kind == "V":
+            asked[-1]["tries"][-1]["status"] = text
         elif kind == "S":
             score = text
-        else:
-            asked[-1][{"Q": "question", "A": "answer", "V": "verdict"}[kind]] = text
     return asked, score
 
 
@@ -565,25 +570,40 @@ class PageTest(unittest.TestCase):
                     self.wait_for(lambda: self.text("p.status") == question["prompt"]
                                   and self.text("p.question-text") == question["question"],
                                   f"question {k} never came: {question['question']!r}")
-                    answer = question["answer"]
-                    if answer == "Esc":
-                        self.press(Keys.ESCAPE)
-                    elif self.element("input.question-field").is_displayed():
-                        # The field has the focus as the question comes, as in the window.
+                    for attempt in question["tries"]:
+                        answer = attempt["answer"]
+                        if answer == "Esc":
+                            self.press(Keys.ESCAPE)
+                        elif self.element("input.question-field").is_displayed():
+                            # The field has the focus as the question comes, and again for a
+                            # second try, as in the window.
+                            self.assertEqual(self.driver.switch_to.active_element,
+                                             self.element("input.question-field"))
+                            self.press(answer)
+                            self.press(Keys.ENTER)
+                        elif language == "sk" and answer.isdigit():
+                            # A line's digit on the Slovak layout: the key of 8 types "á" without Shift.
+                            self.driver.execute_script(
+                                "document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
+                                " {key: arguments[0], code: 'Digit' + arguments[1], bubbles: true}))",
+                                SLOVAK_DIGIT_ROW[int(answer)], answer)
+                        else:
+                            self.press(answer)  # the letter of yes or no, or a line's digit
+                        if answer != "Esc":
+                            # A skipped question's step goes at once; the hint and the verdict stay.
+                            self.wait_for(lambda: self.text("p.status") == attempt["status"],
+                                          f"question {k}: {self.text('p.status')!r}, not {attempt['status']!r}")
+                    if question["tries"][-1]["answer"] != "Esc":
+                        # The verdict stays, in the panel too, the focus on the way on, until Enter.
+                        self.wait_for(lambda: self.element("button.question-go-on").is_displayed(),
+                                      f"question {k}: no way on")
+                        self.assertEqual(self.text("p.question-text"), question["tries"][-1]["status"])
                         self.assertEqual(self.driver.switch_to.active_element,
-                                         self.element("input.question-field"))
-                        self.press(answer)
+                                         self.element("button.question-go-on"))
                         self.press(Keys.ENTER)
-                    elif language == "sk" and answer.isdigit():
-                        # A line's digit on the Slovak layout: the key of 8 types "á" without Shift.
-                        self.driver.execute_script(
-                            "document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
-                            " {key: arguments[0], code: 'Digit' + arguments[1], bubbles: true}))",
-                            SLOVAK_DIGIT_ROW[int(answer)], answer)
-                    else:
-                        self.press(answer)  # the letter of yes or no, or a line's digit
                 self.wait_for_run_end()
-                expected = [text for question in asked for text in (question["prompt"], question["verdict"])]
+                expected = [text for question in asked
+                            for text in [question["prompt"]] + [attempt["status"] for attempt in question["tries"]]]
                 self.assertEqual(self.driver.execute_script("return window.told"), expected)
                 self.assertEqual(self.text("p.question-score"), score)
                 self.assert_run_as_desktop_grid(24)
@@ -605,17 +625,36 @@ class PageTest(unittest.TestCase):
         self.press("x")
         self.assertEqual(self.text("p.status"), "Otázka 1: odpovedz, Esc preskočí")
         self.element("button.question-yes").click()
+        # The verdict stays, the way on named, until a tap on it.
+        go_on = self.element("button.question-go-on")
+        self.wait_for(lambda: go_on.is_displayed(), "no way on after the first answer")
+        self.assertEqual(self.text("p.question-text"), "✓ Správne: 1 sa pridá do zoznamu")
+        self.assertEqual(go_on.text, "Ďalej (Enter)")
+        self.assertEqual(go_on.get_attribute("aria-describedby"), "question-text")
+        go_on.click()
         self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 4"), "no second question")
         field = self.element("input.question-field")
         field.send_keys("٢" + Keys.ENTER)  # another script's digit
         self.assertEqual(self.text("p.status"), "Čítajú sa len číslice 0 až 9")
         self.assertEqual(self.text("p.question-score"), "Správne 1 z 1")
         field.clear()
+        # A wrong answer: the hint, and the field empty again for the second try.
+        field.send_keys("7" + Keys.ENTER)
+        self.assertEqual(self.text("p.status"),
+                         "✗ Skús ešte raz: n mod 10 je zvyšok po delení desiatimi, posledná cifra n.")
+        self.assertEqual(field.get_attribute("value"), "")
+        self.assertEqual(self.driver.switch_to.active_element, field)
         field.send_keys("2" + Keys.ENTER)
+        self.wait_for(lambda: go_on.is_displayed(), "no way on after the second answer")
+        self.assertEqual(self.text("p.status"), "✓ Správne na druhý pokus: cifra = 2")
+        self.press(Keys.ENTER)
         self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 5"), "no third question")
         self.element("button.question-skip").click()
         self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 7"), "no fourth question")
         self.element("input.question-field").send_keys("1" + Keys.ENTER)
+        # F9 at a verdict goes on, with questions.
+        self.wait_for(lambda: go_on.is_displayed(), "no way on after the fourth answer")
+        self.press(Keys.F9)
         # "Which line next": a click on the listing line answers, and sets no breakpoint.
         self.wait_for(lambda: "ďalej" in self.text("p.question-text"), "no line question")
         # The choices name the question for a screen reader, as the window's do.
@@ -627,18 +666,20 @@ class PageTest(unittest.TestCase):
         self.press(Keys.ESCAPE)
         self.assertFalse(self.help_open())
         self.assertIn("ďalej", self.text("p.question-text"))
-        self.assertEqual(self.text("p.question-score"), "Správne 3 z 4, 1 vynechaná")
+        self.assertEqual(self.text("p.question-score"), "Správne 2 z 4, 1 na druhý pokus, 1 vynechaná")
         buttons = self.driver.find_elements(By.CSS_SELECTOR, "button.question-line")
         self.assertEqual(buttons[6].get_attribute("aria-label"), "Riadok 7: if cifra<>0 then if i \u2026")
         self.driver.find_elements(By.CSS_SELECTOR, "ol.listing li")[7].click()
+        self.wait_for(lambda: go_on.is_displayed(), "no way on after the line")
+        self.press(Keys.ENTER)
         self.wait_for(lambda: self.text("p.question-text").startswith("Riadok 9"), "no question after the line")
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "ol.listing li.breakpoint"), [])
-        self.assertEqual(self.text("p.question-score"), "Správne 4 z 5, 1 vynechaná")
+        self.assertEqual(self.text("p.question-score"), "Správne 3 z 5, 1 na druhý pokus, 1 vynechaná")
         # F9 at a question: no answer, and the run ends without more questions.
         self.press(Keys.F9)
         self.wait_for_run_end()
         self.assertEqual(self.text("p.question-text"), "")
-        self.assertEqual(self.text("p.question-score"), "Správne 4 z 5, 1 vynechaná")
+        self.assertEqual(self.text("p.question-score"), "Správne 3 z 5, 1 na druhý pokus, 1 vynechaná")
         self.assert_run_as_desktop_grid(24)
         # Idle again: F9 left the questions off, as the window's switch shows, and the switch acts.
         self.assertFalse(switch.is_selected())

@@ -59,10 +59,22 @@ EMSCRIPTEN_KEEPALIVE int web_questions_on()
 }
 
 // The status line's note on the question (RunState::Status::Note): 0 none, 1 the prompt, 2 why an
-// answer was refused, 3 the verdict.
+// answer was refused, 3 the verdict, 4 the hint after a first wrong answer.
 EMSCRIPTEN_KEEPALIVE int web_status_note()
 {
     return int(WebRunState().StatusLine(WebRunTeaching()).note);
+}
+
+// The verdict of the last answer is open: the run waits until the learner goes on.
+EMSCRIPTEN_KEEPALIVE int web_verdict_open()
+{
+    return WebRunState().VerdictOpen() ? 1 : 0;
+}
+
+// The question asked waits for its second try.
+EMSCRIPTEN_KEEPALIVE int web_question_retry()
+{
+    return WebRunState().FirstTry() ? 1 : 0;
 }
 
 // The questions asked in this run, the one open included (the prompt's number).
@@ -79,8 +91,9 @@ EMSCRIPTEN_KEEPALIVE int web_answer_letter(int which)
 }
 
 // The words, written as above; null when there are none: 0 the question asked, 1 why its last
-// answer was refused, 2 the verdict (how, what the step did, and why when it betrays a confusion),
-// 3 the score as shown (its first part, then the parts after a comma).
+// answer was refused, 2 the verdict (how, then the parts that fill it in turn), 3 the score as
+// shown (its first part, then the parts after a comma), 4 why the verdict's answer is wrong, when
+// it betrays a known confusion, 5 the hint after a first wrong answer.
 EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
 {
     const RunState &state = WebRunState();
@@ -98,10 +111,19 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
         if (const std::optional<RunState::Feedback> &feedback = state.LastFeedback()) {
             const QuestionWording::Verdict verdict = QuestionWording::Feedback(*feedback);
             Write(written, verdict.how);
-            Write(written, verdict.did);
-            if (verdict.why)
-                Write(written, *verdict.why);
+            for (const QuestionWording::Told &part : verdict.parts)
+                Write(written, part);
         }
+        break;
+    case 4:
+        if (const std::optional<RunState::Feedback> &feedback = state.LastFeedback()) {
+            if (const std::optional<QuestionWording::Told> why = QuestionWording::Feedback(*feedback).why)
+                Write(written, *why);
+        }
+        break;
+    case 5:
+        if (state.Asked() && state.FirstTry())
+            Write(written, QuestionWording::Hint(*state.Asked()));
         break;
     case 3:
         if (const std::optional<Score> score = state.ShownScore()) {
@@ -113,6 +135,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
         break;
     }
     return written.empty() ? nullptr : written.c_str();
+}
+
+// What joins the verdict to its why (0) and the score's parts (1).
+EMSCRIPTEN_KEEPALIVE const char *web_question_separator(int which)
+{
+    return which == 0 ? QuestionWording::kWhySeparator : QuestionWording::kScoreSeparator;
 }
 
 } // extern "C"

@@ -187,6 +187,15 @@ public:
         Render();
     }
 
+    // Enter, F9 or the "go on" button at an open verdict: the step goes.
+    void GoOn()
+    {
+        if (!state_.VerdictOpen())
+            return;
+        state_.GoOn();
+        Render();
+    }
+
     // F9 at a question: no answer, and the run goes on without questions.
     void QuestionsOffForRun()
     {
@@ -231,6 +240,9 @@ public:
         const RunState::StepEnd end = state_.StepEnds();
         if (state_.IsPaused() || teaching_)
             page_render(); // the status line tells the step, the teaching view its values
+        // The step answered is shown; the verdict stays until the learner goes on, and the
+        // step's paced wait is then over.
+        const bool verdict = WaitForVerdict();
         if (end == RunState::StepEnd::Hold) {
             Render();
             // Shift+F8 presses while the granted step was carried out, now that it is shown.
@@ -238,7 +250,8 @@ public:
                 StepBack();
             HoldWhilePaused();
         } else {
-            PacedWait(Pace::StepLength(page_speed()));
+            if (!verdict)
+                PacedWait(Pace::StepLength(page_speed()));
             if (state_.HoldAfterPacedWait())
                 HoldWhilePaused();
         }
@@ -321,6 +334,18 @@ private:
         while (state_.Asking())
             SleepUntil(page_now() + kPauseSlice);
         Render();
+    }
+
+    // After the step answered, as the desktop's: waits while its verdict is open; whether it was.
+    bool WaitForVerdict()
+    {
+        if (!state_.VerdictOpen())
+            return false;
+        Render();
+        while (state_.VerdictOpen())
+            SleepUntil(page_now() + kPauseSlice);
+        Render();
+        return true;
     }
 
     // Holds the run while paused: the wait it was called from cannot return until this does. A
@@ -416,6 +441,11 @@ EMSCRIPTEN_KEEPALIVE void web_answer(const char32_t *text, int count)
 EMSCRIPTEN_KEEPALIVE void web_skip_question()
 {
     run.SkipQuestion();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_go_on()
+{
+    run.GoOn();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_questions_off_for_run()

@@ -26,6 +26,10 @@ declare module "cifry-core" {
         _web_questions_asked(): number;
         _web_questions_on(): number;
         _web_question_words(which: number): number;
+        _web_question_separator(which: number): number;
+        _web_go_on(): void;
+        _web_verdict_open(): number;
+        _web_question_retry(): number;
         _web_listing_code_start(line: number): number;
         _web_read_lesson(text: number, count: number): number;
         _web_lesson_number(): number;

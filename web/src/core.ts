@@ -35,6 +35,7 @@ export enum StatusNote {
     Prompt = 1,
     Refused = 2,
     Feedback = 3,
+    Hint = 4,
 }
 
 // A text the core words: its catalogue context and Slovak source, and the values to fill in: a
@@ -53,6 +54,8 @@ export enum QuestionWords {
     Refused = 1,
     Verdict = 2,
     Score = 3,
+    Why = 4,
+    Hint = 5,
 }
 
 // What the run shows, as the desktop window's sink does.
@@ -255,6 +258,18 @@ export class Core {
         this.module._web_skip_question();
         this.sleeper.wake();
     }
+    // Enter, F9 or the "go on" button at an open verdict.
+    goOn(): void {
+        this.module._web_go_on();
+        this.sleeper.wake();
+    }
+    verdictOpen(): boolean {
+        return this.module._web_verdict_open() !== 0;
+    }
+    // The question asked waits for its second try.
+    questionRetry(): boolean {
+        return this.module._web_question_retry() !== 0;
+    }
     questionsOffForRun(): void {
         this.module._web_questions_off_for_run();
         this.sleeper.wake();
@@ -279,6 +294,10 @@ export class Core {
     // The questions asked in this run, the one open included.
     questionsAsked(): number {
         return this.module._web_questions_asked();
+    }
+    // What joins the verdict to its why, and the score's parts.
+    questionSeparator(which: "why" | "score"): string {
+        return this.module.UTF8ToString(this.module._web_question_separator(which === "why" ? 0 : 1));
     }
     questionWords(which: QuestionWords): Told[] {
         const pointer = this.module._web_question_words(which);

@@ -1,12 +1,13 @@
 // The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Shift+F8
 // steps back, F5 sets a breakpoint, F6 switches the teaching view, F7 the questions, Ctrl+F2
-// stops, Esc skips a question. A plain letter or digit outside a text field may answer the
+// stops, Esc skips a question, Enter goes on after a verdict. A plain letter or digit outside a text field may answer the
 // question asked (answerKey tells whether it did); a digit is the key's, whatever the keyboard's
 // layout puts on it (the Slovak one puts ľ, š, č, … there without Shift). While the help panel is
 // open, Esc and the answering keys are the panel's: Esc closes it and answers nothing.
 export interface Commands {
     questions(): void;
     skipQuestion(): boolean;
+    goOn(): boolean;
     answerKey(key: string, digit: string | null): boolean;
     runOrPlay(): void;
     step(): void;
@@ -30,6 +31,9 @@ export function listenForKeys(commands: Commands, blocked: () => boolean, helpOp
         else if (event.key === "F2" && event.ctrlKey && !event.shiftKey) command = commands.stop;
         else if (event.key === "Escape" && plain) {
             if (!helpOpen() && commands.skipQuestion()) event.preventDefault();
+            return;
+        } else if (event.key === "Enter" && plain && commands.goOn()) {
+            event.preventDefault();
             return;
         } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target) && !helpOpen()) {
             // A letter with or without Shift: "a" and "A" answer alike.

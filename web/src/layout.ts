@@ -95,6 +95,7 @@ export class PageView implements RunView {
     // An answer to the question asked, as given; Esc or the skip button.
     onAnswer: (given: string) => void = () => {};
     onSkip: () => void = () => {};
+    onGoOn: () => void = () => {};
 
     constructor(root: HTMLElement, private readonly setup: PageSetup) {
         const t = setup.texts;
@@ -167,6 +168,7 @@ export class PageView implements RunView {
         this.questions = new QuestionPanel(t, setup.codeStart, {
             answer: (given) => this.onAnswer(given),
             skip: () => this.onSkip(),
+            goOn: () => this.onGoOn(),
         });
         root.appendChild(this.questions.section);
 

@@ -104,8 +104,9 @@ async function start(): Promise<void> {
     // on where the run is, as there.
     const runOrPlay = () => {
         if (!core.allows(Command.RunOrPlay)) return;
-        // F9 at a question: no answer, and the run goes on without questions.
-        if (core.questionKind() !== null) core.questionsOffForRun();
+        // F9 at a verdict goes on; at a question: no answer, and the run goes on without questions.
+        if (core.verdictOpen()) core.goOn();
+        else if (core.questionKind() !== null) core.questionsOffForRun();
         if (core.phase() === Phase.Idle) core.run(page.number.value);
         else if (core.phase() === Phase.Paused) core.pausePlay();
     };
@@ -182,6 +183,13 @@ async function start(): Promise<void> {
     };
     page.onAnswer = (given) => core.answer(given);
     page.onSkip = () => skipQuestion();
+    // Enter or the button at a verdict: the run goes on.
+    const goOn = () => {
+        if (!core.verdictOpen()) return false;
+        core.goOn();
+        return true;
+    };
+    page.onGoOn = () => void goOn();
     let help: HelpPanel | null = null;
     listenForKeys(
         {
@@ -192,6 +200,7 @@ async function start(): Promise<void> {
             teachingView: () => teachingView(!page.teaching()),
             questions: () => questions(!core.questionsOn()),
             skipQuestion,
+            goOn,
             answerKey,
             stop,
         },

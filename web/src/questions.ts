@@ -10,6 +10,9 @@ import { fill, type Texts } from "./texts";
 export interface AskedRun {
     questionKind(): QuestionKind | null;
     questionWords(which: QuestionWords): Told[];
+    questionSeparator(which: "why" | "score"): string;
+    verdictOpen(): boolean;
+    questionRetry(): boolean;
     questionsAsked(): number;
     answerLetters(): { yes: string; no: string };
 }
@@ -17,6 +20,7 @@ export interface AskedRun {
 export interface QuestionActions {
     answer(given: string): void;
     skip(): void;
+    goOn(): void;
 }
 
 const lines = 10;
@@ -34,21 +38,24 @@ export function noteText(run: AskedRun, texts: Texts, note: StatusNote): string 
         case StatusNote.Refused:
             return say(run.questionWords(QuestionWords.Refused)[0]);
         case StatusNote.Feedback: {
-            const [how, did, why] = run.questionWords(QuestionWords.Verdict);
-            const said = fill(say(how), [say(did)]);
-            return why === undefined ? said : `${said} — ${say(why)}`;
+            const [how, ...parts] = run.questionWords(QuestionWords.Verdict);
+            const said = fill(say(how), parts.map(say));
+            const why = run.questionWords(QuestionWords.Why)[0];
+            return why === undefined ? said : said + run.questionSeparator("why") + say(why);
         }
+        case StatusNote.Hint:
+            return say(run.questionWords(QuestionWords.Hint)[0]);
     }
     return "";
 }
 
-// The score as the core words it, its parts joined by commas.
+// The score as the core words it, its parts joined as the core joins them.
 export function scoreText(run: AskedRun, texts: Texts): string {
     const letters = run.answerLetters();
     return run
         .questionWords(QuestionWords.Score)
         .map((part) => texts.say(part, letters))
-        .join(", ");
+        .join(run.questionSeparator("score"));
 }
 
 function setText(element: HTMLElement, text: string): void {
@@ -64,8 +71,11 @@ export class QuestionPanel {
     readonly no: HTMLButtonElement;
     readonly lineButtons: HTMLButtonElement[] = [];
     readonly skip: HTMLButtonElement;
+    readonly goOn: HTMLButtonElement;
     readonly score: HTMLElement;
     private shownKind: QuestionKind | null = null;
+    private shownVerdict = false;
+    private shownRetry = false;
     private focusBefore: HTMLElement | null = null;
 
     constructor(
@@ -112,20 +122,32 @@ export class QuestionPanel {
         this.skip = this.button(choices, "question-skip", `${t.get("skip")} (Esc)`);
         this.skip.setAttribute("aria-keyshortcuts", "Escape");
         this.skip.addEventListener("click", () => actions.skip());
+        // After an answer the verdict stays, with the focus here, until the learner goes on.
+        this.goOn = this.button(choices, "question-go-on", `${t.get("goOn")} (Enter)`);
+        this.goOn.setAttribute("aria-keyshortcuts", "Enter F9");
+        this.goOn.setAttribute("aria-describedby", "question-text");
+        this.goOn.addEventListener("click", () => actions.goOn());
         this.score = this.add("p", this.section, "question-score");
         this.score.setAttribute("aria-description", t.get("score"));
     }
 
     private letters: () => { yes: string; no: string } = () => ({ yes: "A", no: "N" });
 
-    // The question asked, or only the score when none is; hidden when neither is to be shown.
+    // The question asked, or the verdict of the last answer while it stays, or only the score
+    // when neither is; hidden when nothing is to be shown.
     render(run: AskedRun): void {
         const t = this.texts;
         this.letters = () => run.answerLetters();
         const letters = run.answerLetters();
         const kind = run.questionKind();
+        const verdict = kind === null && run.verdictOpen();
+        const retry = kind !== null && run.questionRetry();
         const asked = run.questionWords(QuestionWords.Asked)[0];
-        const text = asked === undefined ? "" : t.say(asked, letters);
+        const text = verdict
+            ? noteText(run, t, StatusNote.Feedback)
+            : asked === undefined
+              ? ""
+              : t.say(asked, letters);
         const score = scoreText(run, t);
         // Only what changed is set: the page is rendered at every step, and each change costs the
         // browser a new layout.
@@ -141,20 +163,27 @@ export class QuestionPanel {
         this.yes.hidden = this.no.hidden = kind !== QuestionKind.YesNo;
         for (const button of this.lineButtons) button.hidden = kind !== QuestionKind.NextLine;
         this.skip.hidden = kind === null;
+        this.goOn.hidden = !verdict;
         this.section.hidden = text === "" && score === "";
 
         const focused = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-        const wasAsking = this.shownKind !== null;
-        const newQuestion = kind !== this.shownKind;
+        const wasShowing = this.shownKind !== null || this.shownVerdict;
+        const shows = kind !== null || verdict;
+        const newQuestion = kind !== this.shownKind || (kind !== null && retry !== this.shownRetry);
+        const newVerdict = verdict && !this.shownVerdict;
         this.shownKind = kind;
-        if (!wasAsking && kind !== null) {
+        this.shownVerdict = verdict;
+        this.shownRetry = retry;
+        if (!wasShowing && shows) {
             this.focusBefore = focused !== null && !this.section.contains(focused) ? focused : null;
-        } else if (wasAsking && kind === null && focused !== null && this.section.contains(focused)) {
+        } else if (wasShowing && !shows && focused !== null && this.section.contains(focused)) {
             // The choice with the focus is about to hide: the focus goes back to where it was.
             const back = this.focusBefore;
             if (back !== null && back.isConnected && !(back as HTMLButtonElement).disabled) back.focus();
             else focused.blur();
         }
+        // The focus stays in the panel, on the way on, so the verdict is read with it.
+        if (newVerdict) this.goOn.focus();
         if (!newQuestion || kind === null) return;
         // The keys answer at once: the focus goes to the first choice.
         if (kind === QuestionKind.Number) {

@@ -39,6 +39,7 @@ export type TextKey =
     | "yes"
     | "no"
     | "skip"
+    | "goOn"
     | "score"
     | "unknownOption"
     | "missingValue"
