@@ -98,6 +98,8 @@ private slots:
     void verdicts_data();
     void verdicts();
     void hintsTellTheRuleNotTheValue();
+    void summary_data();
+    void summary();
     void score_data();
     void score();
     void answerAsTyped_data();
@@ -505,6 +507,49 @@ void TestQuestions::hintsTellTheRuleNotTheValue()
         }
     }
     QCOMPARE(hints.size(), Listing::kLines);
+}
+
+void TestQuestions::summary_data()
+{
+    // Each entry: the number i, the line, the occurrence, and the tries given; "-" for none.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("none answered") << QStringList{"24 4 1 -"} << "";
+    QTest::newRow("all right") << QStringList{"24 4 1 4", "13 9 1 0"} << "Ani jedna nesprávna odpoveď.";
+    QTest::newRow("the line with the most, and a confusion twice")
+        << QStringList{"24 4 1 2,2", "13 9 1 1,0"}
+        << "Najviac nesprávnych odpovedí: riadok 4 (2×). Cifra zamenená s n div 10: 2×.";
+    QTest::newRow("a tie goes to the earlier line")
+        << QStringList{"13 7 1 5,0", "24 5 1 4,2"}
+        << "Najviac nesprávnych odpovedí: riadok 5 (1×). Nové n zamenené s n mod 10: 1×.";
+    QTest::newRow("confusions in the table's order")
+        << QStringList{"10 9 1 1,1", "13 4 1 1,3", "10 7 1 1,0"}
+        << "Najviac nesprávnych odpovedí: riadok 9 (2×). Cifra zamenená s n div 10: 1×. Cifra 0 počítaná ako "
+           "deliteľ: 1×. Číslo s cifrou 0 v zozname: 2×.";
+}
+
+// The summary at the run's end counts the wrong tries, names the line with the most and every
+// confusion that showed.
+void TestQuestions::summary()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, summary);
+    std::vector<RunState::Answered> log;
+    for (const QString &entry : entries) {
+        const QStringList fields = entry.split(u' ');
+        const std::optional<Question> question
+            = QuestionFor(24, fields[0].toInt(), Listing::Line(fields[1].toInt()), fields[2].toInt());
+        QVERIFY(question);
+        RunState::Answered answered{1, *question, {}, RunState::Feedback::How::Skipped};
+        if (fields[3] != "-") {
+            for (const QString &given : fields[3].split(u','))
+                answered.tries.push_back(given.toInt());
+            answered.how = answered.tries.back() == question->answer ? RunState::Feedback::How::Right
+                                                                      : RunState::Feedback::How::Wrong;
+        }
+        log.push_back(answered);
+    }
+    QCOMPARE(QuestionText::Summary(log), summary);
 }
 
 void TestQuestions::score_data()

@@ -187,6 +187,14 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     QCOMPARE(score.skipped, 0);
     QCOMPARE(form.Questions()->ScoreLabel->Caption(),
              QStringLiteral("Správne %1 z %2, %3 na druhý pokus").arg(right).arg(asked).arg(secondTry));
+    // The log holds every question with each try, and the panel sums it up at the run's end.
+    const std::vector<RunState::Answered> &log = form.Run().AnswerLog();
+    QCOMPARE(int(log.size()), asked);
+    for (std::size_t k = 0; k < log.size(); ++k)
+        QCOMPARE(int(log[k].tries.size()), (k + 1) % 3 == 1 ? 1 : 2);
+    QVERIFY2(form.Questions()->QuestionLabel->Caption().startsWith(QStringLiteral("Najviac nesprávnych odpovedí: riadok ")),
+             qPrintable(form.Questions()->QuestionLabel->Caption()));
+    QCOMPARE(form.Questions()->QuestionLabel->Caption(), QuestionText::Summary(log));
     QVERIFY(form.Questions()->Visible());
     QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
 }

@@ -145,6 +145,8 @@ private slots:
     void theShownStep();
     void shownScore_data();
     void shownScore();
+    void answerLog_data();
+    void answerLog();
 };
 
 void TestRunState::transitions_data()
@@ -342,6 +344,47 @@ void TestRunState::shownScore()
                          + (score->secondTry > 0 ? QStringLiteral("/%1").arg(score->secondTry) : QString())
                    : QStringLiteral("none"),
              shown);
+}
+
+// The log of the run's answers: each question once closed, with the step asked about and every
+// try; a question withdrawn is not in it; the summary shows once the run has ended.
+void TestRunState::answerLog_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("log"); // step:tries:how, one a question
+    QTest::addColumn<bool>("summary");
+    QTest::newRow("right") << "q on; run; ask; answer A" << "1:1:right" << false;
+    QTest::newRow("wrong then right") << "q on; run; ask; answer N; answer A" << "1:0,1:right" << false;
+    QTest::newRow("wrong twice") << "q on; run; ask; answer N; answer N" << "1:0,0:wrong" << false;
+    QTest::newRow("refused answers are no tries") << "q on; run; ask; answer x; answer -; answer A" << "1:1:right"
+                                                  << false;
+    QTest::newRow("skipped") << "q on; run; ask; skip" << "1::skipped" << false;
+    QTest::newRow("skipped at the second try") << "q on; run; ask; answer N; skip" << "1:0:skipped" << false;
+    QTest::newRow("the open question is not in it") << "q on; run; ask; answer N" << "" << false;
+    QTest::newRow("nor one withdrawn by F9") << "q on; run; ask; answer N; f9q" << "" << false;
+    QTest::newRow("two questions, the summary at the end")
+        << "q on; run; ask; answer A; step 9; go; ask; skip; end" << "1:1:right 2::skipped" << true;
+    QTest::newRow("and after STOP") << "q on; run; ask; answer A; stop; end stopped" << "1:1:right" << true;
+    QTest::newRow("RUN clears it") << "q on; run; ask; answer A; end; run" << "" << false;
+}
+
+void TestRunState::answerLog()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, log);
+    QFETCH(bool, summary);
+    Script script;
+    script.Run(events);
+    static const char *const kHow[] = {"right", "wrong", "skipped"};
+    QStringList entries;
+    for (const RunState::Answered &answered : script.State().AnswerLog()) {
+        QStringList tries;
+        for (std::int32_t given : answered.tries)
+            tries << QString::number(given);
+        entries << QStringLiteral("%1:%2:%3").arg(answered.step).arg(tries.join(u',')).arg(kHow[int(answered.how)]);
+    }
+    QCOMPARE(entries.join(u' '), log);
+    QCOMPARE(script.State().ShowsSummary(), summary);
 }
 
 void TestRunState::theShownStep()

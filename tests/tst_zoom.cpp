@@ -163,8 +163,8 @@ void TestZoom::everyControlScales()
     TForm1 &form = fixture.form();
     const std::map<QWidget *, Shown> stored = ShownLayout(form);
     // Every control of the window: 24 of the classic window, 12 of the teaching view's variables
-    // panel, and the question panel with its 17 controls (shown or not).
-    QCOMPARE(stored.size(), std::size_t(24 + 12 + 18));
+    // panel, and the question panel with its 18 controls (shown or not).
+    QCOMPARE(stored.size(), std::size_t(24 + 12 + 19));
 
     form.SetZoom(percent);
     QCOMPARE(form.Zoom(), percent);

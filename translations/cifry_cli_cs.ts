@@ -140,10 +140,6 @@
         <translation>--teaching-view a --classic-view nelze zadat současně.</translation>
     </message>
     <message>
-        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
-        <translation>na začátku budou zapnuté otázky (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo řádku 9, pokud žádný není nastaven, se výpočet zastaví a zeptá se, co krok udělá, pak odpověď posoudí a počítá skóre</translation>
-    </message>
-    <message>
         <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
         <translation>spustí se na PERCENT uložené velikosti okna: %1; kde se to na obrazovku nevejde, na největším kroku, který se vejde</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
         <translation>webová stránka nainstalovaná s programem (vedle něj nebo v /usr/share/cifry): Ctrl+Shift+E uloží lekci jako její kopii, jeden soubor, který otevře každý prohlížeč i bez sítě a který začne s číslem, rychlostí, body přerušení, zobrazením, otázkami a jazykem okna; proměnná prostředí CIFRY_WEB_PAGE určí jinou</translation>
+    </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
+        <translation>spustí s otázkami (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo bez bodů jednou u každého čísla, se běh zastaví a zeptá se, co krok udělá; po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení vysvětlí proč a zůstane do Enter; skóre počítá druhé pokusy zvlášť a konec běhu odpovědi shrne</translation>
     </message>
 </context>
 <context>

@@ -140,10 +140,6 @@
         <translation>--teaching-view a --classic-view sa nedajú zadať spolu.</translation>
     </message>
     <message>
-        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or of line 9 when none is set, the run holds and asks what the step will do, then judges the answer and keeps score</source>
-        <translation>na začiatku budú zapnuté otázky (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo riadku 9, ak nie je nastavený žiadny, sa výpočet zastaví a spýta sa, čo krok urobí, potom odpoveď posúdi a počíta skóre</translation>
-    </message>
-    <message>
         <source>start at PERCENT of the window&apos;s stored size: %1; where that does not fit the screen, at the largest step that does</source>
         <translation>spustí sa na PERCENT uloženej veľkosti okna: %1; kde sa to na obrazovku nezmestí, na najväčšom kroku, ktorý sa zmestí</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
         <translation>webová stránka nainštalovaná s programom (vedľa neho alebo v /usr/share/cifry): Ctrl+Shift+E uloží lekciu ako jej kópiu, jeden súbor, ktorý otvorí každý prehliadač aj bez siete a ktorý začne s číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom okna; premenná prostredia CIFRY_WEB_PAGE určí inú</translation>
+    </message>
+    <message>
+        <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
+        <translation>spustí s otázkami (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo bez bodov raz pri každom čísle, sa beh zastaví a spýta sa, čo krok urobí; po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie vysvetlí prečo a ostane do Enter; skóre počíta druhé pokusy zvlášť a koniec behu odpovede zhrnie</translation>
     </message>
 </context>
 <context>

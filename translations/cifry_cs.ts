@@ -152,10 +152,6 @@
         <translation>Původní velikost (100 %)</translation>
     </message>
     <message>
-        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
-        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů před řádkem 9) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Esc otázku přeskočí, F9 pokračuje bez otázek do konce běhu.</translation>
-    </message>
-    <message>
         <source>Otvoriť lekciu</source>
         <translation>Otevřít lekci</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>uloží lekciu ako webovú stránku: jeden súbor, ktorý otvorí každý prehliadač a začne s týmto číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom (keď program nebeží alebo stojí)</source>
         <translation>uloží lekci jako webovou stránku: jeden soubor, který otevře každý prohlížeč a začne s tímto číslem, rychlostí, body přerušení, zobrazením, otázkami a jazykem (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
+        <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů jednou u každého čísla, řádky 9, 4, 5, 7 a 8 se střídají) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení s vysvětlením zůstane, dokud Enter, F9 nebo Dál nepokračuje. Na konci běhu shrnutí řekne, kde bylo nejvíc chyb. Esc otázku přeskočí, F9 u otázky pokračuje bez otázek do konce běhu.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +358,50 @@
     <message>
         <source>i = %1 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10</source>
         <translation>i = %1 bylo poslední číslo cyklu for: další průchod už nebude, dále řádek 10</translation>
+    </message>
+    <message>
+        <source>Cifra zamenená s n div 10: %1×.</source>
+        <translation>Cifra zaměněná s n div 10: %1×.</translation>
+    </message>
+    <message>
+        <source>Prvá cifra namiesto poslednej: %1×.</source>
+        <translation>První číslice místo poslední: %1×.</translation>
+    </message>
+    <message>
+        <source>Nové n zamenené s n mod 10: %1×.</source>
+        <translation>Nové n zaměněné s n mod 10: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra započítaná dvakrát: %1×.</source>
+        <translation>Číslice započítaná dvakrát: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra nezapočítaná do poccif: %1×.</source>
+        <translation>Číslice nezapočítaná do poccif: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra 0 počítaná ako deliteľ: %1×.</source>
+        <translation>Číslice 0 počítaná jako dělitel: %1×.</translation>
+    </message>
+    <message>
+        <source>pocdel o 1 vedľa: %1×.</source>
+        <translation>pocdel o 1 vedle: %1×.</translation>
+    </message>
+    <message>
+        <source>Číslo s cifrou 0 v zozname: %1×.</source>
+        <translation>Číslo s číslicí 0 v seznamu: %1×.</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 pri n = 0: %1×.</source>
+        <translation>n &gt; 0 při n = 0: %1×.</translation>
+    </message>
+    <message>
+        <source>Riadok 4 po riadku 7 bez testu cyklu while: %1×.</source>
+        <translation>Řádek 4 po řádku 7 bez testu cyklu while: %1×.</translation>
+    </message>
+    <message>
+        <source>Riadok 1 po poslednom čísle: %1×.</source>
+        <translation>Řádek 1 po posledním čísle: %1×.</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,14 @@
     <message>
         <source>%1 na druhý pokus</source>
         <translation>%1 na druhý pokus</translation>
+    </message>
+    <message>
+        <source>Ani jedna nesprávna odpoveď.</source>
+        <translation>Ani jedna nesprávná odpověď.</translation>
+    </message>
+    <message>
+        <source>Najviac nesprávnych odpovedí: riadok %1 (%2×).</source>
+        <translation>Nejvíc nesprávných odpovědí: řádek %1 (%2×).</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>Actual size (100 %)</translation>
     </message>
     <message>
-        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.</source>
-        <translation>Questions (F7): the program pauses before every step of a line with a breakpoint (with none, before line 9) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). Esc skips the question, F9 runs on without questions to the end of the run.</translation>
-    </message>
-    <message>
         <source>Otvoriť lekciu</source>
         <translation>Open lesson</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>uloží lekciu ako webovú stránku: jeden súbor, ktorý otvorí každý prehliadač a začne s týmto číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom (keď program nebeží alebo stojí)</source>
         <translation>saves the lesson as a web page: one file that any browser opens, starting with this number, speed, breakpoints, view, questions and language (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
+        <translation>Questions (F7): the program stops before every step of a line with a breakpoint (with none, once a number, lines 9, 4, 5, 7 and 8 taking turns) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). A first wrong answer gets a hint and a second try; the verdict with its explanation stays until Enter, F9 or Go on. At the run's end a summary says where most mistakes were. Esc skips a question; F9 at a question goes on without questions to the end of the run.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +358,50 @@
     <message>
         <source>i = %1 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10</source>
         <translation>i = %1 was the for loop&apos;s last number: there is no next pass, line 10 follows</translation>
+    </message>
+    <message>
+        <source>Cifra zamenená s n div 10: %1×.</source>
+        <translation>cifra mistaken for n div 10: %1×.</translation>
+    </message>
+    <message>
+        <source>Prvá cifra namiesto poslednej: %1×.</source>
+        <translation>The first digit instead of the last: %1×.</translation>
+    </message>
+    <message>
+        <source>Nové n zamenené s n mod 10: %1×.</source>
+        <translation>The new n mistaken for n mod 10: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra započítaná dvakrát: %1×.</source>
+        <translation>A digit counted twice: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra nezapočítaná do poccif: %1×.</source>
+        <translation>A digit not counted in poccif: %1×.</translation>
+    </message>
+    <message>
+        <source>Cifra 0 počítaná ako deliteľ: %1×.</source>
+        <translation>The digit 0 counted as a divisor: %1×.</translation>
+    </message>
+    <message>
+        <source>pocdel o 1 vedľa: %1×.</source>
+        <translation>pocdel one off: %1×.</translation>
+    </message>
+    <message>
+        <source>Číslo s cifrou 0 v zozname: %1×.</source>
+        <translation>A number with a digit 0 in the list: %1×.</translation>
+    </message>
+    <message>
+        <source>n &gt; 0 pri n = 0: %1×.</source>
+        <translation>n &gt; 0 at n = 0: %1×.</translation>
+    </message>
+    <message>
+        <source>Riadok 4 po riadku 7 bez testu cyklu while: %1×.</source>
+        <translation>Line 4 after line 7 without the while loop's test: %1×.</translation>
+    </message>
+    <message>
+        <source>Riadok 1 po poslednom čísle: %1×.</source>
+        <translation>Line 1 after the last number: %1×.</translation>
     </message>
 </context>
 <context>
@@ -636,7 +680,7 @@
     </message>
     <message>
         <source>n = %1 &gt; 0: test cyklu while na riadku 3 platí</source>
-        <translation>n = %1 &gt; 0: the while loop's test on line 3 holds</translation>
+        <translation>n = %1 &gt; 0: the while loop&apos;s test on line 3 holds</translation>
     </message>
     <message>
         <source>n = 0, test n &gt; 0 neplatí a cyklus while končí riadkom 8</source>
@@ -725,6 +769,14 @@
     <message>
         <source>%1 na druhý pokus</source>
         <translation>%1 at the second try</translation>
+    </message>
+    <message>
+        <source>Ani jedna nesprávna odpoveď.</source>
+        <translation>Not a single wrong answer.</translation>
+    </message>
+    <message>
+        <source>Najviac nesprávnych odpovedí: riadok %1 (%2×).</source>
+        <translation>Most wrong answers: line %1 (%2×).</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,10 @@ std::vector<Option> Options()
         {"", "questions", "",
          QCoreApplication::translate("CommandLine",
                                      "start with questions on (F7 turns them on and off; not remembered): before each "
-                                     "step of a line with a breakpoint, or of line 9 when none is set, the run holds "
-                                     "and asks what the step will do, then judges the answer and keeps score")},
+                                     "step of a line with a breakpoint, or once a number when none is set, the run "
+                                     "holds and asks what the step will do; a first wrong answer gets a hint and a "
+                                     "second try; the verdict explains why and stays until Enter; the score counts "
+                                     "second tries apart, and the run's end sums the answers up")},
         {"", "breakpoints", QCoreApplication::translate("CommandLine", "LINES"),
          QCoreApplication::translate("CommandLine",
                                      "start with breakpoints on these listing lines, 1 to 10, separated by "

@@ -32,6 +32,7 @@ struct Row {
     Listing::Line line;  // the question's line
     const char *trigger; // what gives it away, in words (for the table's readers and its tests)
     const char *text;    // the explanation
+    const char *name;    // the confusion named for the run's summary, %1 how often it showed
 };
 
 extern const std::array<Row, 11> kRows;

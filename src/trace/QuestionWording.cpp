@@ -2,6 +2,8 @@
 
 #include "Misconception.h"
 
+#include <array>
+
 namespace QuestionWording {
 
 namespace {
@@ -273,6 +275,42 @@ std::vector<Told> Score(const ::Score &score)
         parts.push_back(Said(skipped, {Number(score.skipped)}));
     }
     return parts;
+}
+
+std::vector<Told> Summary(const std::vector<RunState::Answered> &log)
+{
+    using How = RunState::Feedback::How;
+    std::array<int, Listing::kLines + 1> wrongOnLine{};
+    std::array<int, Misconception::kRows.size()> shown{};
+    bool answered = false;
+    for (const RunState::Answered &entry : log) {
+        answered = answered || entry.how != How::Skipped || !entry.tries.empty();
+        for (std::int32_t given : entry.tries) {
+            if (given == entry.question.answer)
+                continue;
+            ++wrongOnLine[std::size_t(entry.question.line)];
+            if (const Misconception::Row *row = Misconception::Of(entry.question, given))
+                ++shown[std::size_t(row - Misconception::kRows.data())];
+        }
+    }
+    if (!answered)
+        return {};
+    std::size_t most = 1;
+    for (std::size_t line = 2; line <= Listing::kLines; ++line) {
+        if (wrongOnLine[line] > wrongOnLine[most])
+            most = line;
+    }
+    std::vector<Told> sentences;
+    if (wrongOnLine[most] == 0)
+        sentences.push_back(Said(QT_TRANSLATE_NOOP("Questions", "Ani jedna nesprávna odpoveď.")));
+    else
+        sentences.push_back(Said(QT_TRANSLATE_NOOP("Questions", "Najviac nesprávnych odpovedí: riadok %1 (%2×)."),
+                                 {Number(std::int32_t(most)), Number(wrongOnLine[most])}));
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k] > 0)
+            sentences.push_back(Told{"Misconceptions", Misconception::kRows[k].name, {Number(shown[k])}});
+    }
+    return sentences;
 }
 
 Question::Letters LettersFrom(std::string_view yes, std::string_view no)

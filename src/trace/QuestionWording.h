@@ -59,6 +59,13 @@ Told Refused(const Question &question, Question::Judgement judgement);
 // The score: "Správne 7 z 9", then the parts that follow it after a comma ("1 vynechaná").
 std::vector<Told> Score(const ::Score &score);
 
+// What the run's answers say at its end, a sentence each: the line with the most wrong answers (or
+// that there was none), then each known confusion that showed and how often. Nothing when no
+// question was answered.
+std::vector<Told> Summary(const std::vector<RunState::Answered> &log);
+// What joins the summary's sentences.
+constexpr const char *kSentenceSeparator = " ";
+
 // The letters that answer yes and no, as marked for the catalogues (context "Questions"), each with
 // the note that tells it from other texts of one letter.
 struct MarkedLetter {

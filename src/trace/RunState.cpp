@@ -51,6 +51,7 @@ void RunState::RunPrepares()
     feedback_.reset();
     firstTry_.reset();
     verdictOpen_ = false;
+    log_.clear();
     score_ = Score();
 }
 
@@ -263,6 +264,7 @@ Question::Judgement RunState::Answer(std::string_view given)
         if (right)
             ++(firstTry_ ? score_.secondTry : score_.right);
         feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong, value, firstTry_};
+        Log(value);
         asked_.reset();
         firstTry_.reset();
         verdictOpen_ = true;
@@ -286,8 +288,19 @@ void RunState::SkipQuestion()
         return;
     ++score_.skipped;
     feedback_ = Feedback{*asked_, Feedback::How::Skipped, std::nullopt, firstTry_};
+    Log(std::nullopt);
     asked_.reset();
     firstTry_.reset();
+}
+
+void RunState::Log(std::optional<std::int32_t> last)
+{
+    Answered answered{askedUpTo_, *asked_, {}, feedback_->how};
+    for (const std::optional<std::int32_t> &given : {firstTry_, last}) {
+        if (given)
+            answered.tries.push_back(*given);
+    }
+    log_.push_back(std::move(answered));
 }
 
 void RunState::QuestionsOffForRun()

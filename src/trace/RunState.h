@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The state of the window's run, in one place: idle, running, paused, stopping or closing; the
 // requests that make the run hold after a step (F8, a breakpoint) and the steps granted while
@@ -101,7 +102,7 @@ public:
     // nor paused, or that step was asked about already.
     bool Ask(const Question &question);
     // Asks the next step's question, if that step is a question step (its line, or the other way at
-    // the same point, carries a breakpoint; line 9 when none is set).
+    // the same point, carries a breakpoint; with none set, the line whose turn it is).
     bool AskBeforeNextStep();
     const std::optional<Question> &Asked() const { return asked_; }
     bool Asking() const { return asked_.has_value(); }
@@ -142,6 +143,17 @@ public:
         std::optional<std::int32_t> firstTry = {}; // the first try's wrong answer, when there were two
     };
     const std::optional<Feedback> &LastFeedback() const { return feedback_; }
+    // Every question of this run once it is answered or skipped, in order: the step asked about,
+    // the question, the answers given (each try), and how it went.
+    struct Answered {
+        std::int64_t step = 0;
+        Question question;
+        std::vector<std::int32_t> tries;
+        Feedback::How how = Feedback::How::Skipped;
+    };
+    const std::vector<Answered> &AnswerLog() const { return log_; }
+    // The run's summary of the answers is shown: the run has ended (or stopped) with answers logged.
+    bool ShowsSummary() const { return IsIdle() && !log_.empty(); }
 
     // The steps.
     const StepHistory &History() const { return history_; }
@@ -204,6 +216,8 @@ private:
     // after a stop the run has moved on to the stop test, which has no step of its own.
     // A question asked is withdrawn (F7 off, F9, STOP, closing): nobody answered or skipped it.
     void WithdrawQuestion();
+    // The question asked is closed, last the answer that closed it (none when skipped): into the log.
+    void Log(std::optional<std::int32_t> last);
     // Shows the live step again.
     void ShowLive();
 
@@ -231,5 +245,6 @@ private:
     std::optional<Feedback> feedback_;
     std::optional<std::int32_t> firstTry_;
     bool verdictOpen_ = false;
+    std::vector<Answered> log_;
     Score score_;
 };

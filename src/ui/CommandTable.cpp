@@ -44,9 +44,12 @@ const char *const kClickHelp = QT_TRANSLATE_NOOP("CommandTable",
 const char *const kQuestionHelp
     = QT_TRANSLATE_NOOP("CommandTable",
                         "Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov "
-                        "pred riadkom 9) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; "
-                        "ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). "
-                        "Esc otázku preskočí, F9 pokračuje bez otázok do konca behu.");
+                        "raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. "
+                        "Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok "
+                        "alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a "
+                        "druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. "
+                        "Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke "
+                        "pokračuje bez otázok do konca behu.");
 
 QString HelpText()
 {

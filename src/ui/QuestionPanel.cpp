@@ -109,7 +109,7 @@ void QuestionPanel::GoOn()
 }
 
 void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
-                         bool visible)
+                         bool visible, const QString &summary)
 {
     using Kind = Question::Kind;
     const std::optional<Kind> kind = asked ? std::optional<Kind>(asked->kind) : std::nullopt;
@@ -132,7 +132,9 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
         back->setFocus();
     }
 
-    const QString text = asked ? QuestionText::Asked(*asked) : verdict;
+    const QString text = asked ? QuestionText::Asked(*asked) : showsVerdict ? verdict : summary;
+    // A long verdict or summary is read whole in its tooltip, as a screen reader reads its name.
+    QuestionLabel->setToolTip(asked ? QString() : text);
     QuestionLabel->SetCaption(text);
     // A screen reader reads the question as the label's name, and with the field or button it is on.
     QuestionLabel->setAccessibleName(text);

@@ -25,9 +25,10 @@ public:
     explicit QuestionPanel(QWidget *parent);
 
     // The question asked (retry: after a first wrong answer), or the verdict of the last answer
-    // while it stays, or only the score when neither is; hidden when nothing is to be shown.
+    // while it stays, or the run's summary after its end, with the score; hidden when nothing is
+    // to be shown.
     void Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
-              bool visible);
+              bool visible, const QString &summary = QString());
 
     // An answer as given: "A", "N", a line's number, or the field's text.
     std::function<void(const QString &given)> OnAnswer;

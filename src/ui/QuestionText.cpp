@@ -58,6 +58,14 @@ QString Hint(const Question &question)
     return Say(QuestionWording::Hint(question));
 }
 
+QString Summary(const std::vector<RunState::Answered> &log)
+{
+    QStringList sentences;
+    for (const QuestionWording::Told &sentence : QuestionWording::Summary(log))
+        sentences << Say(sentence);
+    return sentences.join(QString::fromUtf8(QuestionWording::kSentenceSeparator));
+}
+
 QString Refused(const Question &question, Question::Judgement judgement)
 {
     return Say(QuestionWording::Refused(question, judgement));

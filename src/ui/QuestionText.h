@@ -18,6 +18,8 @@ QString Did(const Question &question);
 QString Feedback(const RunState::Feedback &feedback);
 // The hint after a first wrong answer: the line's rule, and one more try.
 QString Hint(const Question &question);
+// The run's answers summed up at its end; empty when there were none.
+QString Summary(const std::vector<RunState::Answered> &log);
 // Why an answer is refused (empty, not in the digits 0 to 9, or out of range): what to give instead.
 QString Refused(const Question &question, Question::Judgement judgement);
 // The letters that answer yes and no in the window's language: A and N in Slovak, Y and N in English.

@@ -400,8 +400,9 @@ void TForm1::Render()
     if (questionPanel_) {
         const std::optional<Score> score = state_.ShownScore();
         const QString verdict = state_.VerdictOpen() ? QuestionText::Feedback(*state_.LastFeedback()) : QString();
+        const QString summary = state_.ShowsSummary() ? QuestionText::Summary(state_.AnswerLog()) : QString();
         questionPanel_->Show(state_.Asked(), state_.FirstTry().has_value(), verdict, score.value_or(Score{}),
-                             score.has_value());
+                             score.has_value(), summary);
     }
 }
 

@@ -7,7 +7,7 @@
 //                                                each try "A" the answer given (Esc: skipped) and
 //                                                "V" the status line after it (the hint, or the
 //                                                verdict, which the learner then goes on from);
-//                                                at the end "S" the score.
+//                                                at the end "S" the score and "Z" the summary.
 // In Slovak, or in the catalogue's language.
 #include "DigitTrace.h"
 #include "Narrator.h"
@@ -72,6 +72,7 @@ public:
         AskBeforeNextStep();
         state_.RunEnds(DigitTrace::Run(count, *this) == DigitTrace::End::Stopped);
         out_ << "S " << QuestionText::ScoreText(state_.GetScore()) << '\n';
+        out_ << "Z " << QuestionText::Summary(state_.AnswerLog()) << '\n';
     }
 
     void Highlight(Listing::Line line) override { state_.Tracker().Highlight(line); }

@@ -146,8 +146,8 @@ def desktop_narration(n, language, *options):
 
 def desktop_questions(n, language):
     """The desktop's questions in a run of n answered by a fixed rule (tests/web/narration_dump.cpp):
-    for each question its status line, text, and each try's answer and the status line after it; and
-    the score."""
+    for each question its status line, text, and each try's answer and the status line after it; the
+    score, and the summary at the run's end."""
     lines = desktop_narration(n, language, "--questions")
     asked = []
     for line in lines:
@@ -162,7 +162,9 @@ def desktop_questions(n, language):
             asked[-1]["tries"][-1]["status"] = text
         elif kind == "S":
             score = text
-    return asked, score
+        elif kind == "Z":
+            summary = text
+    return asked, score, summary
 
 
 def desktop_trace(n):
@@ -556,7 +558,7 @@ class PageTest(unittest.TestCase):
     def test_questions_are_asked_answered_by_keys_and_judged_in_the_desktops_words(self):
         for language in ("sk", "cs", "en"):
             with self.subTest(language=language):
-                asked, score = desktop_questions(24, language)
+                asked, score, summary = desktop_questions(24, language)
                 self.assertEqual(len(asked), 24)
                 self.open(f"?language={language}&questions&number=24&speed=0")
                 self.assertTrue(self.element("input.questions").is_selected())
@@ -606,6 +608,9 @@ class PageTest(unittest.TestCase):
                             for text in [question["prompt"]] + [attempt["status"] for attempt in question["tries"]]]
                 self.assertEqual(self.driver.execute_script("return window.told"), expected)
                 self.assertEqual(self.text("p.question-score"), score)
+                # The run's end sums the answers up, in the window's words.
+                self.assertTrue(summary.startswith({"sk": "Najviac", "cs": "Nejvíc", "en": "Most"}[language]), summary)
+                self.assertEqual(self.text("p.question-text"), summary)
                 self.assert_run_as_desktop_grid(24)
 
     def test_questions_switch_refusals_line_clicks_and_f9(self):
@@ -678,7 +683,8 @@ class PageTest(unittest.TestCase):
         # F9 at a question: no answer, and the run ends without more questions.
         self.press(Keys.F9)
         self.wait_for_run_end()
-        self.assertEqual(self.text("p.question-text"), "")
+        # The run's summary: the one wrong answer, the 7 at line 4, betrayed no known confusion.
+        self.assertEqual(self.text("p.question-text"), "Najviac nesprávnych odpovedí: riadok 4 (1×).")
         self.assertEqual(self.text("p.question-score"), "Správne 3 z 5, 1 na druhý pokus, 1 vynechaná")
         self.assert_run_as_desktop_grid(24)
         # Idle again: F9 left the questions off, as the window's switch shows, and the switch acts.
@@ -1268,14 +1274,20 @@ class PageTest(unittest.TestCase):
             self.press(Keys.F1)
             self.wait_for(lambda: self.element("#help-panel").is_displayed(), "F1 did not open the panel")
 
-        def question_answered_and_next_open():
+        def verdict_open():
             self.open("?language=sk&speed=0&number=24&questions&teaching-view&run")
             self.wait_for(lambda: self.element("button.question-yes").is_displayed(), "no yes/no question")
             self.press("A")
+            self.wait_for(lambda: self.element("button.question-go-on").is_displayed(), "no verdict")
+
+        def question_answered_and_next_open():
+            verdict_open()
+            self.press(Keys.ENTER)
             self.wait_for(lambda: self.element("input.question-field").is_displayed(), "no number question")
 
         for width, height in ((360, 640), (1920, 1080)):
-            for state in (idle, paused, conversion_error, after_run_and_help_open, question_answered_and_next_open):
+            for state in (idle, paused, conversion_error, after_run_and_help_open, verdict_open,
+                          question_answered_and_next_open):
                 with self.subTest(size=f"{width}x{height}", state=state.__name__):
                     self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})

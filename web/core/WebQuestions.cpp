@@ -93,7 +93,8 @@ EMSCRIPTEN_KEEPALIVE int web_answer_letter(int which)
 // The words, written as above; null when there are none: 0 the question asked, 1 why its last
 // answer was refused, 2 the verdict (how, then the parts that fill it in turn), 3 the score as
 // shown (its first part, then the parts after a comma), 4 why the verdict's answer is wrong, when
-// it betrays a known confusion, 5 the hint after a first wrong answer.
+// it betrays a known confusion, 5 the hint after a first wrong answer, 6 the run's summary once it
+// has ended (a sentence each).
 EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
 {
     const RunState &state = WebRunState();
@@ -125,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
         if (state.Asked() && state.FirstTry())
             Write(written, QuestionWording::Hint(*state.Asked()));
         break;
+    case 6:
+        if (state.ShowsSummary()) {
+            for (const QuestionWording::Told &sentence : QuestionWording::Summary(state.AnswerLog()))
+                Write(written, sentence);
+        }
+        break;
     case 3:
         if (const std::optional<Score> score = state.ShownScore()) {
             for (const QuestionWording::Told &part : QuestionWording::Score(*score))
@@ -137,10 +144,17 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
     return written.empty() ? nullptr : written.c_str();
 }
 
-// What joins the verdict to its why (0) and the score's parts (1).
+// What joins the verdict to its why (0), the score's parts (1) and the summary's sentences (2).
 EMSCRIPTEN_KEEPALIVE const char *web_question_separator(int which)
 {
-    return which == 0 ? QuestionWording::kWhySeparator : QuestionWording::kScoreSeparator;
+    switch (which) {
+    case 0:
+        return QuestionWording::kWhySeparator;
+    case 1:
+        return QuestionWording::kScoreSeparator;
+    default:
+        return QuestionWording::kSentenceSeparator;
+    }
 }
 
 } // extern "C"

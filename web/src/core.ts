@@ -56,6 +56,7 @@ export enum QuestionWords {
     Score = 3,
     Why = 4,
     Hint = 5,
+    Summary = 6,
 }
 
 // What the run shows, as the desktop window's sink does.
@@ -296,8 +297,9 @@ export class Core {
         return this.module._web_questions_asked();
     }
     // What joins the verdict to its why, and the score's parts.
-    questionSeparator(which: "why" | "score"): string {
-        return this.module.UTF8ToString(this.module._web_question_separator(which === "why" ? 0 : 1));
+    questionSeparator(which: "why" | "score" | "sentence"): string {
+        const code = { why: 0, score: 1, sentence: 2 }[which];
+        return this.module.UTF8ToString(this.module._web_question_separator(code));
     }
     questionWords(which: QuestionWords): Told[] {
         const pointer = this.module._web_question_words(which);

@@ -10,7 +10,7 @@ import { fill, type Texts } from "./texts";
 export interface AskedRun {
     questionKind(): QuestionKind | null;
     questionWords(which: QuestionWords): Told[];
-    questionSeparator(which: "why" | "score"): string;
+    questionSeparator(which: "why" | "score" | "sentence"): string;
     verdictOpen(): boolean;
     questionRetry(): boolean;
     questionsAsked(): number;
@@ -143,10 +143,16 @@ export class QuestionPanel {
         const verdict = kind === null && run.verdictOpen();
         const retry = kind !== null && run.questionRetry();
         const asked = run.questionWords(QuestionWords.Asked)[0];
+        // After the run, the summary of its answers.
+        const summary = () =>
+            run
+                .questionWords(QuestionWords.Summary)
+                .map((sentence) => t.say(sentence, letters))
+                .join(run.questionSeparator("sentence"));
         const text = verdict
             ? noteText(run, t, StatusNote.Feedback)
             : asked === undefined
-              ? ""
+              ? summary()
               : t.say(asked, letters);
         const score = scoreText(run, t);
         // Only what changed is set: the page is rendered at every step, and each change costs the
