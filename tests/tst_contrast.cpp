@@ -103,6 +103,7 @@ void TestContrast::teachingColours_data()
     QTest::newRow("the arrow on the panel") << kArrow << panel << 3.0;
     QTest::newRow("a breakpoint dot on the panel") << kBreakpoint << panel << 3.0;
     QTest::newRow("a breakpoint dot beside the arrow") << kBreakpoint << kArrow << 2.0;
+    QTest::newRow("a line number on the panel") << kLineNumber << panel << 4.5;
     QTest::newRow("a value on the panel") << kValueText << panel << 4.5;
     QTest::newRow("a changed value on its background") << kValueText << kChangedBackground << 4.5;
     // Lighter or darker, not only another hue.

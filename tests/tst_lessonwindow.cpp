@@ -4,6 +4,7 @@
 #include "LessonPage.h"
 #include "LineList.h"
 #include "support/ModalAnswerer.h"
+#include "SaveFolder.h"
 #include "StartUp.h"
 #include "SysUtils.h"
 
@@ -31,6 +32,25 @@ QString Shown(const TForm1 &form)
 const QByteArray kFullLesson = "# for 6.B\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
                                "teaching-view = true\nquestions = true\nlanguage = en\n";
 
+const QByteArray kPageBefore = "<html><body><main></main>\n<script type=\"text/plain\" id=\"lesson\">";
+const QByteArray kPageAfter = "</script>\n<script>start()</script></body></html>\n";
+
+// The page the program's web page is taken from while it lives (CIFRY_WEB_PAGE), as installed.
+class InstalledPage
+{
+public:
+    explicit InstalledPage(const QString &fileName) : named_(qgetenv("CIFRY_WEB_PAGE"))
+    {
+        qputenv("CIFRY_WEB_PAGE", QFile::encodeName(fileName));
+    }
+    ~InstalledPage() { named_.isNull() ? qunsetenv("CIFRY_WEB_PAGE") : qputenv("CIFRY_WEB_PAGE", named_); }
+    InstalledPage(const InstalledPage &) = delete;
+    InstalledPage &operator=(const InstalledPage &) = delete;
+
+private:
+    QByteArray named_;
+};
+
 } // namespace
 
 class TestLessonWindow : public QObject
@@ -46,6 +66,8 @@ private slots:
     void theKeySavesTheLessonAsAWebPage();
     void optionsWinOverTheLessonAtStart_data();
     void optionsWinOverTheLessonAtStart();
+    void theLessonDialogsOpenInTheFolderUsedLast_data();
+    void theLessonDialogsOpenInTheFolderUsedLast();
 };
 
 void TestLessonWindow::openAppliesEveryField()
@@ -197,15 +219,8 @@ void TestLessonWindow::theKeySavesTheLessonAsAWebPage()
 {
     QTemporaryDir folder;
     const QString installed = folder.filePath(QStringLiteral("cifry.html"));
-    const QByteArray before = "<html><body><main></main>\n<script type=\"text/plain\" id=\"lesson\">";
-    const QByteArray after = "</script>\n<script>start()</script></body></html>\n";
-    WriteFile(installed, before + after);
-    const QByteArray named = qgetenv("CIFRY_WEB_PAGE");
-    qputenv("CIFRY_WEB_PAGE", QFile::encodeName(installed));
-    struct Restore {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("CIFRY_WEB_PAGE") : qputenv("CIFRY_WEB_PAGE", value); }
-    } restore{named};
+    WriteFile(installed, kPageBefore + kPageAfter);
+    const InstalledPage installedPage(installed);
 
     FormFixture fixture;
     TForm1 &form = fixture.form();
@@ -223,7 +238,7 @@ void TestLessonWindow::theKeySavesTheLessonAsAWebPage()
     }
     QFile written(page);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), before + Shown(form).toUtf8() + after);
+    QCOMPARE(written.readAll(), kPageBefore + Shown(form).toUtf8() + kPageAfter);
     // The same lesson, read back as a lesson file reads it.
     QCOMPARE(QString::fromStdString(LessonText(*ReadLesson(Shown(form).toStdString()).lesson)), Shown(form));
 
@@ -289,6 +304,73 @@ void TestLessonWindow::optionsWinOverTheLessonAtStart()
     TForm1 &form = fixture.form();
     PrepareWindow(form, options, memory, ReadLessonFile(file));
     QCOMPARE(Shown(form), QStringLiteral("# cifry lesson\nversion = 1\n") + expected);
+}
+
+void TestLessonWindow::theLessonDialogsOpenInTheFolderUsedLast_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("fileName"); // chosen in the dialog
+    QTest::addColumn<int>("mode");         // QFileDialog::AcceptMode
+
+    QTest::newRow("Ctrl+Shift+O opens a lesson") << int(Qt::Key_O) << "lekcia.cifry" << int(QFileDialog::AcceptOpen);
+    QTest::newRow("Ctrl+Shift+L saves the lesson") << int(Qt::Key_L) << "nova.cifry" << int(QFileDialog::AcceptSave);
+    QTest::newRow("Ctrl+Shift+E saves it as a web page")
+        << int(Qt::Key_E) << "lekcia.html" << int(QFileDialog::AcceptSave);
+}
+
+// Each lesson dialog opens in the folder used last by any file dialog, not the current folder, and
+// the folder of the file chosen in it is where the next dialog opens, and is remembered; a cancelled
+// dialog changes nothing.
+void TestLessonWindow::theLessonDialogsOpenInTheFolderUsedLast()
+{
+    QFETCH(int, key);
+    QFETCH(QString, fileName);
+    QFETCH(int, mode);
+    QTemporaryDir current;
+    QTemporaryDir earlier;
+    QTemporaryDir chosen;
+    const QString installed = current.filePath(QStringLiteral("cifry.html"));
+    WriteFile(installed, kPageBefore + kPageAfter);
+    const InstalledPage installedPage(installed);
+    WriteFile(chosen.filePath(QStringLiteral("lekcia.cifry")), "version = 1\nnumber = 30\n");
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    SaveFolder::Restore(earlier.path());
+    QStringList remembered;
+    SaveFolder::OnRemember = [&](const QString &folder) { remembered << folder; };
+    struct Reset {
+        QString folder;
+        ~Reset()
+        {
+            SaveFolder::OnRemember = nullptr;
+            SaveFolder::Restore(QString());
+            QDir::setCurrent(folder);
+        }
+    } reset{previous};
+
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    const auto press = [&](const QString &file) {
+        ModalAnswerer boxes;
+        FileDialogAnswerer dialogs(file);
+        [&] { QVERIFY(ShowActive(&form)); }();
+        QTest::keyClick(form.Edit1, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+        [&] {
+            QCOMPARE(boxes.Boxes().size(), std::size_t(0));
+            QCOMPARE(dialogs.modes, QList<QFileDialog::AcceptMode>{QFileDialog::AcceptMode(mode)});
+        }();
+        return dialogs.folders;
+    };
+
+    QCOMPARE(press(chosen.filePath(fileName)), QStringList{earlier.path()});
+    QVERIFY(QFile::exists(chosen.filePath(fileName)));
+    QCOMPARE(remembered, QStringList{chosen.path()});
+    QCOMPARE(SaveFolder::Current(), chosen.path());
+    QCOMPARE(press(QString()), QStringList{chosen.path()});
+    QCOMPARE(remembered, QStringList{chosen.path()});
+    // The remembered folder gone: the dialog opens in the current folder.
+    QVERIFY(chosen.remove());
+    QCOMPARE(press(QString()), QStringList{current.path()});
 }
 
 QTEST_MAIN(TestLessonWindow)

@@ -9,12 +9,14 @@
 #include "StartUp.h"
 #include "StoredLayout.h"
 #include "TeachingLayout.h"
+#include "TeachingMarks.h"
 #include "TeachingPalette.h"
 #include "VariablesPanel.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,10 @@ private slots:
     void conversionErrorInSlovak();
     void menuListsEveryCommand();
     void marksInTheMargin();
+    void marksAndNumbersKeepApartAtEveryZoom_data();
+    void marksAndNumbersKeepApartAtEveryZoom();
+    void lineNumbersInTheTeachingViewOnly_data();
+    void lineNumbersInTheTeachingViewOnly();
     void arrowStandsByTheRedLineWhenTheRunStops_data();
     void arrowStandsByTheRedLineWhenTheRunStops();
     void screenReadersHearNameAndValue();
@@ -511,6 +517,116 @@ void TestTeachingView::marksInTheMargin()
     QVERIFY(MarginExtent(form, Listing::CountDivisor, arrow).width() >= 8);
     QVERIFY(MarginExtent(form, Listing::CountDivisor, dot).isEmpty()); // no dot there
     QVERIFY(MarginExtent(form, Listing::Result, arrow).isEmpty());     // no arrow there
+}
+
+void TestTeachingView::marksAndNumbersKeepApartAtEveryZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : Zoom::Steps)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(zoom))) << zoom;
+}
+
+// At every zoom the dot, the arrow and the number lie apart, left of the line's text, "10" in the
+// listing's font fits the number's place, and each line's code its bar.
+void TestTeachingView::marksAndNumbersKeepApartAtEveryZoom()
+{
+    QFETCH(int, zoom);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetTeachingView(true);
+    form.SetZoom(zoom);
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const TLabel *label = form.ListingLine(Listing::Line(line));
+        const QRect bar = label->geometry();
+        const TeachingMarks::Places places = TeachingMarks::PlacesBeside(bar, zoom);
+        QVERIFY(places.dot.left() >= 0);
+        QVERIFY(places.dot.right() < places.arrow.left());
+        QVERIFY(places.arrow.right() < places.number.left());
+        QVERIFY(places.number.right() <= bar.left());
+        QCOMPARE(places.number.top(), bar.top());
+        QCOMPARE(places.number.height(), bar.height());
+        const QFontMetricsF metrics(label->CaptionFont());
+        QVERIFY2(metrics.horizontalAdvance(QStringLiteral("10")) <= places.number.width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(metrics.horizontalAdvance(QStringLiteral("10")))
+                                .arg(places.number.width())));
+        QVERIFY(metrics.height() <= places.number.height());
+        // The wider margin still leaves the line's code whole, with its indentation.
+        QString code = label->Caption();
+        while (code.endsWith(u' '))
+            code.chop(1);
+        QVERIFY2(metrics.horizontalAdvance(code) <= bar.width(), qPrintable(QStringLiteral("line %1").arg(line)));
+    }
+}
+
+void TestTeachingView::lineNumbersInTheTeachingViewOnly_data()
+{
+    QTest::addColumn<bool>("teaching");
+    QTest::newRow("teaching view") << true;
+    QTest::newRow("classic view") << false;
+}
+
+// The teaching view writes each line's number beside it, in the margin where the number's place
+// is, and nothing else there; the classic view leaves the margin empty.
+void TestTeachingView::lineNumbersInTheTeachingViewOnly()
+{
+    QFETCH(bool, teaching);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(teaching);
+    form.ShowListing(Listing::LineSet{}); // no red line, so no arrow
+    form.Panel2->SetVisible(true);
+    const QImage panel = form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(panel.size(), form.Panel2->size());
+    const QRgb background = form.Panel2->palette().color(QPalette::Window).rgb();
+    const int inside = form.Panel2->contentsRect().left(); // right of the panel's frame
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const TLabel *label = form.ListingLine(Listing::Line(line));
+        const QRect bar = label->geometry();
+        const QRect number = TeachingMarks::PlacesBeside(bar, form.Zoom()).number.toAlignedRect();
+        // The number as its font writes it there, alone on the panel.
+        QImage expected(panel.size(), QImage::Format_RGB32);
+        expected.fill(background);
+        if (teaching) {
+            QPainter painter(&expected);
+            painter.setFont(label->CaptionFont());
+            painter.setPen(TeachingPalette::ToQColor(TeachingPalette::kLineNumber));
+            painter.drawText(QRectF(number), Qt::AlignRight | Qt::AlignTop, QString::number(line));
+        }
+        int ink = 0;
+        int differing = 0;
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            for (int x = inside; x < bar.left(); ++x) {
+                ink += expected.pixel(x, y) != background;
+                differing += panel.pixel(x, y) != expected.pixel(x, y);
+            }
+        }
+        QCOMPARE(ink > 0, teaching);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("line %1: %2 pixels differ").arg(line).arg(differing)));
+    }
+    if (!teaching)
+        return;
+    // On the line's baseline: the margin's 1 spans the rows the 1 of line 1's "i:=1" spans.
+    const TLabel *first = form.ListingLine(Listing::Line(1));
+    const QRect bar = first->geometry();
+    const QFontMetrics metrics(first->CaptionFont());
+    const int codeOne = bar.left() + metrics.horizontalAdvance(first->Caption().left(first->Caption().indexOf(u'1')));
+    const auto rows = [&](int left, int right) {
+        QList<int> inked;
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (panel.pixel(x, y) != background) {
+                    inked << y;
+                    break;
+                }
+            }
+        }
+        return inked;
+    };
+    const QList<int> codeRows = rows(codeOne, codeOne + metrics.horizontalAdvance(u'1'));
+    QVERIFY(!codeRows.isEmpty());
+    QCOMPARE(rows(inside, bar.left()), codeRows);
 }
 
 // At full speed the arrow follows the red line at the screen's pace, not at every step; wherever

@@ -3,6 +3,7 @@
 #include "DialogZoom.h"
 #include "GridCsv.h"
 #include "SafeFile.h"
+#include "SaveFolder.h"
 #include "SysUtils.h"
 
 #include <QCoreApplication>
@@ -145,23 +146,26 @@ void WriteLessonFile(const Lesson &lesson, const QString &fileName)
 
 std::optional<QString> AskLessonToOpen(QWidget &window)
 {
-    QFileDialog dialog(&window, QCoreApplication::translate("LessonFile", "Otvoriť lekciu"), QString(), Tr(kFilter));
+    QFileDialog dialog(&window, QCoreApplication::translate("LessonFile", "Otvoriť lekciu"), SaveFolder::Current(),
+                       Tr(kFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    SaveFolder::Chosen(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 
 std::optional<QString> AskLessonToSave(QWidget &window)
 {
     QFileDialog dialog(&window, QCoreApplication::translate("LessonFile", "Uložiť lekciu"),
-                       QCoreApplication::translate("LessonFile", "lekcia.cifry"), Tr(kFilter));
+                       SaveFolder::PathOf(QCoreApplication::translate("LessonFile", "lekcia.cifry")), Tr(kFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("cifry"));
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    SaveFolder::Chosen(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }

@@ -4,6 +4,7 @@
 #include "DialogZoom.h"
 #include "GridCsv.h"
 #include "SafeFile.h"
+#include "SaveFolder.h"
 #include "SysUtils.h"
 
 #include <QCoreApplication>
@@ -98,13 +99,14 @@ std::optional<QString> AskToSave(QWidget &window)
     // The dialog is named as the command that opens it.
     QFileDialog dialog(&window,
                        QCoreApplication::translate("CommandTable", CommandInfo::Of(Command::SaveLessonPage).title),
-                       QCoreApplication::translate("LessonPage", "lekcia.html"),
+                       SaveFolder::PathOf(QCoreApplication::translate("LessonPage", "lekcia.html")),
                        QCoreApplication::translate("LessonPage", "Webová stránka (*.html)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("html"));
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    SaveFolder::Chosen(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 

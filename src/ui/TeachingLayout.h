@@ -35,17 +35,20 @@ constexpr int kCounterLeft = 8;
 constexpr int kCounterTop = 84;
 constexpr int kCounterWidth = 233;
 
-// The listing moves right to make a margin for the arrow at the current line and the breakpoint
-// dots: a dot of kDotSize left, the arrow right of it. The lines inside the while loop give up
-// kIndentCut of their leading blanks, so the longest still fits the panel; the indentation still
-// shows, as 22 blanks against the while line's 3.
-constexpr int kListingLeft = 32;
-constexpr int kIndentCut = 6;
+// The listing moves right to make a margin for the breakpoint dots, the arrow at the current line
+// and the line numbers 1 to 10 the narrator and the questions name: a dot of kDotSize left, the
+// arrow right of it, then the number, right-aligned in a column as wide as "10" in the listing's
+// font. The lines inside the while loop give up kIndentCut of their leading blanks, so the longest
+// still fits the panel; the indentation still shows, as 18 blanks against the while line's 3.
+constexpr int kListingLeft = 56;
+constexpr int kIndentCut = 10;
 constexpr int kDotLeft = 2;
 constexpr int kDotSize = 12;
 constexpr int kArrowLeft = 17;
 constexpr int kArrowWidth = 12;
 constexpr int kArrowHeight = 14;
+constexpr int kNumberLeft = 32;
+constexpr int kNumberWidth = 20;
 
 // The status line, widened to the listing's width and three lines high, for the narrator.
 constexpr StoredLayout::Control kStatusLine = {"Label1", "Form1", 328, 288, 473, 60};

@@ -17,6 +17,8 @@ constexpr Contrast::Rgb kCurrentText = {255, 255, 255};
 // in shape and lightness, and both dark on the panel.
 constexpr Contrast::Rgb kArrow = {0, 0, 0};
 constexpr Contrast::Rgb kBreakpoint = {0, 64, 192};
+// The line numbers beside them: text, lighter than the code and the arrow, still easily read.
+constexpr Contrast::Rgb kLineNumber = {68, 68, 68};
 // The variables panel: values on the panel, the ones the step assigned bold on amber, darker than
 // the panel for every viewer; the grid marks the row of the step shown in the same amber.
 constexpr Contrast::Rgb kChangedBackground = {240, 160, 0};

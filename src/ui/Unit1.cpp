@@ -752,8 +752,8 @@ void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
     if (teaching_) {
         for (int line = 1; line <= Listing::kLines; ++line) {
             const TLabel *label = ListingLine(Listing::Line(line));
-            TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), state_.HasBreakpoint(Listing::Line(line)),
-                                 label->Color() == clRed);
+            TeachingMarks::Paint(Canvas, label->geometry(), Zoom(), label->CaptionFont(), line,
+                                 state_.HasBreakpoint(Listing::Line(line)), label->Color() == clRed);
         }
         return;
     }

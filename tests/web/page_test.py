@@ -693,6 +693,27 @@ class PageTest(unittest.TestCase):
         switch.click()
         self.assertTrue(switch.is_selected())
 
+    def line_numbers(self):
+        """Each listing line's number as shown, or None where it does not show; and whether it is kept
+        from a screen reader, keeps clear of the dot and the arrow before it and of the code after it,
+        and whether the line's name says the number."""
+        return self.driver.execute_script(LINE_NUMBERS)
+
+    def assert_line_numbers(self, shown):
+        numbers = self.line_numbers()
+        self.assertEqual(len(numbers), 10)
+        for k, number in enumerate(numbers, start=1):
+            self.assertTrue(number["named"], f"line {k}'s name lacks its number")
+            self.assertTrue(number["hidden"], f"a screen reader would hear line {k}'s number twice")
+            if not shown:
+                self.assertIsNone(number["text"], f"line {k}")
+                continue
+            self.assertEqual(number["text"], str(k))
+            self.assertGreaterEqual(number["left"], number["marks"], f"line {k}: the number on the dot or arrow")
+            self.assertLessEqual(number["right"], number["code"], f"line {k}: the number on the code")
+            self.assertGreaterEqual(number["fontSize"], 16, f"line {k}")
+            self.assertLessEqual(number["right"], self.driver.execute_script("return window.innerWidth"))
+
     def test_teaching_view_shows_the_steps_variables_and_current_line(self):
         said = desktop_narration(24, "sk")
         self.open("?language=sk&teaching-view&number=24&speed=0")
@@ -710,6 +731,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(
             "return [...document.querySelectorAll('.variables dd')].map(v => v.getAttribute('aria-label'))"),
             ["i, 1", "n, 1", "cifra, prázdne", "poccif, 0", "pocdel, 0"])
+
+        # The lines' numbers show in the teaching view only, beside a breakpoint and the red line
+        # too, on a phone and on a projector.
+        self.element("ol.listing li:nth-child(7)").click()
+        for width, height in ((360, 640), (1920, 1080)):
+            with self.subTest(size=f"{width}x{height}"):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+                try:
+                    self.assert_line_numbers(True)
+                    self.element("ol.listing").screenshot(os.path.join(SHOTS, f"page-line-numbers-{width}.png"))
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.press(Keys.F6)
+        self.assertEqual(self.teaching_shown(), (False, False))
+        self.assert_line_numbers(False)
 
     def test_teaching_view_keeps_the_grids_current_row_in_view(self):
         # (the view, whether the grid's last row is in its box at the run's end)
@@ -1308,6 +1345,31 @@ FUZZ_KEYS = (
                                Keys.ARROW_RIGHT, Keys.ARROW_DOWN)]
     + [(None, character) for character in "0123456789aefnsxyz"]
 )
+# Each listing line's number: its text where it shows (else null), its edges, where the dot and
+# the arrow before it end and where the code after it begins, its font size, whether it is hidden
+# from the accessibility tree and whether the line's name says the number.
+LINE_NUMBERS = """
+return [...document.querySelectorAll('ol.listing li')].map((line, k) => {
+    const number = line.querySelector('.line-number');
+    const box = number.getBoundingClientRect();
+    const style = getComputedStyle(line);
+    const marks = line.getBoundingClientRect().left + parseFloat(style.paddingLeft)
+        + parseFloat(getComputedStyle(line, '::before').width);
+    const code = document.createRange();
+    const text = number.nextSibling;
+    const start = text.textContent.search(/\\S/);
+    code.setStart(text, start);
+    code.setEnd(text, start + 1);
+    return {
+        text: number.getClientRects().length > 0 ? number.textContent : null,
+        left: box.left, right: box.right, marks: marks - 0.5, code: code.getBoundingClientRect().left + 0.5,
+        fontSize: parseFloat(getComputedStyle(number).fontSize),
+        hidden: number.getAttribute('aria-hidden') === 'true',
+        named: line.getAttribute('aria-label').startsWith(`Riadok ${k + 1}:`),
+    };
+});
+"""
+
 # What a click may hit: every button shown (the help panel's and the error box's too), the listing's
 # lines, the slider, the number field, the grid, the teaching switch.
 # The Slovak keyboard's number row without Shift, the keys of 0 to 9.

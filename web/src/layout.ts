@@ -200,7 +200,11 @@ export class PageView implements RunView {
         const listing = element("ol", this.listingPanel, "listing");
         for (let line = 1; line <= lines; ++line) {
             const text = setup.listing[line - 1] ?? "";
-            const item = element("li", listing, "line", text.trimEnd());
+            const item = element("li", listing, "line");
+            // The number the narrator and the questions name, shown in the teaching view; the
+            // line's name says it already, so a screen reader does not hear it twice.
+            element("span", item, "line-number", String(line)).setAttribute("aria-hidden", "true");
+            item.append(text.trimEnd());
             item.setAttribute("aria-label", t.get("listingLine", line, text.trim()));
             item.addEventListener("click", () => this.onLineClick(line));
             this.listingLines.push(item);
