@@ -361,8 +361,9 @@ void TestQuestions::misconceptions_data()
     QTest::newRow("line 3's test thought true at n = 0")
         << 5 << 3 << 2 << 1 << "n = 0: podmienka n > 0 neplatí, cyklus while končí";
     QTest::newRow("line 3 at n = 5 answered no") << 5 << 3 << 1 << 0 << "";
+    QTest::newRow("line 4 right after line 2 is no such confusion: no body has run yet") << 13 << 8 << 1 << 4 << "";
     QTest::newRow("after line 7, line 4 again")
-        << 13 << 8 << 1 << 4
+        << 13 << 8 << 2 << 4
         << "po riadku 7 sa cyklus while vráti na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4";
     QTest::newRow("after the last number, line 1")
         << 24 << 10 << 1 << 1 << "i = 24 bolo posledné číslo cyklu for: ďalší prechod už nebude, ďalej riadok 10";
@@ -419,16 +420,19 @@ void TestQuestions::verdicts_data()
     QTest::newRow("right at the second try")
         << 24 << 4 << 1 << "right" << 4 << 7 << "✓ Správne na druhý pokus: cifra = 4";
     QTest::newRow("wrong: the line's rule with the step's values")
-        << 24 << 4 << 1 << "wrong" << 7 << 9
+        << 24 << 4 << 1 << "wrong" << 7 << -1
         << "✗ Tvoja odpoveď: 7. Správne: cifra = 4, lebo cifra := n mod 10 = 24 mod 10 = 4";
+    QTest::newRow("wrong twice: both tries named")
+        << 24 << 4 << 1 << "wrong" << 7 << 9
+        << "✗ Tvoje odpovede: 9, potom 7. Správne: cifra = 4, lebo cifra := n mod 10 = 24 mod 10 = 4";
     QTest::newRow("wrong: a confusion betrayed, told instead of the rule")
         << 24 << 4 << 1 << "wrong" << 2 << -1
         << "✗ Tvoja odpoveď: 2. Správne: cifra = 4 — cifra := n mod 10 = 24 mod 10 = 4: mod dáva zvyšok po delení, "
            "teda poslednú cifru; 2 je n div 10";
     QTest::newRow("the first try's confusion, when the second betrays none")
         << 24 << 4 << 1 << "wrong" << 7 << 2
-        << "✗ Tvoja odpoveď: 7. Správne: cifra = 4 — cifra := n mod 10 = 24 mod 10 = 4: mod dáva zvyšok po delení, "
-           "teda poslednú cifru; 2 je n div 10";
+        << "✗ Tvoje odpovede: 2, potom 7. Správne: cifra = 4 — cifra := n mod 10 = 24 mod 10 = 4: mod dáva zvyšok "
+           "po delení, teda poslednú cifru; 2 je n div 10";
     QTest::newRow("skipped: the answer and why")
         << 24 << 4 << 1 << "skipped" << 0 << -1 << "Vynechaná. Správne: cifra = 4, lebo cifra := n mod 10 = 24 mod 10 = 4";
     QTest::newRow("line 1") << 13 << 1 << 1 << "wrong" << 13 << -1
@@ -449,6 +453,9 @@ void TestQuestions::verdicts_data()
     QTest::newRow("line 7, the digit 0")
         << 10 << 7 << 1 << "wrong" << 5 << -1
         << "✗ Tvoja odpoveď: 5. Správne: pocdel = 0, lebo cifra = 0, test cifra<>0 neplatí a pocdel ostáva 0";
+    QTest::newRow("which line after 2: the test")
+        << 13 << 8 << 1 << "wrong" << 4 << -1
+        << "✗ Tvoja odpoveď: 4. Správne: ďalej riadok 3, lebo n = 13 > 0: test cyklu while na riadku 3 platí";
     QTest::newRow("which line after 7: the test")
         << 13 << 8 << 2 << "wrong" << 9 << -1
         << "✗ Tvoja odpoveď: 9. Správne: ďalej riadok 3, lebo n = 1 > 0: test cyklu while na riadku 3 platí";

@@ -133,19 +133,23 @@ void TestQuestionWindow::aRunAnsweredByKeys()
                         pendingStep = step;
                         pending = question;
                         const std::int32_t wrongAnswer = WrongAnswer(question);
+                        const QString wrongText = QString::number(wrongAnswer);
                         if (turn == 1) {
                             ++right;
                             expected = QStringLiteral("✓ Správne: ") + QuestionText::Did(question);
                             TypeAnswer(form, question, question.answer);
+                        } else if (question.kind == Question::Kind::YesNo) {
+                            // Yes or no has one try: the other letter is the right one.
+                            expected = QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2")
+                                           .arg(QChar(wrongAnswer ? u'A' : u'N'))
+                                           .arg(QuestionText::Did(question));
+                            TypeAnswer(form, question, wrongAnswer);
                         } else {
                             if (turn == 2)
                                 ++secondTry;
                             expected = turn == 2 ? QStringLiteral("✓ Správne na druhý pokus: ") + QuestionText::Did(question)
-                                                 : QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2")
-                                                       .arg(question.kind == Question::Kind::YesNo
-                                                                ? QString(QChar(wrongAnswer ? u'A' : u'N'))
-                                                                : QString::number(wrongAnswer),
-                                                            QuestionText::Did(question));
+                                                 : QStringLiteral("✗ Tvoje odpovede: %1, potom %1. Správne: %2")
+                                                       .arg(wrongText, QuestionText::Did(question));
                             TypeAnswer(form, question, wrongAnswer);
                             // The hint, and the same question for a second try.
                             driver.When([&] { return form.Run().FirstTry().has_value(); },
@@ -186,12 +190,13 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     QCOMPARE(score.secondTry, secondTry);
     QCOMPARE(score.skipped, 0);
     QCOMPARE(form.Questions()->ScoreLabel->Caption(),
-             QStringLiteral("Správne %1 z %2, %3 na druhý pokus").arg(right).arg(asked).arg(secondTry));
+             QStringLiteral("Správne %1 z %2").arg(right).arg(asked)
+                 + (secondTry > 0 ? QStringLiteral(", %1 na druhý pokus").arg(secondTry) : QString()));
     // The log holds every question with each try, and the panel sums it up at the run's end.
     const std::vector<RunState::Answered> &log = form.Run().AnswerLog();
     QCOMPARE(int(log.size()), asked);
     for (std::size_t k = 0; k < log.size(); ++k)
-        QCOMPARE(int(log[k].tries.size()), (k + 1) % 3 == 1 ? 1 : 2);
+        QCOMPARE(int(log[k].tries.size()), (k + 1) % 3 == 1 || log[k].question.kind == Question::Kind::YesNo ? 1 : 2);
     QVERIFY2(form.Questions()->QuestionLabel->Caption().startsWith(QStringLiteral("Najviac nesprávnych odpovedí: riadok ")),
              qPrintable(form.Questions()->QuestionLabel->Caption()));
     QCOMPARE(form.Questions()->QuestionLabel->Caption(), QuestionText::Summary(log));
@@ -208,10 +213,8 @@ void TestQuestionWindow::theHoldBeforeTheStep_data()
     QTest::addColumn<bool>("askedAgain"); // the next question comes: line 4 of the number 2, after step 12
 
     QTest::newRow("answer") << "answer" << "running" << "✓ Správne: 1 sa pridá do zoznamu" << "Správne 1 z 1" << true;
-    QTest::newRow("wrong answer: a hint and a second try")
-        << "wrong" << "running asking" << "✗ Skús ešte raz: i sa pridá, ak poccif = pocdel." << "Správne 0 z 0" << false;
-    QTest::newRow("wrong twice")
-        << "wrong twice" << "running"
+    QTest::newRow("wrong answer: yes or no has one try")
+        << "wrong" << "running"
         << "✗ Tvoja odpoveď: N. Správne: 1 sa pridá do zoznamu, lebo poccif = pocdel = 1: každá cifra delí 1"
         << "Správne 0 z 1" << true;
     QTest::newRow("Esc skips") << "esc" << "running"
@@ -253,8 +256,6 @@ void TestQuestionWindow::theHoldBeforeTheStep()
                       PostKey(&form, Qt::Key_A);
                   else if (action == "wrong")
                       PostKey(&form, Qt::Key_N);
-                  else if (action == "wrong twice")
-                      PostKey(&form, Qt::Key_N), PostKey(&form, Qt::Key_N);
                   else if (action == "esc")
                       PostKey(&form, Qt::Key_Escape);
                   else if (action == "f9")
@@ -418,8 +419,8 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
                                        QStringLiteral("Riadok 10: end;")}));
     QCOMPARE(form.Run().Breakpoints(), Listing::LineSet{Listing::InnerEnd});
     QCOMPARE(form.Run().GetScore(), (Score{1, 2, 0}));
-    QCOMPARE(status, QStringLiteral("✗ Tvoja odpoveď: 4. Správne: ďalej riadok 8 — po riadku 7 sa cyklus while vráti "
-                                    "na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
+    QCOMPARE(status, QStringLiteral("✗ Tvoje odpovede: 4, potom 4. Správne: ďalej riadok 8 — po riadku 7 sa cyklus "
+                                    "while vráti na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
 }
 
 // At a number question a click on a listing line sets a breakpoint, as at any other time: only a

@@ -12,7 +12,8 @@
 // Events: run, run held (F8 from idle), pause, play, stop, close, end, refused, f8 (as the key
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
 // paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
-// questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A),
+// questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A), askn
+// (a number question, right answer 4),
 // answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict).
 class Script
 {
@@ -68,11 +69,11 @@ private:
             last_ = end == RunState::StepEnd::Hold ? "hold" : "paced";
         } else if (verb == "q") {
             state_.SetQuestions(words.at(1) == "on");
-        } else if (verb == "ask") {
+        } else if (verb == "ask" || verb == "askn") {
             Question question;
-            question.line = Listing::Result;
-            question.kind = Question::Kind::YesNo;
-            question.answer = 1;
+            question.line = verb == "ask" ? Listing::Result : Listing::Digit;
+            question.kind = verb == "ask" ? Question::Kind::YesNo : Question::Kind::Number;
+            question.answer = verb == "ask" ? 1 : 4;
             last_ = state_.Ask(question) ? "asked" : "not asked";
         } else if (verb == "answer") {
             static const char *const kJudgements[] = {"right", "wrong", "out of range", "not digits", "empty"};
@@ -231,18 +232,20 @@ void TestRunState::transitions_data()
     QTest::newRow("going on closes the verdict")
         << "q on; run; ask; answer A; go" << "running, step 0, questions, score 1/1/0, right";
     QTest::newRow("a first wrong answer gets a second try")
-        << "q on; run; ask; answer N" << "running, step 0, questions, asking, retry, score 0/1/0, wrong";
+        << "q on; run; askn; answer 7" << "running, step 0, questions, asking, retry, score 0/1/0, wrong";
     QTest::newRow("right at the second try: counted apart")
-        << "q on; run; ask; answer N; answer A" << "running, step 0, questions, score 0/1/0/1, verdict, right";
+        << "q on; run; askn; answer 7; answer 4" << "running, step 0, questions, score 0/1/0/1, verdict, right";
     QTest::newRow("wrong twice: the step goes")
-        << "q on; run; ask; answer N; answer N" << "running, step 0, questions, score 0/1/0, verdict, wrong";
+        << "q on; run; askn; answer 7; answer 7" << "running, step 0, questions, score 0/1/0, verdict, wrong";
     QTest::newRow("a refused answer at the second try keeps it")
-        << "q on; run; ask; answer N; answer x" << "running, step 0, questions, asking, retry, score 0/1/0, out of range";
+        << "q on; run; askn; answer 7; answer x" << "running, step 0, questions, asking, retry, score 0/1/0, not digits";
     QTest::newRow("skipped at the second try")
-        << "q on; run; ask; answer N; skip" << "running, step 0, questions, score 0/1/1, wrong";
+        << "q on; run; askn; answer 7; skip" << "running, step 0, questions, score 0/1/1, wrong";
     QTest::newRow("the next question starts with its first try")
-        << "q on; run; ask; answer N; answer N; step 9; go; ask; answer N"
+        << "q on; run; askn; answer 7; answer 7; step 9; go; askn; answer 7"
         << "running, step 1, questions, asking, retry, score 0/2/0, wrong";
+    QTest::newRow("yes or no has no second try: the other letter is the right one")
+        << "q on; run; ask; answer N" << "running, step 0, questions, score 0/1/0, verdict, wrong";
     QTest::newRow("an answer out of range is refused")
         << "q on; run; ask; answer x" << "running, step 0, questions, asking, score 0/1/0, out of range";
     QTest::newRow("so is an empty one") << "q on; run; ask; answer -" << "running, step 0, questions, asking, score 0/1/0, empty";
@@ -280,7 +283,7 @@ void TestRunState::transitions_data()
     QTest::newRow("the score stays after the run")
         << "q on; run; ask; answer A; step 9; go; ask; skip; end" << "idle, step 1, questions, score 1/2/1, asked";
     QTest::newRow("and after STOP")
-        << "q on; run; ask; answer N; answer N; stop; end stopped" << "idle, stop requested, step 0, questions, score 0/1/0, wrong";
+        << "q on; run; ask; answer N; stop; end stopped" << "idle, stop requested, step 0, questions, score 0/1/0, wrong";
     QTest::newRow("RUN clears it") << "q on; run; ask; answer A; end; run" << "running, step 0, questions, right";
 }
 
@@ -326,9 +329,9 @@ void TestRunState::shownScore_data()
     QTest::newRow("answered right") << "q on; run; ask; answer A" << "1/1/0";
     QTest::newRow("a refused answer keeps it open") << "q on; run; ask; answer x" << "0/0/0";
     QTest::newRow("skipped") << "q on; run; ask; skip" << "0/1/1";
-    QTest::newRow("the second one open") << "q on; run; ask; answer N; answer N; step 9; go; ask" << "0/1/0";
-    QTest::newRow("at its second try, still open") << "q on; run; ask; answer N" << "0/0/0";
-    QTest::newRow("right at the second try") << "q on; run; ask; answer N; answer A" << "0/1/0/1";
+    QTest::newRow("the second one open") << "q on; run; ask; answer N; step 9; go; ask" << "0/1/0";
+    QTest::newRow("at its second try, still open") << "q on; run; askn; answer 7" << "0/0/0";
+    QTest::newRow("right at the second try") << "q on; run; askn; answer 7; answer 4" << "0/1/0/1";
     QTest::newRow("switched off after answers") << "q on; run; ask; answer A; pause; q off" << "1/1/0";
     QTest::newRow("F9 withdraws the open one") << "q on; run; ask; f9q" << "none";
 }
@@ -354,14 +357,15 @@ void TestRunState::answerLog_data()
     QTest::addColumn<QString>("log"); // step:tries:how, one a question
     QTest::addColumn<bool>("summary");
     QTest::newRow("right") << "q on; run; ask; answer A" << "1:1:right" << false;
-    QTest::newRow("wrong then right") << "q on; run; ask; answer N; answer A" << "1:0,1:right" << false;
-    QTest::newRow("wrong twice") << "q on; run; ask; answer N; answer N" << "1:0,0:wrong" << false;
+    QTest::newRow("wrong then right") << "q on; run; askn; answer 7; answer 4" << "1:7,4:right" << false;
+    QTest::newRow("wrong twice") << "q on; run; askn; answer 7; answer 7" << "1:7,7:wrong" << false;
+    QTest::newRow("yes or no: one try") << "q on; run; ask; answer N" << "1:0:wrong" << false;
     QTest::newRow("refused answers are no tries") << "q on; run; ask; answer x; answer -; answer A" << "1:1:right"
                                                   << false;
     QTest::newRow("skipped") << "q on; run; ask; skip" << "1::skipped" << false;
-    QTest::newRow("skipped at the second try") << "q on; run; ask; answer N; skip" << "1:0:skipped" << false;
-    QTest::newRow("the open question is not in it") << "q on; run; ask; answer N" << "" << false;
-    QTest::newRow("nor one withdrawn by F9") << "q on; run; ask; answer N; f9q" << "" << false;
+    QTest::newRow("skipped at the second try") << "q on; run; askn; answer 7; skip" << "1:7:skipped" << false;
+    QTest::newRow("the open question is not in it") << "q on; run; askn; answer 7" << "" << false;
+    QTest::newRow("nor one withdrawn by F9") << "q on; run; askn; answer 7; f9q" << "" << false;
     QTest::newRow("two questions, the summary at the end")
         << "q on; run; ask; answer A; step 9; go; ask; skip; end" << "1:1:right 2::skipped" << true;
     QTest::newRow("and after STOP") << "q on; run; ask; answer A; stop; end stopped" << "1:1:right" << true;

@@ -735,10 +735,6 @@
         <translation>✗ Zkus to ještě jednou: pocdel přibude 1, jen když cifra není 0 a i mod cifra = 0.</translation>
     </message>
     <message>
-        <source>✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n &gt; 0.</source>
-        <translation>✗ Zkus to ještě jednou: cyklus while se po svém těle vrací k testu n &gt; 0.</translation>
-    </message>
-    <message>
         <source>✗ Skús ešte raz: i sa pridá, ak poccif = pocdel.</source>
         <translation>✗ Zkus to ještě jednou: i se přidá, když poccif = pocdel.</translation>
     </message>
@@ -777,6 +773,18 @@
     <message>
         <source>Najviac nesprávnych odpovedí: riadok %1 (%2×).</source>
         <translation>Nejvíc nesprávných odpovědí: řádek %1 (%2×).</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: pred každým prechodom cyklu while sa testuje n &gt; 0.</source>
+        <translation>✗ Zkus to ještě jednou: před každým průchodem cyklem while se testuje n &gt; 0.</translation>
+    </message>
+    <message>
+        <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3, lebo %4</source>
+        <translation>✗ Tvoje odpovědi: %1, potom %2. Správně: %3, protože %4</translation>
+    </message>
+    <message>
+        <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3</source>
+        <translation>✗ Tvoje odpovědi: %1, potom %2. Správně: %3</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
-        <translation>Questions (F7): the program stops before every step of a line with a breakpoint (with none, once a number, lines 9, 4, 5, 7 and 8 taking turns) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). A first wrong answer gets a hint and a second try; the verdict with its explanation stays until Enter, F9 or Go on. At the run's end a summary says where most mistakes were. Esc skips a question; F9 at a question goes on without questions to the end of the run.</translation>
+        <translation>Questions (F7): the program stops before every step of a line with a breakpoint (with none, once a number, lines 9, 4, 5, 7 and 8 taking turns) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). A first wrong answer gets a hint and a second try; the verdict with its explanation stays until Enter, F9 or Go on. At the run&apos;s end a summary says where most mistakes were. Esc skips a question; F9 at a question goes on without questions to the end of the run.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Cifra zamenená s n div 10: %1×.</source>
-        <translation>cifra mistaken for n div 10: %1×.</translation>
+        <translation>The value of cifra mistaken for n div 10: %1×.</translation>
     </message>
     <message>
         <source>Prvá cifra namiesto poslednej: %1×.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Riadok 4 po riadku 7 bez testu cyklu while: %1×.</source>
-        <translation>Line 4 after line 7 without the while loop's test: %1×.</translation>
+        <translation>Line 4 after line 7 without the while loop&apos;s test: %1×.</translation>
     </message>
     <message>
         <source>Riadok 1 po poslednom čísle: %1×.</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>cyklus for nemá ani jedno číslo</source>
-        <translation>the for loop has not a single number</translation>
+        <translation>the for loop has no numbers</translation>
     </message>
     <message>
         <source>po i = %1 nasleduje i = %2</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>cyklus for nemá ani jedno číslo, a tak končí riadkom 10</source>
-        <translation>the for loop has not a single number, so it ends with line 10</translation>
+        <translation>the for loop has no numbers, so it ends with line 10</translation>
     </message>
     <message>
         <source>✗ Skús ešte raz: cyklus for berie i = 1, 2, 3, … až po zadané číslo.</source>
@@ -735,10 +735,6 @@
         <translation>✗ Try once more: pocdel grows by 1 only if cifra is not 0 and i mod cifra = 0.</translation>
     </message>
     <message>
-        <source>✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n &gt; 0.</source>
-        <translation>✗ Try once more: after its body the while loop goes back to the test n &gt; 0.</translation>
-    </message>
-    <message>
         <source>✗ Skús ešte raz: i sa pridá, ak poccif = pocdel.</source>
         <translation>✗ Try once more: i is added if poccif = pocdel.</translation>
     </message>
@@ -748,7 +744,7 @@
     </message>
     <message>
         <source>✓ Správne na druhý pokus: %1</source>
-        <translation>✓ Right at the second try: %1</translation>
+        <translation>✓ Right on the second try: %1</translation>
     </message>
     <message>
         <source>✓ Správne: %1</source>
@@ -768,7 +764,7 @@
     </message>
     <message>
         <source>%1 na druhý pokus</source>
-        <translation>%1 at the second try</translation>
+        <translation>%1 on the second try</translation>
     </message>
     <message>
         <source>Ani jedna nesprávna odpoveď.</source>
@@ -777,6 +773,18 @@
     <message>
         <source>Najviac nesprávnych odpovedí: riadok %1 (%2×).</source>
         <translation>Most wrong answers: line %1 (%2×).</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: pred každým prechodom cyklu while sa testuje n &gt; 0.</source>
+        <translation>✗ Try once more: before every pass of the while loop, n &gt; 0 is tested.</translation>
+    </message>
+    <message>
+        <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3, lebo %4</source>
+        <translation>✗ Your answers: %1, then %2. Right: %3, because %4</translation>
+    </message>
+    <message>
+        <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3</source>
+        <translation>✗ Your answers: %1, then %2. Right: %3</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,8 @@ bool Triggers(Id id, const Question &question, std::int32_t given)
     case Id::TestAtZero:
         return given == 1 && n == 0;
     case Id::BodyWithoutTest:
-        return given == Listing::Digit;
+        // After line 7 only: after line 2 (nothing counted yet) the loop has had no body.
+        return given == Listing::Digit && before.poccif.value_or(0) > 0;
     case Id::ForAfterLast:
         return given == Listing::OuterLoop && question.answer == Listing::OuterEnd;
     }

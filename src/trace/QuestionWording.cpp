@@ -176,7 +176,7 @@ Told Hint(const Question &question)
                                       "✗ Skús ešte raz: pocdel pribudne 1, len ak cifra nie je 0 a i mod cifra = 0."));
     case Listing::InnerEnd:
         return Said(
-            QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: cyklus while sa po svojom tele vracia na test n > 0."));
+            QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: pred každým prechodom cyklu while sa testuje n > 0."));
     case Listing::Result:
         return Said(QT_TRANSLATE_NOOP("Questions", "✗ Skús ešte raz: i sa pridá, ak poccif = pocdel."));
     case Listing::OuterEnd:
@@ -210,9 +210,16 @@ Verdict Feedback(const RunState::Feedback &feedback)
         verdict.parts = {Did(question)};
         break;
     case How::Wrong: {
-        verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2, lebo %3"));
-        verdict.parts
-            = {feedback.given ? Given(question, *feedback.given) : Said(""), Did(question), Because(question)};
+        // Each try named, so that the reason explains an answer the learner sees.
+        const bool twice = feedback.firstTry.has_value();
+        verdict.how = twice
+            ? Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoje odpovede: %1, potom %2. Správne: %3, lebo %4"))
+            : Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2, lebo %3"));
+        if (twice)
+            verdict.parts.push_back(Given(question, *feedback.firstTry));
+        verdict.parts.push_back(feedback.given ? Given(question, *feedback.given) : Said(""));
+        verdict.parts.push_back(Did(question));
+        verdict.parts.push_back(Because(question));
         // An answer that betrays a known confusion is told why it is wrong, with the step's values,
         // in place of the line's rule: the last one, else the first try's.
         for (const std::optional<std::int32_t> &given : {feedback.given, feedback.firstTry}) {
@@ -223,7 +230,8 @@ Verdict Feedback(const RunState::Feedback &feedback)
             for (std::int32_t value : Misconception::Values(*row, question, *given))
                 why.values.push_back(Number(value));
             verdict.why = std::move(why);
-            verdict.how = Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2"));
+            verdict.how = twice ? Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoje odpovede: %1, potom %2. Správne: %3"))
+                                : Said(QT_TRANSLATE_NOOP("Questions", "✗ Tvoja odpoveď: %1. Správne: %2"));
             verdict.parts.pop_back();
             break;
         }

@@ -256,8 +256,9 @@ Question::Judgement RunState::Answer(std::string_view given)
         refusal_.reset();
         const bool right = judgement == Question::Judgement::Right;
         const std::optional<std::int32_t> value = Question::Parse(asked_->kind, given, letters_);
-        if (!right && !firstTry_) {
-            // The first wrong answer: a hint, and the question stays for one more try.
+        if (!right && !firstTry_ && asked_->kind != Question::Kind::YesNo) {
+            // The first wrong answer: a hint, and the question stays for one more try (a yes/no
+            // question has no other answer left to try: its verdict comes at once).
             firstTry_ = value;
             return judgement;
         }

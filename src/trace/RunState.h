@@ -107,7 +107,7 @@ public:
     const std::optional<Question> &Asked() const { return asked_; }
     bool Asking() const { return asked_.has_value(); }
     // An answer to the question asked. A first wrong one gets a hint and the question stays for a
-    // second try; a right one, or a second wrong one, is counted and the verdict opens: the run
+    // second try (not at yes/no); a right one, or a last wrong one, is counted and the verdict opens: the run
     // stands still until the learner goes on. An empty one, or one out of range, is refused and the
     // question stays.
     Question::Judgement Answer(std::string_view given);

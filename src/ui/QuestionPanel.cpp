@@ -138,6 +138,9 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
     QuestionLabel->SetCaption(text);
     // A screen reader reads the question as the label's name, and with the field or button it is on.
     QuestionLabel->setAccessibleName(text);
+    // At a second try the choices are described by the hint first: the focus stays where it was, so
+    // a screen reader hears the change there.
+    const QString described = retry && asked ? QuestionText::Hint(*asked) + u' ' + text : text;
     const QString scoreText = QuestionText::ScoreText(score);
     ScoreLabel->SetCaption(scoreText);
     ScoreLabel->setAccessibleName(scoreText);
@@ -156,7 +159,7 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
         key->setEnabled(showsVerdict && visible);
     for (QWidget *choice : {static_cast<QWidget *>(AnswerEdit), static_cast<QWidget *>(YesButton),
                             static_cast<QWidget *>(LineButtons[0])})
-        choice->setAccessibleDescription(text);
+        choice->setAccessibleDescription(described);
     SetVisible(visible);
 
     if (newVerdict && visible) {

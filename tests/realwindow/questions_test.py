@@ -104,8 +104,9 @@ def answer_run_of_24(path, disp):
                     wait_for("the hint at question %d" % k, lambda: status.name.startswith("✗ Skús ešte raz"), 20)
             # The verdict stays until Enter.
             wait_for("the verdict of question %d" % k,
-                     lambda: status.name.startswith("✓ Správne") or status.name.startswith("✗ Tvoja odpoveď"), 20)
-            if turn == 0 and not status.name.startswith("✗ Tvoja odpoveď: %d. Správne: pocdel = %d" % (right + 1, right)):
+                     lambda: status.name.startswith(("✓ Správne", "✗ Tvoja odpoveď", "✗ Tvoje odpovede")), 20)
+            if turn == 0 and not status.name.startswith(
+                    "✗ Tvoje odpovede: %d, potom %d. Správne: pocdel = %d" % (right + 1, right + 1, right)):
                 raise Failure("question %d's verdict reads %r" % (k, status.name))
             cifry.key("Return")
         expected = "Správne %d z 39, %d na druhý pokus" % (first, second)

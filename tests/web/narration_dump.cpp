@@ -103,6 +103,8 @@ private:
         out_ << "P " << StatusText::Line(state_, false) << '\n';
         out_ << "Q " << QuestionText::Asked(*state_.Asked()) << '\n';
         for (const QString &given : Tries(k, *state_.Asked(), state_.AnswerLetters())) {
+            if (!state_.Asking())
+                break; // a yes/no question has one try
             out_ << "A " << given << '\n';
             if (given == QStringLiteral("Esc"))
                 state_.SkipQuestion();

@@ -32,7 +32,7 @@ export function listenForKeys(commands: Commands, blocked: () => boolean, helpOp
         else if (event.key === "Escape" && plain) {
             if (!helpOpen() && commands.skipQuestion()) event.preventDefault();
             return;
-        } else if (event.key === "Enter" && plain && commands.goOn()) {
+        } else if (event.key === "Enter" && plain && !helpOpen() && commands.goOn()) {
             event.preventDefault();
             return;
         } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target) && !helpOpen()) {
