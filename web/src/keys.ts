@@ -35,6 +35,10 @@ export function listenForKeys(commands: Commands, blocked: () => boolean, helpOp
         } else if (event.key === "Enter" && plain && !helpOpen() && commands.goOn()) {
             event.preventDefault();
             return;
+        } else if (event.key === "Enter" && event.repeat) {
+            // Enter held to go on must not press the next question's first choice, which then has the focus.
+            event.preventDefault();
+            return;
         } else if (!event.ctrlKey && event.key.length === 1 && !typing(event.target) && !helpOpen()) {
             // A letter with or without Shift: "a" and "A" answer alike.
             const digit = /^(?:Digit|Numpad)(\d)$/.exec(event.code)?.[1] ?? null;
