@@ -1,12 +1,19 @@
 #include "support/Driver.h"
+#include "support/FileDialogAnswerer.h"
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/WindowText.h"
 
+#include "AnswerLogWindow.h"
 #include "QuestionText.h"
 #include "VariablesPanel.h"
 #include "StoredLayout.h"
 
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -202,6 +209,45 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     QCOMPARE(form.Questions()->QuestionLabel->Caption(), QuestionText::Summary(log));
     QVERIFY(form.Questions()->Visible());
     QCOMPARE(WindowText::Live(form).Text(), WindowText::Recorded(24, 282).Text());
+
+    // F3: the log lists every question with the verdict it had; Enter on an entry shows its step.
+    PostKey(&form, Qt::Key_F3);
+    Settle();
+    AnswerLogWindow *logWindow = form.AnswerLog();
+    QVERIFY(logWindow && logWindow->isVisible());
+    QCOMPARE(logWindow->Entries->count(), asked);
+    for (std::size_t k = 0; k < log.size(); ++k) {
+        const QString entry = logWindow->Entries->item(int(k))->text();
+        QCOMPARE(entry, QuestionText::Entry(log[k]) + u'\n' + QuestionText::Feedback(RunState::FeedbackOf(log[k])));
+        QVERIFY(entry.startsWith(QStringLiteral("Krok %1, riadok %2: ").arg(log[k].step).arg(int(log[k].question.line))));
+    }
+    const std::size_t chosen = log.size() / 2;
+    logWindow->activateWindow();
+    logWindow->Entries->setFocus();
+    logWindow->Entries->setCurrentRow(int(chosen));
+    QTest::keyClick(logWindow->Entries, Qt::Key_Return);
+    Settle();
+    QCOMPARE(form.Run().ShownStep(), log[chosen].step);
+    QVERIFY2(Status(form).contains(QString::number(log[chosen].step)), qPrintable(Status(form)));
+
+    // The result file: the learner's name in its header, a record a question.
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("vysledok.csv"));
+    logWindow->Learner->setText(QStringLiteral("  Novák, Ján "));
+    {
+        FileDialogAnswerer answerer(fileName);
+        logWindow->SaveButton->click();
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Uložiť výsledok ako CSV")});
+    }
+    QFile saved(fileName);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QStringList records = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(records.value(1), QStringLiteral("n,24"));
+    QVERIFY(records.contains(QStringLiteral("Meno,\"Novák, Ján\"")));
+    const int titles = int(records.indexOf(QStringLiteral("krok,riadok,otázka,1. odpoveď,2. odpoveď,správne,výsledok")));
+    QVERIFY(titles > 0);
+    QCOMPARE(records.size() - titles - 2, asked); // the titles, then a record a question and the last CR LF
+    QVERIFY(records.value(titles + 1).startsWith(QStringLiteral("%1,%2,").arg(log[0].step).arg(int(log[0].question.line))));
 }
 
 void TestQuestionWindow::theHoldBeforeTheStep_data()

@@ -1,5 +1,10 @@
 #include "RunState.h"
 
+#include "QuestionWording.h"
+#include "ResultFile.h"
+#include "support/StringOutput.h"
+#include "Version.h"
+
 #include <QStringList>
 #include <QTest>
 
@@ -13,7 +18,7 @@
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
 // paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
 // questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A), askn
-// (a number question, right answer 4),
+// (a number question, right answer 4), show K (the log's entry K chosen),
 // answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict).
 class Script
 {
@@ -83,6 +88,10 @@ private:
             state_.SkipQuestion();
         } else if (verb == "go") {
             state_.GoOn();
+        } else if (verb == "show") {
+            last_ = state_.ShowAnswered(std::size_t(words.at(1).toInt()))
+                ? QStringLiteral("showing %1").arg(state_.ShownStep())
+                : QStringLiteral("no view change");
         } else if (verb == "f9q") {
             state_.QuestionsOffForRun();
         } else if (verb == "bp") {
@@ -148,6 +157,11 @@ private slots:
     void shownScore();
     void answerLog_data();
     void answerLog();
+    void anEntryShowsItsStep_data();
+    void anEntryShowsItsStep();
+    void theResultFile_data();
+    void theResultFile();
+    void theResultFileSaysItsTextsInOneOrder();
 };
 
 void TestRunState::transitions_data()
@@ -389,6 +403,149 @@ void TestRunState::answerLog()
     }
     QCOMPARE(entries.join(u' '), log);
     QCOMPARE(script.State().ShowsSummary(), summary);
+    // The log's last entry has the verdict the learner saw, so its panel words it the same.
+    if (const std::optional<RunState::Feedback> &seen = script.State().LastFeedback(); seen && !log.isEmpty()) {
+        const RunState::Feedback logged = RunState::FeedbackOf(script.State().AnswerLog().back());
+        QCOMPARE(int(logged.how), int(seen->how));
+        QCOMPARE(logged.given, seen->given);
+        QCOMPARE(logged.firstTry, seen->firstTry);
+        QCOMPARE(logged.question.line, seen->question.line);
+    }
+}
+
+void TestRunState::anEntryShowsItsStep_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("expected");
+    // Two questions: about step 1 (right) and step 2 (skipped); the run then takes steps 3 and 4.
+    const QString twoAsked = "q on; run; ask; answer A; step 9; go; ask; skip; step 1; step 4; step 5; ";
+    QTest::newRow("after the run, the first entry's step") << twoAsked + "end; show 0" << "showing 1";
+    QTest::newRow("after the run, the second's") << twoAsked + "end; show 1" << "showing 2";
+    QTest::newRow("one after the other") << twoAsked + "end; show 0; show 1" << "showing 2";
+    QTest::newRow("the step shown already") << twoAsked + "end; show 0; show 0" << "no view change";
+    QTest::newRow("while paused") << twoAsked + "pause; show 1" << "showing 2";
+    QTest::newRow("not while running, as Shift+F8") << twoAsked + "show 0" << "no view change";
+    QTest::newRow("no such entry") << twoAsked + "end; show 2" << "no view change";
+    QTest::newRow("a step the run never took (stopped at the question)")
+        << "q on; run; ask; skip; stop; end stopped; show 0" << "no view change";
+    QTest::newRow("the live step's entry shows the live step again")
+        << "q on; run; ask; answer A; step 9; go; ask; skip; step 1; end; show 0; show 1" << "showing 2";
+}
+
+void TestRunState::anEntryShowsItsStep()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, expected);
+    Script script;
+    QVERIFY(script.Run(events).endsWith(expected));
+}
+
+namespace {
+
+// Texts as a front end says them, untranslated: the Slovak source filled in with its values.
+std::string Said(const QuestionWording::Told &told)
+{
+    QString text = QString::fromUtf8(told.text);
+    for (const QuestionWording::Value &value : told.values) {
+        switch (value.kind) {
+        case QuestionWording::Value::Kind::Number:
+            text = text.arg(value.number);
+            break;
+        case QuestionWording::Value::Kind::Missing:
+            text = text.arg(QStringLiteral("–"));
+            break;
+        case QuestionWording::Value::Kind::YesLetter:
+            text = text.arg(QStringLiteral("A"));
+            break;
+        case QuestionWording::Value::Kind::NoLetter:
+            text = text.arg(QStringLiteral("N"));
+            break;
+        }
+    }
+    return text.toStdString();
+}
+
+} // namespace
+
+void TestRunState::theResultFile_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<bool>("excel");
+    QTest::addColumn<QString>("header"); // the records before the questions, after "cifry" and the version
+    QTest::newRow("no name") << "" << false << "n,24|Úroveň,základná|Dátum,2026-12-17|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
+    QTest::newRow("a name, quoted where it needs it")
+        << "Novák, \"Janko\"" << false
+        << "n,24|Úroveň,základná|Dátum,2026-12-17|Meno,\"Novák, \"\"Janko\"\"\"|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
+    QTest::newRow("for Excel") << "Ján" << true
+                               << "n;24|Úroveň;základná|Dátum;2026-12-17|Meno;Ján|Skóre;Správne 1 z 3, 1 na druhý pokus, 1 vynechaná|";
+}
+
+void TestRunState::theResultFile()
+{
+    QFETCH(QString, learner);
+    QFETCH(bool, excel);
+    QFETCH(QString, header);
+    Script script;
+    // Right at once (yes/no), right at the second try (a number), skipped after a wrong try.
+    script.Run("q on; run; ask; answer A; step 9; go; askn; answer 7; answer 4; step 5; go; askn; answer 9; skip; "
+               "step 5; end");
+    StringOutput output;
+    CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);
+    ResultFile::Write(csv, {24, "2026-12-17", learner.toStdString()}, script.State(), Said);
+    const std::string bom = "\xEF\xBB\xBF";
+    QCOMPARE(output.text.compare(0, bom.size(), bom) == 0, excel);
+    const QString text = QString::fromStdString(output.text.substr(excel ? bom.size() : 0));
+    QVERIFY(text.endsWith("\r\n"));
+    QStringList records = text.split("\r\n");
+    records.removeLast();
+    const QChar separator = excel ? u';' : u',';
+    QCOMPARE(records.takeFirst(), QStringLiteral("cifry%1%2").arg(separator).arg(CIFRY_VERSION));
+    const int headerRecords = int(header.count(u'|'));
+    QCOMPARE(QStringList(records.mid(0, headerRecords)).join(u'|') + u'|', header);
+    records = records.mid(headerRecords);
+    QCOMPARE(records.takeFirst(), QString()); // the empty record between the header and the questions
+    QCOMPARE(records.takeFirst(), QStringLiteral("krok,riadok,otázka,1. odpoveď,2. odpoveď,správne,výsledok")
+                                      .replace(u',', separator));
+    const std::vector<RunState::Answered> &log = script.State().AnswerLog();
+    QCOMPARE(records.size(), qsizetype(log.size()));
+    const QString tries[] = {"A,", "7,4", "9,"};
+    const QString outcomes[] = {"správne", "správne na druhý pokus", "vynechaná"};
+    for (std::size_t k = 0; k < log.size(); ++k) {
+        const QString quotedQuestion = QString::fromStdString(Said(QuestionWording::Asked(log[k].question)));
+        const QStringList expected{QString::number(k + 1), QString::number(int(log[k].question.line)),
+                                   quotedQuestion, QString(tries[k]).replace(u',', separator),
+                                   QString::fromStdString(Said(QuestionWording::Did(log[k].question))),
+                                   outcomes[k]};
+        QString record = records[qsizetype(k)];
+        // The question holds commas and is quoted in the RFC 4180 form; compare without its quotes.
+        record.replace(QStringLiteral("\"%1\"").arg(quotedQuestion), quotedQuestion);
+        QCOMPARE(record, expected.join(separator));
+    }
+}
+
+void TestRunState::theResultFileSaysItsTextsInOneOrder()
+{
+    // The page has the texts translated first and hands them back in order: every file of a run must
+    // ask for the same texts in the same order, whatever the header says.
+    Script script;
+    script.Run("q on; run; ask; answer A; step 9; go; askn; answer 7; skip; step 5; end");
+    const auto texts = [&](const ResultFile::Header &header) {
+        QStringList said;
+        StringOutput output;
+        CsvWriter csv(output);
+        ResultFile::Write(csv, header, script.State(), [&](const QuestionWording::Told &told) {
+            said << QString::fromUtf8(told.context) + u'|' + QString::fromUtf8(told.text);
+            return std::string();
+        });
+        return said;
+    };
+    const QStringList bare = texts({});
+    QCOMPARE(texts({24, "2026-12-17", "Ján"}), bare);
+    QVERIFY(bare.contains("Results|Meno"));
+    // The level's title and name, the titles of the date, the name and the score; the score's two
+    // parts; the seven column titles; for each question the question, its one try, what the step did
+    // and how it went.
+    QCOMPARE(bare.count(), 5 + 2 + 7 + 2 * 4);
 }
 
 void TestRunState::theShownStep()

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Uložiť výsledok (CSV)</source>
+        <translation>Uložit výsledek (CSV)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok (CSV pre Excel)</source>
+        <translation>Uložit výsledek (CSV pro Excel)</translation>
+    </message>
+    <message>
+        <source>Záznam odpovedí</source>
+        <translation>Záznam odpovědí</translation>
+    </message>
+    <message>
+        <source>Výber záznamu ukáže jeho krok (keď program stojí alebo skončil).</source>
+        <translation>Výběr záznamu ukáže jeho krok (když program stojí nebo skončil).</translation>
+    </message>
+    <message>
+        <source>Meno žiaka:</source>
+        <translation>Jméno žáka:</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok…</source>
+        <translation>Uložit výsledek…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok ako CSV</source>
+        <translation>Uložit výsledek jako CSV</translation>
+    </message>
+    <message>
+        <source>vysledok.csv</source>
+        <translation>vysledek.csv</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>spustí program (RUN); keď stojí, pokračuje (PLAY)</source>
@@ -178,6 +217,14 @@
     <message>
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
         <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů jednou u každého čísla, řádky 9, 4, 5, 7 a 8 se střídají) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení s vysvětlením zůstane, dokud Enter, F9 nebo Dál nepokračuje. Na konci běhu shrnutí řekne, kde bylo nejvíc chyb. Esc otázku přeskočí, F9 u otázky pokračuje bez otázek do konce běhu.</translation>
+    </message>
+    <message>
+        <source>Záznam odpovedí</source>
+        <translation>Záznam odpovědí</translation>
+    </message>
+    <message>
+        <source>ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa uloží ako CSV</source>
+        <translation>ukáže záznam odpovědí na otázky; záznam ukáže svůj krok, výsledek se uloží jako CSV</translation>
     </message>
 </context>
 <context>
@@ -785,6 +832,77 @@
     <message>
         <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3</source>
         <translation>✗ Tvoje odpovědi: %1, potom %2. Správně: %3</translation>
+    </message>
+    <message>
+        <source>Krok %1, riadok %2:</source>
+        <translation>Krok %1, řádek %2:</translation>
+    </message>
+    <message>
+        <source>správne na druhý pokus</source>
+        <translation>správně na druhý pokus</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>správně</translation>
+    </message>
+    <message>
+        <source>nesprávne</source>
+        <translation>nesprávně</translation>
+    </message>
+    <message>
+        <source>vynechaná</source>
+        <translation>vynechaná</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Úroveň</source>
+        <translation>Úroveň</translation>
+    </message>
+    <message>
+        <source>základná</source>
+        <translation>základní</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>riadok</source>
+        <translation>řádek</translation>
+    </message>
+    <message>
+        <source>otázka</source>
+        <translation>otázka</translation>
+    </message>
+    <message>
+        <source>1. odpoveď</source>
+        <translation>1. odpověď</translation>
+    </message>
+    <message>
+        <source>2. odpoveď</source>
+        <translation>2. odpověď</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>správně</translation>
+    </message>
+    <message>
+        <source>výsledok</source>
+        <translation>výsledek</translation>
     </message>
 </context>
 <context>

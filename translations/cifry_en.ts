@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Uložiť výsledok (CSV)</source>
+        <translation>Save the result (CSV)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok (CSV pre Excel)</source>
+        <translation>Save the result (CSV for Excel)</translation>
+    </message>
+    <message>
+        <source>Záznam odpovedí</source>
+        <translation>Log of answers</translation>
+    </message>
+    <message>
+        <source>Výber záznamu ukáže jeho krok (keď program stojí alebo skončil).</source>
+        <translation>Choosing an entry shows its step (when the program is paused or has ended).</translation>
+    </message>
+    <message>
+        <source>Meno žiaka:</source>
+        <translation>Learner&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok…</source>
+        <translation>Save the result…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledok ako CSV</source>
+        <translation>Save the result as CSV</translation>
+    </message>
+    <message>
+        <source>vysledok.csv</source>
+        <translation>result.csv</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>spustí program (RUN); keď stojí, pokračuje (PLAY)</source>
@@ -178,6 +217,14 @@
     <message>
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
         <translation>Questions (F7): the program stops before every step of a line with a breakpoint (with none, once a number, lines 9, 4, 5, 7 and 8 taking turns) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). A first wrong answer gets a hint and a second try; the verdict with its explanation stays until Enter, F9 or Go on. At the run&apos;s end a summary says where most mistakes were. Esc skips a question; F9 at a question goes on without questions to the end of the run.</translation>
+    </message>
+    <message>
+        <source>Záznam odpovedí</source>
+        <translation>Log of answers</translation>
+    </message>
+    <message>
+        <source>ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa uloží ako CSV</source>
+        <translation>shows the log of answers to the questions; an entry shows its step, the result is saved as CSV</translation>
     </message>
 </context>
 <context>
@@ -785,6 +832,77 @@
     <message>
         <source>✗ Tvoje odpovede: %1, potom %2. Správne: %3</source>
         <translation>✗ Your answers: %1, then %2. Right: %3</translation>
+    </message>
+    <message>
+        <source>Krok %1, riadok %2:</source>
+        <translation>Step %1, line %2:</translation>
+    </message>
+    <message>
+        <source>správne na druhý pokus</source>
+        <translation>right on the second try</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>nesprávne</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>vynechaná</source>
+        <translation>skipped</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>základná</source>
+        <translation>basic</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>riadok</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>otázka</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>1. odpoveď</source>
+        <translation>1st answer</translation>
+    </message>
+    <message>
+        <source>2. odpoveď</source>
+        <translation>2nd answer</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>výsledok</source>
+        <translation>result</translation>
     </message>
 </context>
 <context>

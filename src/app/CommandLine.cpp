@@ -5,6 +5,7 @@
 #include "Refusal.h"
 #include "StoredLayout.h"
 #include "SysUtils.h"
+#include "Version.h"
 #include "Zoom.h"
 
 #include <QCommandLineOption>

@@ -13,6 +13,7 @@ enum class Command {
     SkipQuestion,
     AnswerYes,
     AnswerNo,
+    AnswerLog,
     Help,
     Save,
     Picture,

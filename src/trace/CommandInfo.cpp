@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-const std::array<CommandInfo, 20> CommandInfo::kAll = {{
+const std::array<CommandInfo, 21> CommandInfo::kAll = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -80,6 +80,14 @@ const std::array<CommandInfo, 20> CommandInfo::kAll = {{
      QT_TRANSLATE_NOOP("CommandTable", "Odpoveď nie"),
      QT_TRANSLATE_NOOP("CommandTable", "odpoveď nie"),
      "answer no"},
+    {Command::AnswerLog,
+     "AnswerLog",
+     {"F3"},
+     QT_TRANSLATE_NOOP("CommandTable", "Záznam odpovedí"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa uloží ako CSV"),
+     "the log of the answers to the questions: choosing an entry shows its step again (when the run is paused or "
+     "has ended); the log is saved as a CSV result file with the learner's name"},
     {Command::Help,
      "Help",
      {"F1"},

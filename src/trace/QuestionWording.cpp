@@ -186,17 +186,12 @@ Told Hint(const Question &question)
     return Said("");
 }
 
-namespace {
-
-// The answer given, as the learner gave it: the letter of yes or of no, or the number.
 Told Given(const Question &question, std::int32_t given)
 {
     if (question.kind == Question::Kind::YesNo)
         return Said("%1", {given ? kYes : kNo});
     return Said("%1", {Number(given)});
 }
-
-} // namespace
 
 Verdict Feedback(const RunState::Feedback &feedback)
 {
@@ -319,6 +314,27 @@ std::vector<Told> Summary(const std::vector<RunState::Answered> &log)
             sentences.push_back(Told{"Misconceptions", Misconception::kRows[k].name, {Number(shown[k])}});
     }
     return sentences;
+}
+
+std::vector<Told> Entry(const RunState::Answered &answered)
+{
+    return {Said(QT_TRANSLATE_NOOP("Questions", "Krok %1, riadok %2:"),
+                 {Value{Value::Kind::Number, answered.step}, Number(std::int32_t(answered.question.line))}),
+            Asked(answered.question)};
+}
+
+Told Outcome(const RunState::Answered &answered)
+{
+    switch (answered.how) {
+    case RunState::Feedback::How::Right:
+        return answered.tries.size() > 1 ? Said(QT_TRANSLATE_NOOP("Questions", "správne na druhý pokus"))
+                                         : Said(QT_TRANSLATE_NOOP("Questions", "správne"));
+    case RunState::Feedback::How::Wrong:
+        return Said(QT_TRANSLATE_NOOP("Questions", "nesprávne"));
+    case RunState::Feedback::How::Skipped:
+        break;
+    }
+    return Said(QT_TRANSLATE_NOOP("Questions", "vynechaná"));
 }
 
 Question::Letters LettersFrom(std::string_view yes, std::string_view no)

@@ -20,7 +20,7 @@ namespace QuestionWording {
 struct Value {
     enum class Kind { Number, Missing, YesLetter, NoLetter };
     Kind kind = Kind::Missing;
-    std::int32_t number = 0;
+    std::int64_t number = 0; // a step's number too, which can pass what 32 bits hold
 
     static Value Of(std::optional<std::int32_t> value) { return value ? Value{Kind::Number, *value} : Value{}; }
 };
@@ -63,6 +63,14 @@ std::vector<Told> Score(const ::Score &score);
 // that there was none), then each known confusion that showed and how often. Nothing when no
 // question was answered.
 std::vector<Told> Summary(const std::vector<RunState::Answered> &log);
+// One entry of the run's log of answers, as its panel lists it: "Krok 12, riadok 5:" and the
+// question as it was asked; its verdict is Feedback(RunState::FeedbackOf(answered)).
+std::vector<Told> Entry(const RunState::Answered &answered);
+// How it went, in a word: "správne", "správne na druhý pokus", "nesprávne" or "vynechaná".
+Told Outcome(const RunState::Answered &answered);
+// An answer as the learner gave it: the letter of yes or of no, or the number.
+Told Given(const Question &question, std::int32_t given);
+
 // What joins the summary's sentences.
 constexpr const char *kSentenceSeparator = " ";
 

@@ -304,6 +304,27 @@ void RunState::Log(std::optional<std::int32_t> last)
     log_.push_back(std::move(answered));
 }
 
+RunState::Feedback RunState::FeedbackOf(const Answered &answered)
+{
+    Feedback feedback{answered.question, answered.how};
+    if (answered.how != Feedback::How::Skipped && !answered.tries.empty())
+        feedback.given = answered.tries.back();
+    if (answered.tries.size() > 1 || (answered.how == Feedback::How::Skipped && !answered.tries.empty()))
+        feedback.firstTry = answered.tries.front();
+    return feedback;
+}
+
+bool RunState::ShowAnswered(std::size_t index)
+{
+    if (index >= log_.size() || !(IsPaused() || IsIdle()))
+        return false;
+    const std::int64_t step = log_[index].step;
+    if (step < 1 || step > LiveStep() || step == ShownStep())
+        return false;
+    ShowStep(step == LiveStep() ? 0 : step);
+    return true;
+}
+
 void RunState::QuestionsOffForRun()
 {
     if (!RunGoesOn())
@@ -381,6 +402,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
     case Command::ZoomReset:
         return !fullScreen;
     case Command::TeachingView:
+    case Command::AnswerLog:
     case Command::Help:
     case Command::FullScreen:
         return true;

@@ -152,6 +152,14 @@ public:
         Feedback::How how = Feedback::How::Skipped;
     };
     const std::vector<Answered> &AnswerLog() const { return log_; }
+    // An entry of the log as the verdict it had.
+    static Feedback FeedbackOf(const Answered &answered);
+    // The log's entry chosen (its panel): the step it asked about is shown again, as Shift+F8 shows
+    // an earlier step, when the run is paused or has ended, and the step has been carried out.
+    // Returns whether the shown step changed.
+    bool ShowAnswered(std::size_t index);
+    // The number the run counts up to (n).
+    std::int32_t Count() const { return history_.Last(); }
     // The run's summary of the answers is shown: the run has ended (or stopped) with answers logged.
     bool ShowsSummary() const { return IsIdle() && !log_.empty(); }
 

@@ -10,7 +10,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 20> kRows = {{
+const std::array<Row, 21> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
@@ -21,6 +21,7 @@ const std::array<Row, 20> kRows = {{
     {CommandInfo::Of(Command::SkipQuestion), &TForm1::SkipQuestionCommand, false},
     {CommandInfo::Of(Command::AnswerYes), &TForm1::AnswerYesCommand, false},
     {CommandInfo::Of(Command::AnswerNo), &TForm1::AnswerNoCommand, false},
+    {CommandInfo::Of(Command::AnswerLog), &TForm1::AnswerLogCommand, false},
     {CommandInfo::Of(Command::Help), &TForm1::HelpCommand, false},
     {CommandInfo::Of(Command::Save), &TForm1::SaveCommand, false},
     {CommandInfo::Of(Command::Picture), &TForm1::PictureCommand, false},

@@ -114,32 +114,46 @@ void WriteGridCsv(const TStringGrid &grid, CsvWriter &csv, const ListedColumn *l
     }
 }
 
-void SaveGridCsv(const TStringGrid &grid, const QString &fileName, CsvForm form, const ListedColumn *listed)
+void SaveCsv(const QString &fileName, CsvForm form, const std::function<void(CsvWriter &csv)> &write)
 {
     SafeFile file(fileName);
     if (!file.Open())
         throw NotSaved(file);
     SafeFileOutput output(file);
     CsvWriter csv(output, form);
-    WriteGridCsv(grid, csv, RulesOf(form).listedColumn ? listed : nullptr);
+    write(csv);
     csv.Flush();
     if (!file.Commit())
         throw NotSaved(file);
 }
 
-void SaveGridCsvAs(QWidget &window, const TStringGrid &grid, const ListedColumn &listed)
+void SaveGridCsv(const TStringGrid &grid, const QString &fileName, CsvForm form, const ListedColumn *listed)
+{
+    SaveCsv(fileName, form,
+            [&](CsvWriter &csv) { WriteGridCsv(grid, csv, RulesOf(form).listedColumn ? listed : nullptr); });
+}
+
+std::optional<CsvFileChoice> AskCsvFile(QWidget &window, const QString &title, const QString &suggestedName)
 {
     const QString rfc4180 = QCoreApplication::translate("GridCsv", kRfc4180Filter);
     const QString excel = QCoreApplication::translate("GridCsv", kExcelFilter);
-    QFileDialog dialog(&window, QCoreApplication::translate("GridCsv", "Uložiť priebeh výpočtu ako CSV"),
-                       SaveFolder::PathOf(QCoreApplication::translate("GridCsv", "priebeh.csv")));
+    QFileDialog dialog(&window, title, SaveFolder::PathOf(suggestedName));
     dialog.setNameFilters({rfc4180, excel});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     DialogZoom::Apply(dialog, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return std::nullopt;
     SaveFolder::Chosen(dialog.selectedFiles().first());
-    const CsvForm form = dialog.selectedNameFilter() == excel ? CsvForm::Excel : CsvForm::Rfc4180;
-    SaveGridCsv(grid, dialog.selectedFiles().first(), form, &listed);
+    return CsvFileChoice{dialog.selectedFiles().first(),
+                         dialog.selectedNameFilter() == excel ? CsvForm::Excel : CsvForm::Rfc4180};
+}
+
+void SaveGridCsvAs(QWidget &window, const TStringGrid &grid, const ListedColumn &listed)
+{
+    const std::optional<CsvFileChoice> chosen
+        = AskCsvFile(window, QCoreApplication::translate("GridCsv", "Uložiť priebeh výpočtu ako CSV"),
+                     QCoreApplication::translate("GridCsv", "priebeh.csv"));
+    if (chosen)
+        SaveGridCsv(grid, chosen->fileName, chosen->form, &listed);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Exception;
@@ -27,11 +28,24 @@ Exception NotSaved(const QString &fileName, const QString &reason);
 // The same for a file that could not be written, with what refused it.
 Exception NotSaved(const SafeFile &file);
 
+// Writes a CSV file in the form given as every file of the program is written (SafeFile): write
+// fills it. Raises Exception naming the file and the reason when the save fails.
+void SaveCsv(const QString &fileName, CsvForm form, const std::function<void(CsvWriter &csv)> &write);
+
 // Writes the grid's CSV in the form given (the Excel form needs listed) as every file of the program is written
 // (SafeFile): only over a regular file or nothing, into a temporary file that takes the name once complete, so a save
 // that fails leaves whatever was there before. Raises Exception with a message that names the file and the reason.
 void SaveGridCsv(const TStringGrid &grid, const QString &fileName, CsvForm form = CsvForm::Rfc4180,
                  const ListedColumn *listed = nullptr);
+
+// A file asked for with the save dialog, and the CSV form whose filter was chosen.
+struct CsvFileChoice {
+    QString fileName;
+    CsvForm form;
+};
+// The save dialog of every CSV file, at the window's zoom, in the folder used last (SaveFolder,
+// which remembers the folder chosen): the RFC 4180 form or the Excel one. Nothing when cancelled.
+std::optional<CsvFileChoice> AskCsvFile(QWidget &window, const QString &title, const QString &suggestedName);
 
 // Asks for a file with the save dialog, at the window's zoom, in the folder used last
 // (SaveFolder), and saves the grid there in the form

@@ -6,9 +6,6 @@
 
 namespace QuestionText {
 
-namespace {
-
-// A text the core words, translated and filled in: a dash for a value not known yet.
 QString Say(const QuestionWording::Told &told)
 {
     using Kind = QuestionWording::Value::Kind;
@@ -32,7 +29,13 @@ QString Say(const QuestionWording::Told &told)
     return text;
 }
 
-} // namespace
+QString Entry(const RunState::Answered &answered)
+{
+    QStringList said;
+    for (const QuestionWording::Told &told : QuestionWording::Entry(answered))
+        said << Say(told);
+    return said.join(QString::fromUtf8(QuestionWording::kSentenceSeparator));
+}
 
 QString Asked(const Question &question)
 {

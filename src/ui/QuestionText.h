@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Question.h"
+#include "QuestionWording.h"
 #include "RunState.h"
 
 #include <QString>
@@ -9,6 +10,11 @@
 // step did, the feedback after it and the score. Each text is marked for Qt's translation tools
 // in the "Questions" context and translated where it is used.
 namespace QuestionText {
+
+// A text the core words, translated and filled in: a dash for a value not known yet.
+QString Say(const QuestionWording::Told &told);
+// An entry of the log of answers: "Krok 12, riadok 5: Koľko bude pocdel?".
+QString Entry(const RunState::Answered &answered);
 
 // The question, with the values the line reads before the step.
 QString Asked(const Question &question);

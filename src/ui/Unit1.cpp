@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AnswerLogWindow.h"
 #include "Application.h"
 #include "Breakpoints.h"
 #include "Clock.h"
@@ -397,6 +398,8 @@ void TForm1::Render()
         ShowTeaching(); // the counter tells the phase
     ShowStatus();
     commands_->Refresh(state_);
+    if (answerLog_)
+        answerLog_->Refresh(state_);
     if (questionPanel_) {
         const std::optional<Score> score = state_.ShownScore();
         const QString verdict = state_.VerdictOpen() ? QuestionText::Feedback(*state_.LastFeedback()) : QString();
@@ -586,6 +589,26 @@ void TForm1::BreakpointCommand()
             break;
         }
     }
+}
+
+void TForm1::AnswerLogCommand()
+{
+    if (!answerLog_) {
+        answerLog_ = new AnswerLogWindow(this);
+        answerLog_->OnChoose = [this](std::size_t index) { ShowAnswered(index); };
+        answerLog_->OnSave = [this](const QString &learner) { SaveResultFileAs(*answerLog_, state_, learner); };
+    }
+    answerLog_->Refresh(state_);
+    DialogZoom::Apply(*answerLog_, this);
+    answerLog_->show();
+    answerLog_->raise();
+    answerLog_->activateWindow();
+}
+
+void TForm1::ShowAnswered(std::size_t index)
+{
+    if (state_.ShowAnswered(index))
+        ShowShownStep();
 }
 
 void TForm1::HelpCommand()

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class AnswerLogWindow;
 class CommandActions;
 class FramePacer;
 class GridFollower;
@@ -92,6 +93,11 @@ public:
     void StopCommand();
     void BreakpointCommand();
     void HelpCommand();
+    // The log of answers (F3): every question of the run and its verdict; an entry chosen shows
+    // its step again; the log is saved as the result file.
+    void AnswerLogCommand();
+    void ShowAnswered(std::size_t index);
+    AnswerLogWindow *AnswerLog() const { return answerLog_; }
     void SaveCommand();
     void ZoomInCommand();
     void ZoomOutCommand();
@@ -197,6 +203,7 @@ private:
     GridFollower *follower_ = nullptr;
     FramePacer *pacer_ = nullptr; // paints at the screen's pace during a run at full speed
     QuestionPanel *questionPanel_ = nullptr;
+    AnswerLogWindow *answerLog_ = nullptr; // made at its first F3
     std::string languageCode_;
 };
 

@@ -7,11 +7,17 @@
 //                                                each try "A" the answer given (Esc: skipped) and
 //                                                "V" the status line after it (the hint, or the
 //                                                verdict, which the learner then goes on from);
-//                                                at the end "S" the score and "Z" the summary.
+//                                                at the end "S" the score and "Z" the summary,
+//                                                "L" each entry of the log of answers (its heading
+//                                                and question, a tab, its verdict), and "R" each
+//                                                record of the result file (dated 2026-12-17,
+//                                                the learner Ján Novák).
 // In Slovak, or in the catalogue's language.
 #include "DigitTrace.h"
 #include "Narrator.h"
 #include "QuestionText.h"
+#include "ResultFile.h"
+#include "support/StringOutput.h"
 #include "RunState.h"
 #include "StatusText.h"
 #include "ValueTracker.h"
@@ -73,6 +79,15 @@ public:
         state_.RunEnds(DigitTrace::Run(count, *this) == DigitTrace::End::Stopped);
         out_ << "S " << QuestionText::ScoreText(state_.GetScore()) << '\n';
         out_ << "Z " << QuestionText::Summary(state_.AnswerLog()) << '\n';
+        for (const RunState::Answered &answered : state_.AnswerLog())
+            out_ << "L " << QuestionText::Entry(answered) << '\t'
+                 << QuestionText::Feedback(RunState::FeedbackOf(answered)) << '\n';
+        StringOutput output;
+        CsvWriter csv(output);
+        ResultFile::Write(csv, {count, "2026-12-17", "Ján Novák"}, state_,
+                          [](const QuestionWording::Told &told) { return QuestionText::Say(told).toStdString(); });
+        for (const QString &record : QString::fromStdString(output.text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            out_ << "R " << record << '\n';
     }
 
     void Highlight(Listing::Line line) override { state_.Tracker().Highlight(line); }

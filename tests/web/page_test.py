@@ -555,6 +555,45 @@ class PageTest(unittest.TestCase):
                 self.assert_run_as_desktop_grid(24)
 
     # The questions.
+    def answer_as_desktop(self, asked, language):
+        """Answers the run's questions as narration_dump does, by keys, checking each status text,
+        the verdict in the panel and the focus on the way on."""
+        for k, question in enumerate(asked, start=1):
+            self.wait_for(lambda: self.text("p.status") == question["prompt"]
+                          and self.text("p.question-text") == question["question"],
+                          f"question {k} never came: {question['question']!r}")
+            for attempt in question["tries"]:
+                answer = attempt["answer"]
+                if answer == "Esc":
+                    self.press(Keys.ESCAPE)
+                elif self.element("input.question-field").is_displayed():
+                    # The field has the focus as the question comes, and again for a
+                    # second try, as in the window.
+                    self.assertEqual(self.driver.switch_to.active_element,
+                                     self.element("input.question-field"))
+                    self.press(answer)
+                    self.press(Keys.ENTER)
+                elif language == "sk" and answer.isdigit():
+                    # A line's digit on the Slovak layout: the key of 8 types "á" without Shift.
+                    self.driver.execute_script(
+                        "document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
+                        " {key: arguments[0], code: 'Digit' + arguments[1], bubbles: true}))",
+                        SLOVAK_DIGIT_ROW[int(answer)], answer)
+                else:
+                    self.press(answer)  # the letter of yes or no, or a line's digit
+                if answer != "Esc":
+                    # A skipped question's step goes at once; the hint and the verdict stay.
+                    self.wait_for(lambda: self.text("p.status") == attempt["status"],
+                                  f"question {k}: {self.text('p.status')!r}, not {attempt['status']!r}")
+            if question["tries"][-1]["answer"] != "Esc":
+                # The verdict stays, in the panel too, the focus on the way on, until Enter.
+                self.wait_for(lambda: self.element("button.question-go-on").is_displayed(),
+                              f"question {k}: no way on")
+                self.assertEqual(self.text("p.question-text"), question["tries"][-1]["status"])
+                self.assertEqual(self.driver.switch_to.active_element,
+                                 self.element("button.question-go-on"))
+                self.press(Keys.ENTER)
+
     def test_questions_are_asked_answered_by_keys_and_judged_in_the_desktops_words(self):
         for language in ("sk", "cs", "en"):
             with self.subTest(language=language):
@@ -568,41 +607,7 @@ class PageTest(unittest.TestCase):
                     "  r.addedNodes.forEach(node => node.data && window.told.push(node.data))"
                     ")).observe(document.querySelector('p.status'), {childList: true})")
                 self.press(Keys.F9)
-                for k, question in enumerate(asked, start=1):
-                    self.wait_for(lambda: self.text("p.status") == question["prompt"]
-                                  and self.text("p.question-text") == question["question"],
-                                  f"question {k} never came: {question['question']!r}")
-                    for attempt in question["tries"]:
-                        answer = attempt["answer"]
-                        if answer == "Esc":
-                            self.press(Keys.ESCAPE)
-                        elif self.element("input.question-field").is_displayed():
-                            # The field has the focus as the question comes, and again for a
-                            # second try, as in the window.
-                            self.assertEqual(self.driver.switch_to.active_element,
-                                             self.element("input.question-field"))
-                            self.press(answer)
-                            self.press(Keys.ENTER)
-                        elif language == "sk" and answer.isdigit():
-                            # A line's digit on the Slovak layout: the key of 8 types "á" without Shift.
-                            self.driver.execute_script(
-                                "document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
-                                " {key: arguments[0], code: 'Digit' + arguments[1], bubbles: true}))",
-                                SLOVAK_DIGIT_ROW[int(answer)], answer)
-                        else:
-                            self.press(answer)  # the letter of yes or no, or a line's digit
-                        if answer != "Esc":
-                            # A skipped question's step goes at once; the hint and the verdict stay.
-                            self.wait_for(lambda: self.text("p.status") == attempt["status"],
-                                          f"question {k}: {self.text('p.status')!r}, not {attempt['status']!r}")
-                    if question["tries"][-1]["answer"] != "Esc":
-                        # The verdict stays, in the panel too, the focus on the way on, until Enter.
-                        self.wait_for(lambda: self.element("button.question-go-on").is_displayed(),
-                                      f"question {k}: no way on")
-                        self.assertEqual(self.text("p.question-text"), question["tries"][-1]["status"])
-                        self.assertEqual(self.driver.switch_to.active_element,
-                                         self.element("button.question-go-on"))
-                        self.press(Keys.ENTER)
+                self.answer_as_desktop(asked, language)
                 self.wait_for_run_end()
                 expected = [text for question in asked
                             for text in [question["prompt"]] + [attempt["status"] for attempt in question["tries"]]]
@@ -612,6 +617,48 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(summary.startswith({"sk": "Najviac", "cs": "Nejvíc", "en": "Most"}[language]), summary)
                 self.assertEqual(self.text("p.question-text"), summary)
                 self.assert_run_as_desktop_grid(24)
+
+    def test_the_log_of_answers_shows_each_verdict_and_step_and_downloads_the_result_file(self):
+        lines = desktop_narration(24, "sk", "--questions")
+        entries = [line[2:].split("\t") for line in lines if line.startswith("L ")]
+        records = [line[2:] for line in lines if line.startswith("R ")]
+        asked, _, _ = desktop_questions(24, "sk")
+        self.open("?language=sk&questions&number=24&speed=0")
+        self.press(Keys.F9)
+        self.answer_as_desktop(asked, "sk")
+        self.wait_for_run_end()
+        # F3 opens the log: the window's entries, each with the verdict it had.
+        self.press(Keys.F3)
+        self.wait_for(lambda: self.element("section.answer-log").is_displayed(), "F3 did not open the log")
+        shown = [[span.text for span in button.find_elements(By.CSS_SELECTOR, "span")]
+                 for button in self.driver.find_elements(By.CSS_SELECTOR, "button.answer-log-entry")]
+        self.assertEqual(shown, entries)
+        # An entry chosen shows its step, as Shift+F8 shows an earlier one.
+        step = entries[5][0].split(",")[0].split()[1]
+        self.driver.find_elements(By.CSS_SELECTOR, "button.answer-log-entry")[5].click()
+        self.wait_for(lambda: self.text("p.status").startswith(f"Krok {step} z ") and "(späť)" in self.text("p.status"),
+                      f"the entry did not show step {step}: {self.text('p.status')!r}")
+        # The result file, as the window writes it (the date aside, which is today's).
+        self.driver.execute_script(
+            "window.saved = []; const make = URL.createObjectURL;"
+            "URL.createObjectURL = blob => { window.saved.push(blob); return make(blob); }")
+        self.element("section.answer-log input").send_keys("Ján Novák")
+        self.element("button.answer-log-save").click()
+        text = self.driver.execute_async_script("window.saved[0].text().then(arguments[0])")
+        self.assertTrue(text.endswith("\r\n"))
+        got = text.split("\r\n")[:-1]
+        self.assertRegex(got[3], r"^Dátum,\d{4}-\d{2}-\d{2}$")
+        got[3] = "Dátum,2026-12-17"
+        self.assertEqual([record for record in got if record], records)
+        self.assertEqual(got.count(""), 1)  # the one empty record, after the header
+        # The Excel form: a byte-order mark and semicolons.
+        self.element("button.answer-log-save-excel").click()
+        excel = self.driver.execute_async_script("window.saved[1].arrayBuffer().then(b => arguments[0](Array.from(new Uint8Array(b))))")
+        self.assertEqual(excel[:3], [0xEF, 0xBB, 0xBF])
+        self.assertTrue(bytes(excel[3:]).decode("utf-8").startswith("cifry;"))
+        # Escape closes it and gives the focus back.
+        self.press(Keys.ESCAPE)
+        self.wait_for(lambda: not self.element("section.answer-log").is_displayed(), "Escape did not close the log")
 
     def test_questions_switch_refusals_line_clicks_and_f9(self):
         self.open("?language=sk&number=24&speed=0")
@@ -1065,7 +1112,9 @@ class PageTest(unittest.TestCase):
                      ("Questions", "F7", "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď "
                                          "program nebeží alebo stojí)"),
                      ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
-                                             "otázky vráti okno"))
+                                             "otázky vráti okno"),
+                     ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "
+                                         "uloží ako CSV"))
 
     def help_rows(self):
         return self.driver.execute_script(

@@ -1,11 +1,16 @@
 // The page's questions read their words from the core, as the window does: which text, in which
 // catalogue context, with which values. The page translates and fills them in.
 #include "QuestionWording.h"
+#include "ResultFile.h"
 #include "WebRun.h"
+#include "WebText.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,17 @@ void Write(std::string &out, const QuestionWording::Told &told)
 }
 
 std::string written;
+
+// Text written into a string: the result file made for the page to offer as a download.
+class StringOutput final : public ByteOutput
+{
+public:
+    explicit StringOutput(std::string &text) : text_(text) {}
+    void Write(const char *data, std::size_t size) override { text_.append(data, size); }
+
+private:
+    std::string &text_;
+};
 
 } // namespace
 
@@ -142,6 +158,83 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
         break;
     }
     return written.empty() ? nullptr : written.c_str();
+}
+
+// The run's log of answers: how many entries.
+EMSCRIPTEN_KEEPALIVE int web_answer_count()
+{
+    return int(WebRunState().AnswerLog().size());
+}
+
+// An entry of the log, written as above: 0 its heading and question, 1 its verdict (how, then the
+// parts), 2 why its answer is wrong when it betrays a known confusion; null for none.
+EMSCRIPTEN_KEEPALIVE const char *web_answer_words(int index, int which)
+{
+    const std::vector<RunState::Answered> &log = WebRunState().AnswerLog();
+    written.clear();
+    if (index < 0 || std::size_t(index) >= log.size())
+        return nullptr;
+    const RunState::Answered &answered = log[std::size_t(index)];
+    const QuestionWording::Verdict verdict = QuestionWording::Feedback(RunState::FeedbackOf(answered));
+    switch (which) {
+    case 0:
+        for (const QuestionWording::Told &told : QuestionWording::Entry(answered))
+            Write(written, told);
+        break;
+    case 1:
+        Write(written, verdict.how);
+        for (const QuestionWording::Told &part : verdict.parts)
+            Write(written, part);
+        break;
+    case 2:
+        if (verdict.why)
+            Write(written, *verdict.why);
+        break;
+    default:
+        break;
+    }
+    return written.empty() ? nullptr : written.c_str();
+}
+
+// The result file's texts, written as above, in the order the file says them: the page translates
+// them and hands them back to web_result_file.
+EMSCRIPTEN_KEEPALIVE const char *web_result_words()
+{
+    written.clear();
+    std::string discarded;
+    StringOutput output(discarded);
+    CsvWriter csv(output);
+    ResultFile::Write(csv, {}, WebRunState(), [](const QuestionWording::Told &told) {
+        Write(written, told);
+        return std::string();
+    });
+    return written.c_str();
+}
+
+// The result file (excel: 1 for the Excel form): text holds count UTF-32 units, the date, the
+// learner's name and each of web_result_words' texts translated, split by record separators
+// (0x1E); freed here.
+EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count, int excel)
+{
+    std::vector<std::string> fields(1);
+    for (int k = 0; k < count; ++k) {
+        if (text[k] == U'\x1e')
+            fields.emplace_back();
+        else
+            AppendUtf8(fields.back(), text[k]);
+    }
+    std::free(const_cast<char32_t *>(text));
+    fields.resize(std::max<std::size_t>(fields.size(), 2));
+    const RunState &state = WebRunState();
+    const ResultFile::Header header{state.Count(), fields[0], fields[1]};
+    std::size_t next = 2;
+    written.clear();
+    StringOutput output(written);
+    CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);
+    ResultFile::Write(csv, header, state, [&](const QuestionWording::Told &) {
+        return next < fields.size() ? fields[next++] : std::string();
+    });
+    return written.c_str();
 }
 
 // What joins the verdict to its why (0), the score's parts (1) and the summary's sentences (2).

@@ -134,6 +134,13 @@ public:
         page_render();
     }
 
+    // An entry of the log of answers chosen: its step shown again, as the desktop's log shows it.
+    void ShowAnswered(std::size_t index)
+    {
+        if (state_.ShowAnswered(index))
+            page_render();
+    }
+
     // A click or tap on a listing line: its breakpoint on or off, whatever the run does.
     void ToggleBreakpoint(Listing::Line line)
     {
@@ -410,6 +417,12 @@ EMSCRIPTEN_KEEPALIVE void web_stop()
 EMSCRIPTEN_KEEPALIVE void web_step_back()
 {
     run.StepBack();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_show_answered(int index)
+{
+    if (index >= 0)
+        run.ShowAnswered(std::size_t(index));
 }
 
 EMSCRIPTEN_KEEPALIVE void web_toggle_breakpoint(int line)

@@ -26,6 +26,11 @@ declare module "cifry-core" {
         _web_questions_asked(): number;
         _web_questions_on(): number;
         _web_question_words(which: number): number;
+        _web_answer_count(): number;
+        _web_answer_words(index: number, which: number): number;
+        _web_show_answered(index: number): void;
+        _web_result_words(): number;
+        _web_result_file(text: number, count: number, excel: number): number;
         _web_question_separator(which: number): number;
         _web_go_on(): void;
         _web_verdict_open(): number;

@@ -20,6 +20,7 @@ export enum Command {
     SkipQuestion = 7,
     AnswerYes = 8,
     AnswerNo = 9,
+    AnswerLog = 10,
 }
 
 // The question asked: answered by yes or no, by a number, or by the line that comes next.
@@ -57,6 +58,13 @@ export enum QuestionWords {
     Why = 4,
     Hint = 5,
     Summary = 6,
+}
+
+// The words of an entry of the log of answers (web_answer_words).
+export enum AnswerWords {
+    Entry = 0,
+    Verdict = 1,
+    Why = 2,
 }
 
 // What the run shows, as the desktop window's sink does.
@@ -302,7 +310,32 @@ export class Core {
         return this.module.UTF8ToString(this.module._web_question_separator(code));
     }
     questionWords(which: QuestionWords): Told[] {
-        const pointer = this.module._web_question_words(which);
+        return this.toldTexts(this.module._web_question_words(which));
+    }
+    // The run's log of answers: how many entries, and an entry's words.
+    answerCount(): number {
+        return this.module._web_answer_count();
+    }
+    answerWords(index: number, which: AnswerWords): Told[] {
+        return this.toldTexts(this.module._web_answer_words(index, which));
+    }
+    // An entry of the log chosen: its step is shown again when the run is paused or has ended.
+    showAnswered(index: number): void {
+        this.module._web_show_answered(index);
+    }
+    // The run's answers as the result file (CSV), its texts said by say, in the form asked for: the
+    // file's bytes as the core wrote them (decoding them as text would drop the Excel form's
+    // byte-order mark).
+    resultFile(date: string, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array {
+        const said = this.toldTexts(this.module._web_result_words()).map(say);
+        const text = [date, learner, ...said].join("\x1e");
+        const start = this.module._web_result_file(this.utf32(text), Array.from(text).length, excel ? 1 : 0);
+        const bytes = new Uint8Array(this.module.HEAPU32.buffer);
+        let end = start;
+        while (bytes[end] !== 0) ++end;
+        return bytes.slice(start, end);
+    }
+    private toldTexts(pointer: number): Told[] {
         if (pointer === 0) return [];
         return this.module
             .UTF8ToString(pointer)

@@ -96,6 +96,8 @@ export class PageView implements RunView {
     onAnswer: (given: string) => void = () => {};
     onSkip: () => void = () => {};
     onGoOn: () => void = () => {};
+    // After every render: the panels beside the page that show the run too (the log of answers).
+    onRender: () => void = () => {};
 
     constructor(root: HTMLElement, private readonly setup: PageSetup) {
         const t = setup.texts;
@@ -310,6 +312,7 @@ export class PageView implements RunView {
         this.questions.render(run);
         // At rest, the grid is drawn at once; a running run's changes wait for the next frame.
         if (phase !== Phase.Running && phase !== Phase.Stopping) this.grid.flush();
+        this.onRender();
     }
 
     // The step shown: the live one, or an earlier one as the page was then; its red lines and the

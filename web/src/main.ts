@@ -1,6 +1,7 @@
 // The page's start: the texts and the language, the core, the view, the keys and the address's preset.
 import { answerBenchmarks } from "./bench";
 import { Command, Core, Phase, QuestionKind } from "./core";
+import { AnswerLogPanel } from "./answerlog";
 import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
@@ -190,6 +191,12 @@ async function start(): Promise<void> {
         return true;
     };
     page.onGoOn = () => void goOn();
+    // F3: the log of answers, kept up to date at every render while it is open.
+    const answerLog = new AnswerLogPanel(document.body, texts, core);
+    page.onRender = () => answerLog.render();
+    const toggleAnswerLog = () => {
+        if (core.allows(Command.AnswerLog)) answerLog.toggle();
+    };
     let help: HelpPanel | null = null;
     listenForKeys(
         {
@@ -203,6 +210,7 @@ async function start(): Promise<void> {
             goOn,
             answerKey,
             stop,
+            answerLog: toggleAnswerLog,
         },
         () => page.errorShown(),
         () => help?.isOpen() ?? false,
@@ -222,6 +230,7 @@ async function start(): Promise<void> {
         TeachingView: () => teachingView(!page.teaching()),
         Questions: () => questions(!core.questionsOn()),
         SkipQuestion: () => void skipQuestion(),
+        AnswerLog: toggleAnswerLog,
     });
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));

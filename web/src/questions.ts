@@ -37,16 +37,24 @@ export function noteText(run: AskedRun, texts: Texts, note: StatusNote): string 
             return texts.get("questionPrompt", run.questionsAsked());
         case StatusNote.Refused:
             return say(run.questionWords(QuestionWords.Refused)[0]);
-        case StatusNote.Feedback: {
-            const [how, ...parts] = run.questionWords(QuestionWords.Verdict);
-            const said = fill(say(how), parts.map(say));
-            const why = run.questionWords(QuestionWords.Why)[0];
-            return why === undefined ? said : said + run.questionSeparator("why") + say(why);
-        }
+        case StatusNote.Feedback:
+            return verdictText(run.questionWords(QuestionWords.Verdict), run.questionWords(QuestionWords.Why)[0], say, run);
         case StatusNote.Hint:
             return say(run.questionWords(QuestionWords.Hint)[0]);
     }
     return "";
+}
+
+// A verdict as the core words it: how, filled in with its parts, and why after the core's joiner.
+export function verdictText(
+    verdict: Told[],
+    why: Told | undefined,
+    say: (told: Told | undefined) => string,
+    run: Pick<AskedRun, "questionSeparator">,
+): string {
+    const [how, ...parts] = verdict;
+    const said = fill(say(how), parts.map(say));
+    return why === undefined ? said : said + run.questionSeparator("why") + say(why);
 }
 
 // The score as the core words it, its parts joined as the core joins them.

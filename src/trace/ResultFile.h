@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Csv.h"
+#include "QuestionWording.h"
+#include "RunState.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A run's answers as a file a learner hands in and a teacher collects: CSV, in either of the
+// program's forms. First a header, a record each: the program and its version, n, the level, the
+// date, the learner's name (when given) and the score; an empty record; then the column titles and
+// a record per question asked: its step, its line, the question, each try, the right answer and
+// how it went.
+namespace ResultFile {
+
+struct Header {
+    std::int32_t n = 0;
+    std::string date;    // as the front end writes a date: 2026-12-17
+    std::string learner; // UTF-8; empty when not given
+};
+
+// A text the core words, translated and filled in by the front end (UTF-8).
+using Say = std::function<std::string(const QuestionWording::Told &)>;
+
+// Writes the whole file into csv (made in the form wanted) and flushes it. Every text goes through
+// say, in the same order on every call, so a front end can translate them all first.
+void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say &say);
+
+} // namespace ResultFile
