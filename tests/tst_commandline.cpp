@@ -36,6 +36,8 @@ private slots:
     void teachingViewOptions_data();
     void teachingViewOptions();
     void fullScreenWithTheOtherWindowOptions();
+    void levelOption_data();
+    void levelOption();
     void breakpointsOption_data();
     void breakpointsOption();
     void helpNamesEveryOptionKeyFileAndStatus();
@@ -93,6 +95,24 @@ void TestCommandLine::breakpointsOption_data()
     QTest::newRow("empty: none") << "--breakpoints=" << "";
     QTest::newRow("with the other window options") << "--questions --breakpoints 3 --run" << "3";
     QTest::newRow("beside a lesson") << "--lesson 6b.cifry --breakpoints 3" << "3";
+}
+
+void TestCommandLine::levelOption_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("level"); // 0 for none given
+    QTest::newRow("not given") << "--questions" << 0;
+    QTest::newRow("harder") << "--questions --level 2" << 2;
+    QTest::newRow("basic, as an equals sign gives it") << "--level=1" << 1;
+}
+
+void TestCommandLine::levelOption()
+{
+    QFETCH(QString, arguments);
+    QFETCH(int, level);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.level ? int(*line.level) : 0, level);
 }
 
 void TestCommandLine::breakpointsOption()
@@ -229,6 +249,9 @@ void TestCommandLine::refusals_data()
     QTest::newRow("a text mode and --zoom") << "--zoom 150 --trace 5" << "cifry: --trace opens no window; --zoom is for the window.";
     QTest::newRow("both views") << "--teaching-view --classic-view" << "cifry: --teaching-view and --classic-view cannot be given together.";
     QTest::newRow("a text mode and a view") << "--results 5 --teaching-view" << "cifry: --results opens no window; --teaching-view is for the window.";
+    QTest::newRow("level 3") << "--level 3" << "cifry: --level: '3' is not 1 or 2.";
+    QTest::newRow("level in words") << "--level=harder" << "cifry: --level: 'harder' is not 1 or 2.";
+    QTest::newRow("level with no value") << "--level" << "cifry: Missing value after '--level'.";
     QTest::newRow("breakpoint line 0") << "--breakpoints 0" << "cifry: --breakpoints: '0' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
     QTest::newRow("breakpoint line 11") << "--breakpoints 7,11" << "cifry: --breakpoints: '7,11' is not a list of lines 1 to 10 separated by commas, such as 7,9.";
     QTest::newRow("breakpoints with an empty item") << "--breakpoints 7,,9" << "cifry: --breakpoints: '7,,9' is not a list of lines 1 to 10 separated by commas, such as 7,9.";

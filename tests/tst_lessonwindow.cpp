@@ -30,7 +30,7 @@ QString Shown(const TForm1 &form)
 
 
 const QByteArray kFullLesson = "# for 6.B\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
-                               "teaching-view = true\nquestions = true\nlanguage = en\n";
+                               "teaching-view = true\nquestions = true\nlevel = 2\nlanguage = en\n";
 
 const QByteArray kPageBefore = "<html><body><main></main>\n<script type=\"text/plain\" id=\"lesson\">";
 const QByteArray kPageAfter = "</script>\n<script>start()</script></body></html>\n";
@@ -86,6 +86,8 @@ void TestLessonWindow::openAppliesEveryField()
     QVERIFY(form.TeachingView());
     QVERIFY(form.QuestionsChecked());
     QVERIFY(form.CommandAction(CommandTable::Command::Questions)->isChecked());
+    QCOMPARE(form.Run().Level(), QuestionLevel::Harder);
+    QVERIFY(form.CommandAction(CommandTable::Command::HarderQuestions)->isChecked());
 
     // A lesson turns off what it says is off, and clears the breakpoints it does not name.
     WriteFile(file, "version = 1\nbreakpoints = 3\nteaching-view = false\nquestions = false\n");
@@ -105,6 +107,8 @@ void TestLessonWindow::brokenFileChangesNothing_data()
     QTest::newRow("a wrong value after good lines")
         << "text" << QByteArray("version = 1\nnumber = 30\nspeed = 0\nbreakpoints = 7\nquestions = maybe\n")
         << "riadok 5: questions musí byť true alebo false";
+    QTest::newRow("a level the program does not have")
+        << "text" << QByteArray("version = 1\nquestions = true\nlevel = 3\n") << "riadok 3: level musí byť 1 alebo 2";
     QTest::newRow("a breakpoint out of range, CR LF")
         << "text" << QByteArray("version = 1\r\nteaching-view = true\r\nbreakpoints = 7,11\r\n")
         << "riadok 3: breakpoints musí byť čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9";
@@ -166,6 +170,7 @@ void TestLessonWindow::theKeysSaveAndOpenThroughTheDialogs()
     form.SetBreakpoints({Listing::InnerTest, Listing::OuterEnd});
     form.SetTeachingView(true);
     form.SetQuestions(true);
+    QTest::keyClick(form.Edit1, Qt::Key_F7, Qt::ShiftModifier); // the harder questions
     const QString saved = Shown(form);
     {
         FileDialogAnswerer dialogs(file);
@@ -176,7 +181,7 @@ void TestLessonWindow::theKeysSaveAndOpenThroughTheDialogs()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("# cifry lesson\nversion = 1\nnumber = 31\nspeed = 500\nbreakpoints = 3,10\n"
-                                           "teaching-view = true\nquestions = true\nlanguage = cs\n"));
+                                           "teaching-view = true\nquestions = true\nlevel = 2\nlanguage = cs\n"));
 
     form.Edit1->SetText(QStringLiteral("7"));
     form.TrackBar1->SetPosition(0);
@@ -279,13 +284,14 @@ void TestLessonWindow::optionsWinOverTheLessonAtStart_data()
     QTest::addColumn<QString>("expected"); // the window's lesson once prepared
 
     QTest::newRow("the lesson alone")
-        << QStringList() << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\n";
+        << QStringList()
+        << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\nlevel = 2\n";
     QTest::newRow("every option beside it wins")
-        << QStringList{"-n", "12", "-s", "0", "--breakpoints", "2", "--classic-view"}
-        << "number = 12\nspeed = 0\nbreakpoints = 2\nteaching-view = false\nquestions = true\n";
+        << QStringList{"-n", "12", "-s", "0", "--breakpoints", "2", "--classic-view", "--level", "1"}
+        << "number = 12\nspeed = 0\nbreakpoints = 2\nteaching-view = false\nquestions = true\nlevel = 1\n";
     QTest::newRow("--questions beside it") << QStringList{"--questions", "--teaching-view"}
                                            << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = "
-                                              "true\nquestions = true\n";
+                                              "true\nquestions = true\nlevel = 2\n";
 }
 
 void TestLessonWindow::optionsWinOverTheLessonAtStart()

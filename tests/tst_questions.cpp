@@ -2,6 +2,7 @@
 #include "Misconception.h"
 #include "Question.h"
 #include "QuestionText.h"
+#include "QuestionWording.h"
 #include "StepHistory.h"
 #include "TeeSink.h"
 #include "ValueTracker.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include <functional>
 
@@ -93,6 +95,7 @@ private slots:
     void theNextStepIsTheStepTheRunTakes_data();
     void theNextStepIsTheStepTheRunTakes();
     void everyNumberIsAskedOnceInTurn();
+    void theHarderLevelNamesNoValues();
     void misconceptions_data();
     void misconceptions();
     void verdicts_data();
@@ -263,6 +266,45 @@ void TestQuestions::theNextStepIsTheStepTheRunTakes()
     QVERIFY2(ok, qPrintable(failure));
     QVERIFY2(!predicted, "nothing follows line 10");
     QVERIFY(steps > 0);
+}
+
+// At the harder level every question of a run, on every line, is the basic one without its values:
+// the same line, kind and right answer, a text of its own that names nothing the learner must read
+// off the variables and the grid.
+void TestQuestions::theHarderLevelNamesNoValues()
+{
+    std::set<Listing::Line> lines;
+    std::set<std::string> texts;
+    bool ok = true;
+    QString failure;
+    HistoryRun run(24, [&](const StepHistory &history) {
+        const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+        if (!upcoming)
+            return true;
+        for (Listing::Line line : Question::LinesCarriedOut(upcoming->last, upcoming->next)) {
+            const Question basic = Question::About(line, upcoming->next);
+            const Question harder = Question::About(line, upcoming->next, QuestionLevel::Harder);
+            const QuestionWording::Told asked = QuestionWording::Asked(harder);
+            lines.insert(line);
+            texts.insert(asked.text);
+            const QuestionWording::Told basicAsked = QuestionWording::Asked(basic);
+            const bool sameText = std::string(asked.text) == basicAsked.text;
+            if (ok && (harder.kind != basic.kind || harder.answer != basic.answer || !asked.values.empty()
+                       || (sameText && !basicAsked.values.empty()))) {
+                ok = false;
+                failure = QStringLiteral("line %1 at i = %2: '%3'")
+                              .arg(int(line))
+                              .arg(upcoming->next.before.i.value_or(0))
+                              .arg(QString::fromUtf8(asked.text));
+            }
+        }
+        return true;
+    });
+    run.Go(24);
+    QVERIFY2(ok, qPrintable(failure));
+    QCOMPARE(int(lines.size()), Listing::kLines); // every line was asked about
+    QVERIFY(texts.count("Riadok 9: pridá sa i do zoznamu?"));
+    QVERIFY(texts.count("Riadok 7: aké bude pocdel?"));
 }
 
 // With no breakpoint, every number is asked about once, listed or not, and the right answers

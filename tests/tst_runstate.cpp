@@ -157,6 +157,7 @@ private slots:
     void shownScore();
     void answerLog_data();
     void answerLog();
+    void theLevelOfTheQuestions();
     void anEntryShowsItsStep_data();
     void anEntryShowsItsStep();
     void theResultFile_data();
@@ -411,6 +412,31 @@ void TestRunState::answerLog()
         QCOMPARE(logged.firstTry, seen->firstTry);
         QCOMPARE(logged.question.line, seen->question.line);
     }
+}
+
+// Shift+F7 acts where F7 does (idle or paused); the question asked next is asked at the level set,
+// and one asked already stays as it was asked.
+void TestRunState::theLevelOfTheQuestions()
+{
+    RunState state;
+    state.SetQuestions(true);
+    state.ToggleBreakpoint(Listing::InnerTest);
+    QCOMPARE(state.Level(), QuestionLevel::Basic);
+    QVERIFY(state.Allows(Command::HarderQuestions, false));
+    state.SetLevel(QuestionLevel::Harder);
+    state.RunPrepares();
+    state.RunStarts(24);
+    QVERIFY(!state.Allows(Command::HarderQuestions, false));
+    // Lines 1 and 2 of i = 1 (the history replays them); line 3's test comes next.
+    state.StepEnds();
+    state.StepEnds();
+    QVERIFY(state.AskBeforeNextStep());
+    QCOMPARE(state.Asked()->line, Listing::InnerTest);
+    QCOMPARE(state.Asked()->level, QuestionLevel::Harder);
+    state.Pause();
+    QVERIFY(state.Allows(Command::HarderQuestions, false));
+    state.SetLevel(QuestionLevel::Basic);
+    QCOMPARE(state.Asked()->level, QuestionLevel::Harder);
 }
 
 void TestRunState::anEntryShowsItsStep_data()

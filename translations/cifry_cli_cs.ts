@@ -179,6 +179,18 @@
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
         <translation>spustí s otázkami (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo bez bodů jednou u každého čísla, se běh zastaví a zeptá se, co krok udělá; po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení vysvětlí proč a zůstane do Enter; skóre počítá druhé pokusy zvlášť a konec běhu odpovědi shrne</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>ÚROVEŇ</translation>
+    </message>
+    <message>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid (Shift+F7 switches it)</source>
+        <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky (Shift+F7 ji přepíná)</translation>
+    </message>
+    <message>
+        <source>--level: &apos;%1&apos; is not 1 or 2.</source>
+        <translation>--level: &apos;%1&apos; není 1 ani 2.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -179,6 +179,18 @@
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
         <translation>spustí s otázkami (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo bez bodov raz pri každom čísle, sa beh zastaví a spýta sa, čo krok urobí; po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie vysvetlí prečo a ostane do Enter; skóre počíta druhé pokusy zvlášť a koniec behu odpovede zhrnie</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>ÚROVEŇ</translation>
+    </message>
+    <message>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid (Shift+F7 switches it)</source>
+        <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky (Shift+F7 ju prepína)</translation>
+    </message>
+    <message>
+        <source>--level: &apos;%1&apos; is not 1 or 2.</source>
+        <translation>--level: &apos;%1&apos; nie je 1 ani 2.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

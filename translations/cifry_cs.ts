@@ -226,6 +226,14 @@
         <source>ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa uloží ako CSV</source>
         <translation>ukáže záznam odpovědí na otázky; záznam ukáže svůj krok, výsledek se uloží jako CSV</translation>
     </message>
+    <message>
+        <source>Ťažšie otázky</source>
+        <translation>Těžší otázky</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky (když program neběží nebo stojí)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -339,6 +347,10 @@
     <message>
         <source>lekcia.cifry</source>
         <translation>lekce.cifry</translation>
+    </message>
+    <message>
+        <source>1 alebo 2</source>
+        <translation>1 nebo 2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +865,38 @@
         <source>vynechaná</source>
         <translation>vynechaná</translation>
     </message>
+    <message>
+        <source>Riadok 1: s akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Řádek 1: s jakým i pokračuje cyklus for? (0, pokud skončí)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: akú hodnotu dostane n?</source>
+        <translation>Řádek 2: jakou hodnotu dostane n?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: platí n &gt; 0?</source>
+        <translation>Řádek 3: platí n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: aká bude cifra?</source>
+        <translation>Řádek 4: jaká bude cifra?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: aké bude n?</source>
+        <translation>Řádek 5: jaké bude n?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: aké bude poccif?</source>
+        <translation>Řádek 6: jaké bude poccif?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: aké bude pocdel?</source>
+        <translation>Řádek 7: jaké bude pocdel?</translation>
+    </message>
+    <message>
+        <source>Riadok 9: pridá sa i do zoznamu?</source>
+        <translation>Řádek 9: přidá se i do seznamu?</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -903,6 +947,10 @@
     <message>
         <source>výsledok</source>
         <translation>výsledek</translation>
+    </message>
+    <message>
+        <source>ťažšia</source>
+        <translation>těžší</translation>
     </message>
 </context>
 <context>

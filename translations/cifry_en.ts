@@ -226,6 +226,14 @@
         <source>ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa uloží ako CSV</source>
         <translation>shows the log of answers to the questions; an entry shows its step, the result is saved as CSV</translation>
     </message>
+    <message>
+        <source>Ťažšie otázky</source>
+        <translation>Harder questions</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid (when the program is not running or is paused)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -339,6 +347,10 @@
     <message>
         <source>lekcia.cifry</source>
         <translation>lesson.cifry</translation>
+    </message>
+    <message>
+        <source>1 alebo 2</source>
+        <translation>1 or 2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +865,38 @@
         <source>vynechaná</source>
         <translation>skipped</translation>
     </message>
+    <message>
+        <source>Riadok 1: s akým i pokračuje cyklus for? (0, ak skončí)</source>
+        <translation>Line 1: with which i does the for loop go on? (0 if it ends)</translation>
+    </message>
+    <message>
+        <source>Riadok 2: akú hodnotu dostane n?</source>
+        <translation>Line 2: what value does n get?</translation>
+    </message>
+    <message>
+        <source>Riadok 3: platí n &gt; 0?</source>
+        <translation>Line 3: is n &gt; 0?</translation>
+    </message>
+    <message>
+        <source>Riadok 4: aká bude cifra?</source>
+        <translation>Line 4: what will cifra be?</translation>
+    </message>
+    <message>
+        <source>Riadok 5: aké bude n?</source>
+        <translation>Line 5: what will n be?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: aké bude poccif?</source>
+        <translation>Line 6: what will poccif be?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: aké bude pocdel?</source>
+        <translation>Line 7: what will pocdel be?</translation>
+    </message>
+    <message>
+        <source>Riadok 9: pridá sa i do zoznamu?</source>
+        <translation>Line 9: is i added to the list?</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -903,6 +947,10 @@
     <message>
         <source>výsledok</source>
         <translation>result</translation>
+    </message>
+    <message>
+        <source>ťažšia</source>
+        <translation>harder</translation>
     </message>
 </context>
 <context>

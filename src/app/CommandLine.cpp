@@ -74,6 +74,11 @@ std::vector<Option> Options()
                                      "holds and asks what the step will do; a first wrong answer gets a hint and a "
                                      "second try; the verdict explains why and stays until Enter; the score counts "
                                      "second tries apart, and the run's end sums the answers up")},
+        {"", "level", QCoreApplication::translate("CommandLine", "LEVEL"),
+         QCoreApplication::translate("CommandLine",
+                                     "the questions' level: 1, each question names the values it is worked out from "
+                                     "(the default); 2, harder: it does not, and the learner reads them off the "
+                                     "variables and the grid (Shift+F7 switches it)")},
         {"", "breakpoints", QCoreApplication::translate("CommandLine", "LINES"),
          QCoreApplication::translate("CommandLine",
                                      "start with breakpoints on these listing lines, 1 to 10, separated by "
@@ -325,6 +330,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
+    if (parser.isSet("level")) {
+        const QString level = parser.value("level");
+        if (level != QStringLiteral("1") && level != QStringLiteral("2"))
+            return refuse(Refusal::Line(
+                QCoreApplication::translate("CommandLine", "--level: '%1' is not 1 or 2.").arg(Refusal::Value(level))));
+        line.level = level == QStringLiteral("2") ? QuestionLevel::Harder : QuestionLevel::Basic;
+    }
     if (parser.isSet("lesson"))
         line.lessonFile = parser.value("lesson");
     if (parser.isSet("breakpoints")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Language.h"
+#include "QuestionLevel.h"
 #include "TraceSink.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ struct CommandLine {
     std::optional<Language> language;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
     bool questions = false;
+    std::optional<QuestionLevel> level;          // --level 1 or 2
     std::optional<Listing::LineSet> breakpoints; // --breakpoints 7,9
     std::optional<QString> lessonFile;           // --lesson FILE
     // For --trace and --results: the run goes from 1 to count.

@@ -327,6 +327,8 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
     QObject::connect(&form, &QObject::destroyed, [] { SaveFolder::OnRemember = nullptr; });
     if (options.questions || !given || !given->questions)
         form.SetQuestions(options.questions);
+    if (options.level)
+        form.SetLevel(*options.level);
     if (options.breakpoints)
         form.SetBreakpoints(*options.breakpoints);
     if (options.run) {

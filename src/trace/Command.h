@@ -14,6 +14,7 @@ enum class Command {
     AnswerYes,
     AnswerNo,
     AnswerLog,
+    HarderQuestions,
     Help,
     Save,
     Picture,

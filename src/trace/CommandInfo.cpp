@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-const std::array<CommandInfo, 21> CommandInfo::kAll = {{
+const std::array<CommandInfo, 22> CommandInfo::kAll = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -59,6 +59,15 @@ const std::array<CommandInfo, 21> CommandInfo::kAll = {{
      "question step (a step of a line with a breakpoint; with none set, one step a number, lines 9, 4, 5, 7 "
      "and 8 taking turns) and asks what it "
      "will do; the score shows below the status line"},
+    {Command::HarderQuestions,
+     "HarderQuestions",
+     {"Shift+F7"},
+     QT_TRANSLATE_NOOP("CommandTable", "Ťažšie otázky"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných "
+                       "a tabuľky (keď program nebeží alebo stojí)"),
+     "harder questions, on or off: a question does not name the values it is worked out from; the learner "
+     "reads them off the variables and the grid (when no run is going on or the run is paused)"},
     {Command::SkipQuestion,
      "SkipQuestion",
      {"Esc"},

@@ -71,6 +71,12 @@ bool ReadValue(Lesson &lesson, std::string_view key, std::string_view value, boo
         lesson.questions = ReadSwitch(value);
         return lesson.questions.has_value();
     }
+    if (key == "level") {
+        if (value != "1" && value != "2")
+            return false;
+        lesson.level = value == "2" ? QuestionLevel::Harder : QuestionLevel::Basic;
+        return true;
+    }
     if (key == "language") {
         if (value != "sk" && value != "cs" && value != "en")
             return false;
@@ -158,6 +164,8 @@ std::string LessonText(const Lesson &lesson)
         text += std::string("teaching-view = ") + switchText(*lesson.teachingView) + '\n';
     if (lesson.questions)
         text += std::string("questions = ") + switchText(*lesson.questions) + '\n';
+    if (lesson.level)
+        text += "level = " + std::to_string(int(*lesson.level)) + '\n';
     if (lesson.language)
         text += "language = " + *lesson.language + '\n';
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuestionLevel.h"
 #include "TraceSink.h"
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 //   breakpoints = 7,9
 //   teaching-view = true
 //   questions = true
+//   level = 2
 //   language = en
 //
 // UTF-8, with or without a byte order mark, lines ending in LF or CR LF. Blank lines and lines
@@ -36,12 +38,14 @@ struct Lesson {
     std::optional<Listing::LineSet> breakpoints; // "7,9", as ReadLineList reads it; empty: none
     std::optional<bool> teachingView;            // teaching-view: true or false
     std::optional<bool> questions;               // true or false
+    std::optional<QuestionLevel> level;          // the questions' level: 1 or 2
     std::optional<std::string> language;         // sk, cs or en
 
     friend bool operator==(const Lesson &a, const Lesson &b)
     {
         return a.number == b.number && a.speed == b.speed && a.breakpoints == b.breakpoints
-            && a.teachingView == b.teachingView && a.questions == b.questions && a.language == b.language;
+            && a.teachingView == b.teachingView && a.questions == b.questions && a.level == b.level
+            && a.language == b.language;
     }
 };
 

@@ -105,10 +105,11 @@ std::optional<Listing::Line> Question::LineAsked(const std::optional<StepValues>
     return std::nullopt;
 }
 
-Question Question::About(Listing::Line line, const StepValues &next)
+Question Question::About(Listing::Line line, const StepValues &next, QuestionLevel level)
 {
     Question question;
     question.line = line;
+    question.level = level;
     question.step = next;
     const Variables &after = next.after;
     switch (line) {

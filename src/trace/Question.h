@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuestionLevel.h"
 #include "StepValues.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ struct Question {
     Kind kind = Kind::Number;
     StepValues step;         // the step asked about: its values before and after, its line and outcome
     std::int32_t answer = 0; // the right answer: 1 yes and 0 no, a value, or a line (1 to 10)
+    QuestionLevel level = QuestionLevel::Basic;
 
     // The line asked about before the step next, given the step shown last (nothing before the
     // first): the first of the lines carried out there that carries a breakpoint (with none set,
@@ -56,8 +58,8 @@ struct Question {
     // The lines whose question the step next answers, first the one it is chiefly about.
     static std::vector<Listing::Line> LinesCarriedOut(const std::optional<StepValues> &last, const StepValues &next);
 
-    // The question about line, for the step that follows.
-    static Question About(Listing::Line line, const StepValues &next);
+    // The question about line, for the step that follows, asked at level.
+    static Question About(Listing::Line line, const StepValues &next, QuestionLevel level = QuestionLevel::Basic);
 
     // An answer as given: the letter of yes or of no for yes/no, the digits 0 to 9 otherwise; plain
     // blanks around it are passed over.

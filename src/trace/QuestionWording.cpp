@@ -25,8 +25,43 @@ const Value kNo{Value::Kind::NoLetter};
 
 } // namespace
 
+namespace {
+
+// The question at the harder level: the same question, without the values it is worked out from.
+Told AskedWithoutValues(const Question &question)
+{
+    switch (question.line) {
+    case Listing::OuterLoop:
+        if (!question.step.before.i)
+            return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 1: s akým i začne cyklus for? (0, ak sa nezačne)"));
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 1: s akým i pokračuje cyklus for? (0, ak skončí)"));
+    case Listing::Init:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 2: akú hodnotu dostane n?"));
+    case Listing::InnerTest:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 3: platí n > 0?"));
+    case Listing::Digit:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 4: aká bude cifra?"));
+    case Listing::Shift:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 5: aké bude n?"));
+    case Listing::CountDigit:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 6: aké bude poccif?"));
+    case Listing::CountDivisor:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 7: aké bude pocdel?"));
+    case Listing::Result:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 9: pridá sa i do zoznamu?"));
+    case Listing::InnerEnd:
+    case Listing::OuterEnd:
+        break;
+    }
+    return Said(QT_TRANSLATE_NOOP("Questions", "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
+}
+
+} // namespace
+
 Told Asked(const Question &question)
 {
+    if (question.level == QuestionLevel::Harder)
+        return AskedWithoutValues(question);
     const Variables &before = question.step.before;
     switch (question.line) {
     case Listing::OuterLoop:

@@ -22,9 +22,9 @@ void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say 
     csv.Field("n");
     csv.Field(header.n);
     csv.EndRecord();
-    // The questions' one level: each asks with the values the line reads.
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Úroveň"))));
-    csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "základná"))));
+    csv.Field(say(run.Level() == QuestionLevel::Harder ? Title(QT_TRANSLATE_NOOP("Results", "ťažšia"))
+                                                       : Title(QT_TRANSLATE_NOOP("Results", "základná"))));
     csv.EndRecord();
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Dátum"))));
     csv.Field(header.date);

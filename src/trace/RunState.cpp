@@ -228,7 +228,7 @@ bool RunState::AskBeforeNextStep()
     if (!upcoming)
         return false;
     const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_);
-    return line && Ask(Question::About(*line, upcoming->next));
+    return line && Ask(Question::About(*line, upcoming->next, level_));
 }
 
 bool RunState::Ask(const Question &question)
@@ -379,6 +379,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
     case Command::Breakpoint:
         return IsRunning() || IsPaused();
     case Command::Questions:
+    case Command::HarderQuestions:
         return IsIdle() || IsPaused();
     case Command::SkipQuestion:
         // Esc skips a question; in full screen, with no question, it leaves full screen.

@@ -96,6 +96,9 @@ public:
     // answered or skipped; the answer is judged against the step, which the run then takes.
     // The switch (F7, --questions): on or off while idle or paused; off withdraws a question asked.
     void SetQuestions(bool on);
+    // The questions' level (Shift+F7, --level): the question asked stays as it was asked.
+    void SetLevel(QuestionLevel level) { level_ = level; }
+    QuestionLevel Level() const { return level_; }
     // Questions are on for this run: the switch is on and F9 did not turn them off for the run.
     bool QuestionsOn() const { return questions_ && !questionsOffForRun_; }
     // Asks question before the next step; false when questions are off, the run is neither running
@@ -247,6 +250,7 @@ private:
     bool stoppedAfterLastStep_ = false;
     std::optional<std::int64_t> total_;
     bool questions_ = false;
+    QuestionLevel level_ = QuestionLevel::Basic;
     bool questionsOffForRun_ = false;
     std::optional<Question> asked_;
     std::int64_t askedUpTo_ = 0; // the last step a question was asked about

@@ -10,7 +10,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 21> kRows = {{
+const std::array<Row, 22> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
@@ -18,6 +18,7 @@ const std::array<Row, 21> kRows = {{
     {CommandInfo::Of(Command::Breakpoint), &TForm1::BreakpointCommand, false},
     {CommandInfo::Of(Command::TeachingView), &TForm1::TeachingViewCommand, true, &TForm1::TeachingView},
     {CommandInfo::Of(Command::Questions), &TForm1::QuestionsCommand, true, &TForm1::QuestionsChecked},
+    {CommandInfo::Of(Command::HarderQuestions), &TForm1::HarderQuestionsCommand, true, &TForm1::HarderQuestionsChecked},
     {CommandInfo::Of(Command::SkipQuestion), &TForm1::SkipQuestionCommand, false},
     {CommandInfo::Of(Command::AnswerYes), &TForm1::AnswerYesCommand, false},
     {CommandInfo::Of(Command::AnswerNo), &TForm1::AnswerNoCommand, false},

@@ -38,6 +38,8 @@ QString ValueTaken(const std::string &key)
         return QCoreApplication::translate("LessonFile", "čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9");
     if (key == "teaching-view" || key == "questions")
         return QCoreApplication::translate("LessonFile", "true alebo false");
+    if (key == "level")
+        return QCoreApplication::translate("LessonFile", "1 alebo 2");
     if (key == "language")
         return QCoreApplication::translate("LessonFile", "sk, cs alebo en");
     return QStringLiteral("1"); // version

@@ -660,6 +660,8 @@ void TForm1::ApplyLesson(const Lesson &lesson)
         SetTeachingView(*lesson.teachingView);
     if (lesson.questions)
         SetQuestions(*lesson.questions);
+    if (lesson.level)
+        SetLevel(*lesson.level);
 }
 
 Lesson TForm1::CurrentLesson() const
@@ -673,6 +675,7 @@ Lesson TForm1::CurrentLesson() const
     lesson.breakpoints = state_.Breakpoints();
     lesson.teachingView = teaching_;
     lesson.questions = QuestionsChecked();
+    lesson.level = state_.Level();
     if (!languageCode_.empty())
         lesson.language = languageCode_;
     return lesson;
@@ -716,6 +719,22 @@ void TForm1::QuestionsCommand()
 void TForm1::SetQuestions(bool on)
 {
     state_.SetQuestions(on);
+    Render();
+}
+
+bool TForm1::HarderQuestionsChecked() const
+{
+    return state_.Level() == QuestionLevel::Harder;
+}
+
+void TForm1::HarderQuestionsCommand()
+{
+    SetLevel(HarderQuestionsChecked() ? QuestionLevel::Basic : QuestionLevel::Harder);
+}
+
+void TForm1::SetLevel(QuestionLevel level)
+{
+    state_.SetLevel(level);
     Render();
 }
 

@@ -126,6 +126,10 @@ public:
     void ShowCommandMenu(const QPoint &globalPosition);
     // Questions (F7, --questions): the run holds before each question step and asks what it will do.
     void SetQuestions(bool on);
+    // The questions' level (Shift+F7, --level, a lesson): the harder one names no values.
+    void SetLevel(QuestionLevel level);
+    void HarderQuestionsCommand();
+    bool HarderQuestionsChecked() const;
     // An answer to the question asked, as given: "A", "N", a line's number or a number's digits.
     void AnswerQuestion(const QString &given);
     QuestionPanel *Questions() const { return questionPanel_; }

@@ -660,6 +660,23 @@ class PageTest(unittest.TestCase):
         self.press(Keys.ESCAPE)
         self.wait_for(lambda: not self.element("section.answer-log").is_displayed(), "Escape did not close the log")
 
+    def test_the_harder_level_asks_without_values_from_the_address_and_shift_f7(self):
+        self.open("?language=sk&questions&level=2&number=24&speed=0")
+        self.press(Keys.F9)
+        # The first number asks line 9's question, here without poccif, pocdel and i.
+        self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: pridá sa i do zoznamu?",
+                      f"the harder question never came: {self.text('p.question-text')!r}")
+        # Not while the run goes on; after STOP, Shift+F7 back to the basic level.
+        self.press(Keys.F9)  # no more questions in this run
+        self.wait_for_run_end()
+        self.press(Keys.SHIFT, Keys.F7)
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?",
+                      f"the basic question never came: {self.text('p.question-text')!r}")
+        # A level the page does not have is refused with the command line's words.
+        self.open("?language=en&level=3")
+        self.assertIn("--level: '3' is not 1 or 2.", self.text("p.notice"))
+
     def test_questions_switch_refusals_line_clicks_and_f9(self):
         self.open("?language=sk&number=24&speed=0")
         switch = self.element("input.questions")
@@ -1111,6 +1128,9 @@ class PageTest(unittest.TestCase):
                                             "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"),
                      ("Questions", "F7", "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď "
                                          "program nebeží alebo stojí)"),
+                     ("HarderQuestions", "Shift+F7", "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; "
+                                                     "žiak ich prečíta z premenných a tabuľky (keď program nebeží "
+                                                     "alebo stojí)"),
                      ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
                                              "otázky vráti okno"),
                      ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "

@@ -176,6 +176,12 @@ public:
         Render();
     }
 
+    void SetLevel(QuestionLevel level)
+    {
+        state_.SetLevel(level);
+        Render();
+    }
+
     // An answer as given (UTF-8): judged, or refused with the question staying.
     void Answer(const std::string &given)
     {
@@ -436,6 +442,17 @@ EMSCRIPTEN_KEEPALIVE void web_breakpoint_at_shown_line()
     run.BreakpointAtShownLine();
 }
 
+// The questions' level: 1 basic, 2 harder.
+EMSCRIPTEN_KEEPALIVE void web_set_level(int level)
+{
+    run.SetLevel(level == 2 ? QuestionLevel::Harder : QuestionLevel::Basic);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_level()
+{
+    return int(WebRunState().Level());
+}
+
 EMSCRIPTEN_KEEPALIVE void web_set_questions(int on)
 {
     run.SetQuestions(on != 0);
@@ -616,7 +633,7 @@ EMSCRIPTEN_KEEPALIVE double web_earlier_listed()
 static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Command::StepBack) == 2
               && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5
               && int(Command::Questions) == 6 && int(Command::SkipQuestion) == 7 && int(Command::AnswerYes) == 8
-              && int(Command::AnswerNo) == 9);
+              && int(Command::AnswerNo) == 9 && int(Command::AnswerLog) == 10 && int(Command::HarderQuestions) == 11);
 
 // Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
 // has no full screen of its own.
@@ -713,6 +730,12 @@ EMSCRIPTEN_KEEPALIVE int web_lesson_switch(int which)
 {
     const std::optional<bool> &on = which == 0 ? readLesson.teachingView : readLesson.questions;
     return on ? (*on ? 2 : 1) : 0;
+}
+
+// The lesson's level of the questions: 0 not given, else 1 or 2.
+EMSCRIPTEN_KEEPALIVE int web_lesson_level()
+{
+    return readLesson.level ? int(*readLesson.level) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *web_lesson_language()

@@ -27,6 +27,9 @@ declare module "cifry-core" {
         _web_questions_on(): number;
         _web_question_words(which: number): number;
         _web_answer_count(): number;
+        _web_set_level(level: number): void;
+        _web_level(): number;
+        _web_lesson_level(): number;
         _web_answer_words(index: number, which: number): number;
         _web_show_answered(index: number): void;
         _web_result_words(): number;

@@ -21,6 +21,7 @@ export enum Command {
     AnswerYes = 8,
     AnswerNo = 9,
     AnswerLog = 10,
+    HarderQuestions = 11,
 }
 
 // The question asked: answered by yes or no, by a number, or by the line that comes next.
@@ -111,6 +112,7 @@ export interface Lesson {
     breakpoints?: number[] | undefined;
     teaching?: boolean | undefined;
     questions?: boolean | undefined;
+    level?: number | undefined; // the questions' level, 1 or 2
     language?: string | undefined;
 }
 
@@ -255,6 +257,13 @@ export class Core {
 
     // Questions: the switch, an answer as given, Esc, and F9 at a question. The run waiting for
     // the answer looks at it at once.
+    // The questions' level: 1 basic, 2 harder (no values named).
+    setLevel(level: number): void {
+        this.module._web_set_level(level);
+    }
+    level(): number {
+        return this.module._web_level();
+    }
     setQuestions(on: boolean): void {
         this.module._web_set_questions(on ? 1 : 0);
         this.sleeper.wake();
@@ -360,6 +369,7 @@ export class Core {
             breakpoints: breakpoints < 0 ? undefined : [...lines(breakpoints)],
             teaching: toggle(0),
             questions: toggle(1),
+            level: this.module._web_lesson_level() || undefined,
             language: language === 0 ? undefined : this.module.UTF8ToString(language),
         };
     }

@@ -82,6 +82,7 @@ async function start(): Promise<void> {
         if (preset.breakpoints === undefined && lesson.breakpoints !== undefined) preset.breakpoints = lesson.breakpoints;
         if (preset.teaching === undefined && lesson.teaching !== undefined) preset.teaching = lesson.teaching;
         preset.questions ||= lesson.questions === true;
+        if (preset.level === undefined && lesson.level !== undefined) preset.level = lesson.level;
         if (preset.language === undefined && lesson.language !== undefined && isLanguage(lesson.language))
             preset.language = lesson.language;
     }
@@ -159,6 +160,10 @@ async function start(): Promise<void> {
         }
         return false;
     };
+    // Shift+F7: the harder questions on or off, where the questions' switch may change.
+    const harderQuestions = () => {
+        if (core.allows(Command.HarderQuestions)) core.setLevel(core.level() === 2 ? 1 : 2);
+    };
     const setTeaching = (on: boolean) => {
         core.setTeaching(on);
         page.setTeaching(on);
@@ -211,6 +216,7 @@ async function start(): Promise<void> {
             answerKey,
             stop,
             answerLog: toggleAnswerLog,
+            harderQuestions,
         },
         () => page.errorShown(),
         () => help?.isOpen() ?? false,
@@ -220,6 +226,7 @@ async function start(): Promise<void> {
     setTeaching(preset.teaching ?? rememberedTeaching() ?? false);
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
     if (preset.questions) core.setQuestions(true);
+    if (preset.level !== undefined) core.setLevel(preset.level);
     // The help panel lists the commands the page has, each a button doing what its key does.
     help = new HelpPanel(document.body, texts, core.commands(), {
         RunOrPlay: runOrPlay,
@@ -231,6 +238,7 @@ async function start(): Promise<void> {
         Questions: () => questions(!core.questionsOn()),
         SkipQuestion: () => void skipQuestion(),
         AnswerLog: toggleAnswerLog,
+        HarderQuestions: harderQuestions,
     });
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));

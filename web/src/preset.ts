@@ -1,5 +1,5 @@
 // The lesson preset in the address, named as the command line's long options:
-// ?number=24&speed=0&run&language=en&teaching-view&questions, and the page's own breakpoints=7,9. Anything
+// ?number=24&speed=0&run&language=en&teaching-view&questions&level=2, and the page's own breakpoints=7,9. Anything
 // invalid is left out and told in a notice.
 import { isLanguage, type Language, type Texts } from "./texts";
 
@@ -10,6 +10,7 @@ export interface Preset {
     language?: Language;
     teaching?: boolean; // --teaching-view, --classic-view
     questions: boolean; // --questions
+    level?: number; // --level: 1 or 2
     breakpoints?: number[]; // the listing's lines, each once
 }
 
@@ -82,6 +83,12 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
             case "questions":
                 if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", "--questions"));
                 else preset.questions = true;
+                break;
+            case "level":
+                if (needsValue(value)) {
+                    if (value === "1" || value === "2") preset.level = Number(value);
+                    else refusals.push((t) => t.get("badLevel", quotedForMessage(value)));
+                }
                 break;
             case "teaching-view":
             case "classic-view": {

@@ -52,7 +52,8 @@ export type TextKey =
     | "missingValue"
     | "unexpectedValue"
     | "badLanguage"
-    | "speedOutOfRange";
+    | "speedOutOfRange"
+    | "badLevel";
 
 // Whole contexts of the window's catalogues by Slovak source, for texts the core names.
 type Contexts = Record<string, Record<Language, Record<string, string>>>;
