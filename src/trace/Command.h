@@ -22,5 +22,6 @@ enum class Command {
     FullScreen,
     ZoomIn,
     ZoomOut,
-    ZoomReset
+    ZoomReset,
+    Reread
 };

@@ -18,7 +18,7 @@ struct CommandInfo {
     const char *english;              // the same in English, for --help and the manual page
 
     // Every command, in the order the help lists them.
-    static const std::array<CommandInfo, 20> kAll;
+    static const std::array<CommandInfo, 21> kAll;
 
     static const CommandInfo &Of(Command command);
 };
