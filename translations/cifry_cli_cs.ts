@@ -179,6 +179,10 @@
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
         <translation>spustí s otázkami (F7 je zapíná a vypíná; nepamatuje se): před každým krokem řádku s bodem přerušení, nebo bez bodů jednou u každého čísla, se běh zastaví a zeptá se, co krok udělá; po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení vysvětlí proč a zůstane do Enter; skóre počítá druhé pokusy zvlášť a konec běhu odpovědi shrne</translation>
     </message>
+    <message>
+        <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
+        <translation>Čtečka obrazovky slyší běh bez přesunu fokusu: ve výukovém zobrazení větu o kroku při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; každou otázku, nápovědu a vyhodnocení, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

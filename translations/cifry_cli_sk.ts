@@ -179,6 +179,10 @@
         <source>start with questions on (F7 turns them on and off; not remembered): before each step of a line with a breakpoint, or once a number when none is set, the run holds and asks what the step will do; a first wrong answer gets a hint and a second try; the verdict explains why and stays until Enter; the score counts second tries apart, and the run&apos;s end sums the answers up</source>
         <translation>spustí s otázkami (F7 ich zapína a vypína; nepamätá sa): pred každým krokom riadku s bodom prerušenia, alebo bez bodov raz pri každom čísle, sa beh zastaví a spýta sa, čo krok urobí; po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie vysvetlí prečo a ostane do Enter; skóre počíta druhé pokusy zvlášť a koniec behu odpovede zhrnie</translation>
     </message>
+    <message>
+        <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
+        <translation>Čítačka obrazovky počuje beh bez presunu fokusu: vo výučbovom zobrazení vetu o kroku pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu) a pri rýchlosti aspoň 1000 pri každom kroku; každú otázku, nápovedu a vyhodnotenie, keď sa objavia. %1 povie stav znova.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

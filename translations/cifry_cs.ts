@@ -179,6 +179,18 @@
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
         <translation>Otázky (F7): program se zastaví před každým krokem řádku s bodem přerušení (bez bodů jednou u každého čísla, řádky 9, 4, 5, 7 a 8 se střídají) a zeptá se, co krok udělá. Ano/ne: %1 nebo %2; číslo: číslice a Enter; který řádek bude dál: klik na řádek nebo číslice jeho čísla (0 je řádek 10). Po první nesprávné odpovědi přijde nápověda a druhý pokus; vyhodnocení s vysvětlením zůstane, dokud Enter, F9 nebo Dál nepokračuje. Na konci běhu shrnutí řekne, kde bylo nejvíc chyb. Esc otázku přeskočí, F9 u otázky pokračuje bez otázek do konce běhu.</translation>
     </message>
+    <message>
+        <source>Prečítať znova</source>
+        <translation>Přečíst znovu</translation>
+    </message>
+    <message>
+        <source>čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a vetu o kroku</source>
+        <translation>řekne čtečce obrazovky znovu stav: krok, řádek s jeho kódem, proměnné a větu o kroku</translation>
+    </message>
+    <message>
+        <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
+        <translation>Čtečka obrazovky: ve výukovém zobrazení se věta o kroku oznámí při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; otázka, nápověda a vyhodnocení se oznámí, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -477,6 +489,14 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>cyklus for se neprovede ani jednou: program skončil</translation>
+    </message>
+    <message>
+        <source>%1. Riadok %2: %3. %4. %5</source>
+        <translation>%1. Řádek %2: %3. %4. %5</translation>
+    </message>
+    <message>
+        <source>Program ešte neurobil žiadny krok</source>
+        <translation>Program ještě neudělal žádný krok</translation>
     </message>
 </context>
 <context>

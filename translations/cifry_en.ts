@@ -179,6 +179,18 @@
         <source>Otázky (F7): program sa zastaví pred každým krokom riadku s bodom prerušenia (bez bodov raz pri každom čísle, riadky 9, 4, 5, 7 a 8 sa striedajú) a spýta sa, čo krok urobí. Áno/nie: %1 alebo %2; číslo: číslice a Enter; ktorý riadok bude ďalej: klik na riadok alebo číslica jeho čísla (0 je riadok 10). Po prvej nesprávnej odpovedi príde nápoveda a druhý pokus; vyhodnotenie s vysvetlením ostane, kým Enter, F9 alebo Ďalej nepokračuje. Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke pokračuje bez otázok do konca behu.</source>
         <translation>Questions (F7): the program stops before every step of a line with a breakpoint (with none, once a number, lines 9, 4, 5, 7 and 8 taking turns) and asks what the step will do. Yes/no: %1 or %2; a number: digits and Enter; which line comes next: a click on the line or the digit of its number (0 is line 10). A first wrong answer gets a hint and a second try; the verdict with its explanation stays until Enter, F9 or Go on. At the run&apos;s end a summary says where most mistakes were. Esc skips a question; F9 at a question goes on without questions to the end of the run.</translation>
     </message>
+    <message>
+        <source>Prečítať znova</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a vetu o kroku</source>
+        <translation>says the state again to a screen reader: the step, the line with its code, the variables and the sentence on the step</translation>
+    </message>
+    <message>
+        <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
+        <translation>Screen reader: in the teaching view the sentence on a step is announced at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; a question, a hint and a verdict are announced as they appear. %1 says the state again.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -477,6 +489,14 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>the for loop does not run even once: the program has ended</translation>
+    </message>
+    <message>
+        <source>%1. Riadok %2: %3. %4. %5</source>
+        <translation>%1. Line %2: %3. %4. %5</translation>
+    </message>
+    <message>
+        <source>Program ešte neurobil žiadny krok</source>
+        <translation>The program has not taken a step yet</translation>
     </message>
 </context>
 <context>

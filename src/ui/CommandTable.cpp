@@ -10,12 +10,13 @@
 
 namespace CommandTable {
 
-const std::array<Row, 20> kRows = {{
+const std::array<Row, 21> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
     {CommandInfo::Of(Command::Stop), &TForm1::StopCommand, false},
     {CommandInfo::Of(Command::Breakpoint), &TForm1::BreakpointCommand, false},
+    {CommandInfo::Of(Command::Reread), &TForm1::RereadCommand, false},
     {CommandInfo::Of(Command::TeachingView), &TForm1::TeachingViewCommand, true, &TForm1::TeachingView},
     {CommandInfo::Of(Command::Questions), &TForm1::QuestionsCommand, true, &TForm1::QuestionsChecked},
     {CommandInfo::Of(Command::SkipQuestion), &TForm1::SkipQuestionCommand, false},
@@ -51,6 +52,13 @@ const char *const kQuestionHelp
                         "Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke "
                         "pokračuje bez otázok do konca behu.");
 
+const char *const kScreenReaderHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení "
+                        "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri "
+                        "každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav "
+                        "znova.");
+
 QString HelpText()
 {
     QString rows;
@@ -61,10 +69,13 @@ QString HelpText()
     }
     const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.")
                              .arg(Zoom::StepNames().join(QStringLiteral(", ")));
-    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
+    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
              QCoreApplication::translate("CommandTable", kQuestionHelp)
                  .arg(KeyName(Command::AnswerYes), KeyName(Command::AnswerNo))
+                 .toHtmlEscaped(),
+             QCoreApplication::translate("CommandTable", kScreenReaderHelp)
+                 .arg(KeyName(Command::Reread))
                  .toHtmlEscaped(),
              zoom.toHtmlEscaped());
 }

@@ -25,7 +25,7 @@ struct Row : CommandInfo {
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 20> kRows;
+extern const std::array<Row, 21> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class CommandActions;
 class FramePacer;
 class GridFollower;
@@ -106,6 +107,7 @@ public:
     void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();
+    void RereadCommand();
     bool QuestionsChecked() const;
 
     // The teaching view: the variables panel, the narrator in the status line, the grid following
@@ -123,6 +125,9 @@ public:
     // An answer to the question asked, as given: "A", "N", a line's number or a number's digits.
     void AnswerQuestion(const QString &given);
     QuestionPanel *Questions() const { return questionPanel_; }
+    // What a screen reader is told on its own: the narrator at the steps shown long enough to be
+    // heard, every question, hint and verdict, and the state again at the re-read key (F4).
+    Announcer *Announcements() const { return announcer_; }
 
     // Lessons (Ctrl+Shift+O, Ctrl+Shift+L, --lesson): the number, the speed, the breakpoints, the view
     // and the questions, applied whole. The language a lesson names is used at start only; a saved
@@ -172,6 +177,8 @@ private:
     // Shows the run's phase: the buttons, the pause timer, the status line, the commands' states.
     void Render();
     void ShowStatus();
+    // Tells a screen reader what the run's state says is new to announce.
+    void Announce();
     // Shows the step the run state says is shown: an earlier one as a view over the live
     // listing, grid and list, which stay as the run left them; or the live one.
     void ShowShownStep();
@@ -197,6 +204,7 @@ private:
     GridFollower *follower_ = nullptr;
     FramePacer *pacer_ = nullptr; // paints at the screen's pace during a run at full speed
     QuestionPanel *questionPanel_ = nullptr;
+    Announcer *announcer_ = nullptr;
     std::string languageCode_;
 };
 
