@@ -162,6 +162,13 @@ const std::array<CommandInfo, 21> CommandInfo::kAll = {{
      "back to 100 %, the stored size"},
 }};
 
+const char *const CommandInfo::kScreenReaderHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení "
+                        "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri "
+                        "každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie "
+                        "stav znova.");
+
 const CommandInfo &CommandInfo::Of(Command command)
 {
     for (const CommandInfo &info : kAll) {

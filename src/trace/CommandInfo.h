@@ -20,5 +20,8 @@ struct CommandInfo {
     // Every command, in the order the help lists them.
     static const std::array<CommandInfo, 21> kAll;
 
+    // What a screen reader hears on its own, below the list of keys; %1 the re-read key.
+    static const char *const kScreenReaderHelp;
+
     static const CommandInfo &Of(Command command);
 };

@@ -52,13 +52,6 @@ const char *const kQuestionHelp
                         "Na konci behu zhrnutie povie, kde bolo najviac chýb. Esc otázku preskočí, F9 pri otázke "
                         "pokračuje bez otázok do konca behu.");
 
-const char *const kScreenReaderHelp
-    = QT_TRANSLATE_NOOP("CommandTable",
-                        "Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení "
-                        "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri "
-                        "každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav "
-                        "znova.");
-
 QString HelpText()
 {
     QString rows;
@@ -74,7 +67,7 @@ QString HelpText()
              QCoreApplication::translate("CommandTable", kQuestionHelp)
                  .arg(KeyName(Command::AnswerYes), KeyName(Command::AnswerNo))
                  .toHtmlEscaped(),
-             QCoreApplication::translate("CommandTable", kScreenReaderHelp)
+             QCoreApplication::translate("CommandTable", CommandInfo::kScreenReaderHelp)
                  .arg(KeyName(Command::Reread))
                  .toHtmlEscaped(),
              zoom.toHtmlEscaped());

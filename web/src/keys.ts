@@ -1,6 +1,6 @@
 // The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Shift+F8
 // steps back, F5 sets a breakpoint, F6 switches the teaching view, F7 the questions, Ctrl+F2
-// stops, Esc skips a question, Enter goes on after a verdict. A plain letter or digit outside a text field may answer the
+// stops, F4 says the state again to a screen reader, Esc skips a question, Enter goes on after a verdict. A plain letter or digit outside a text field may answer the
 // question asked (answerKey tells whether it did); a digit is the key's, whatever the keyboard's
 // layout puts on it (the Slovak one puts ľ, š, č, … there without Shift). While the help panel is
 // open, Esc and the answering keys are the panel's: Esc closes it and answers nothing.
@@ -15,6 +15,7 @@ export interface Commands {
     breakpoint(): void;
     teachingView(): void;
     stop(): void;
+    reread(): void;
 }
 
 export function listenForKeys(commands: Commands, blocked: () => boolean, helpOpen: () => boolean): void {
@@ -29,6 +30,7 @@ export function listenForKeys(commands: Commands, blocked: () => boolean, helpOp
         else if (event.key === "F6" && plain) command = commands.teachingView;
         else if (event.key === "F7" && plain) command = commands.questions;
         else if (event.key === "F2" && event.ctrlKey && !event.shiftKey) command = commands.stop;
+        else if (event.key === "F4" && plain) command = commands.reread;
         else if (event.key === "Escape" && plain) {
             if (!helpOpen() && commands.skipQuestion()) event.preventDefault();
             return;

@@ -5,7 +5,7 @@ import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
-import { browserLanguage, isLanguage, Texts } from "./texts";
+import { browserLanguage, fill, isLanguage, Texts } from "./texts";
 
 // The teaching view as F6 left it: "1" on, "0" off; anything else is no memory. The browser may
 // refuse storage (a file opened with storage off): the page then just does not remember.
@@ -203,6 +203,7 @@ async function start(): Promise<void> {
             goOn,
             answerKey,
             stop,
+            reread: () => page.reread(),
         },
         () => page.errorShown(),
         () => help?.isOpen() ?? false,
@@ -213,7 +214,10 @@ async function start(): Promise<void> {
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
     if (preset.questions) core.setQuestions(true);
     // The help panel lists the commands the page has, each a button doing what its key does.
-    help = new HelpPanel(document.body, texts, core.commands(), {
+    const commands = core.commands();
+    const rereadKey = commands.find((command) => command.name === "Reread")?.keys[0] ?? "";
+    const screenReaderNote = fill(texts.translate("CommandTable", core.screenReaderHelp()), [rereadKey]);
+    help = new HelpPanel(document.body, texts, commands, {
         RunOrPlay: runOrPlay,
         Step: step,
         StepBack: stepBack,
@@ -222,7 +226,8 @@ async function start(): Promise<void> {
         TeachingView: () => teachingView(!page.teaching()),
         Questions: () => questions(!core.questionsOn()),
         SkipQuestion: () => void skipQuestion(),
-    });
+        Reread: () => page.reread(),
+    }, [screenReaderNote]);
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));
 
