@@ -63,6 +63,8 @@ private slots:
     void everyStepIsTold();
     void placeholdersMatchTheValues();
     void statusTexts();
+    void variablesSaid_data();
+    void variablesSaid();
 };
 
 void TestNarrator::sentence_data()
@@ -192,6 +194,28 @@ void TestNarrator::statusTexts()
     QCOMPARE(Narrator::AtBreakpoint(Listing::Result, QStringLiteral("poccif = pocdel = 2: 15 sa pridá do zoznamu")),
              QStringLiteral("Bod prerušenia, riadok 9 – poccif = pocdel = 2: 15 sa pridá do zoznamu"));
     QVERIFY(Narrator::Stopping().contains(QStringLiteral("ďalšom teste cyklu")));
+}
+
+void TestNarrator::variablesSaid_data()
+{
+    QTest::addColumn<QList<int>>("values"); // i n cifra poccif pocdel, -1 for one not set yet
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("all five, in the panel's order") << QList<int>{24, 0, 2, 2, 2} << "i = 24, n = 0, cifra = 2, poccif = 2, pocdel = 2";
+    QTest::newRow("the first step sets only i") << QList<int>{1, -1, -1, -1, -1} << "i = 1";
+    QTest::newRow("unset ones in between are left out") << QList<int>{7, 7, -1, 0, 0} << "i = 7, n = 7, poccif = 0, pocdel = 0";
+    QTest::newRow("none yet") << QList<int>{-1, -1, -1, -1, -1} << "";
+    QTest::newRow("the largest i") << QList<int>{kLargest, 2147483, 7, 3, 1}
+                                   << "i = 2147483647, n = 2147483, cifra = 7, poccif = 3, pocdel = 1";
+}
+
+void TestNarrator::variablesSaid()
+{
+    QFETCH(QList<int>, values);
+    QFETCH(QString, said);
+    const auto value = [&](int k) { return values[k] < 0 ? std::nullopt : std::optional<std::int32_t>(values[k]); };
+    const Variables variables{value(0), value(1), value(2), value(3), value(4)};
+    QCOMPARE(QString::fromStdString(Narration::VariablesSaid(variables)), said);
 }
 
 QTEST_GUILESS_MAIN(TestNarrator)

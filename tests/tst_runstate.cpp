@@ -18,12 +18,15 @@
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
 // paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
 // questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A), askn
-// (a number question, right answer 4), show K (the log's entry K chosen),
-// answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict).
+// (a number question, right answer 4), pick K (the log's entry K chosen),
+// answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict);
+// show N (step N shown, 0 the live one); tell S / tellc S (what the teaching or the classic view
+// announces now, at slider S: Told() lists them).
 class Script
 {
 public:
     const RunState &State() const { return state_; }
+    QString Told() const { return told_.join(u' '); }
 
     QString Run(const QString &events)
     {
@@ -79,6 +82,10 @@ private:
             question.line = verb == "ask" ? Listing::Result : Listing::Digit;
             question.kind = verb == "ask" ? Question::Kind::YesNo : Question::Kind::Number;
             question.answer = verb == "ask" ? 1 : 4;
+            // A yes/no question is about the step shown (as if it were the next one), a number
+            // question about another one.
+            if (verb == "ask")
+                question.step = state_.ShownValues().value_or(StepValues{});
             last_ = state_.Ask(question) ? "asked" : "not asked";
         } else if (verb == "answer") {
             static const char *const kJudgements[] = {"right", "wrong", "out of range", "not digits", "empty"};
@@ -88,12 +95,17 @@ private:
             state_.SkipQuestion();
         } else if (verb == "go") {
             state_.GoOn();
-        } else if (verb == "show") {
+        } else if (verb == "pick") {
             last_ = state_.ShowAnswered(std::size_t(words.at(1).toInt()))
                 ? QStringLiteral("showing %1").arg(state_.ShownStep())
                 : QStringLiteral("no view change");
         } else if (verb == "f9q") {
             state_.QuestionsOffForRun();
+        } else if (verb == "show") {
+            state_.ShowStep(words.at(1).toInt());
+        } else if (verb == "tell" || verb == "tellc") {
+            static const char *const kSaid[] = {"None", "Step", "Question", "Hint", "Refused", "Verdict"};
+            told_ << QString::fromLatin1(kSaid[int(state_.Announce(verb == "tell", words.at(1).toInt()))]);
         } else if (verb == "bp") {
             state_.ToggleBreakpoint(Listing::Line(words.at(1).toInt()));
         } else {
@@ -140,6 +152,7 @@ private:
 
     RunState state_;
     QString last_;
+    QStringList told_;
 };
 
 class TestRunState : public QObject
@@ -163,6 +176,8 @@ private slots:
     void theResultFile_data();
     void theResultFile();
     void theResultFileSaysItsTextsInOneOrder();
+    void announcements_data();
+    void announcements();
 };
 
 void TestRunState::transitions_data()
@@ -312,6 +327,68 @@ void TestRunState::transitions()
 
 // However quickly F8 comes while paused, or while a granted step is carried out, each press is
 // one step: ten presses, ten steps held, then nothing more.
+void TestRunState::announcements_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("told");
+
+    // The narrator's steps: at a pace that can be heard, or where the run stands.
+    QTest::newRow("a step at slider 1000 is told") << "run; step 2; tell 1000" << "Step";
+    QTest::newRow("a step at 999 is not") << "run; step 2; tell 999" << "None";
+    QTest::newRow("each step once") << "run; step 2; tell 1500; tell 1500; step 3; tell 1500" << "Step None Step";
+    QTest::newRow("a fast step is told once the run stands at it: PAUSE")
+        << "run; step 2; tell 0; pause; tell 0" << "None Step";
+    QTest::newRow("F8 while running at full speed: the step it holds at")
+        << "run; step 1; tell 0; f8; tell 0; paced; tell 0" << "None Step None";
+    QTest::newRow("F8 from idle: the first step's hold") << "run held; step 1; tell 0" << "Step";
+    QTest::newRow("F8 while paused: each step granted")
+        << "run held; step 1; tell 0; f8; take; step 2; tell 0" << "Step Step";
+    QTest::newRow("a breakpoint's hold, not the steps before it")
+        << "bp 7; run; step 6; tell 0; step 7; tell 0" << "None Step";
+    QTest::newRow("PLAY: the step held at is not told again") << "run held; step 1; tell 0; play; tell 0" << "Step None";
+    QTest::newRow("Shift+F8 and F8 at earlier steps")
+        << "run; step 2; step 3; step 4; end; tell 0; show 2; tell 0; show 1; tell 0; show 0; tell 0"
+        << "Step Step Step Step";
+    QTest::newRow("the run's end at full speed") << "run; step 2; tell 0; step 10; end; tell 0" << "None Step";
+    QTest::newRow("the end of a slow run is not told twice") << "run; step 10; tell 1000; end; tell 1000" << "Step None";
+    QTest::newRow("STOP: its note once, then the stopped run")
+        << "run; step 2; tell 0; stop; tell 0; step 3; tell 0; end stopped; tell 0" << "None Step None Step";
+    QTest::newRow("a new run tells its steps afresh") << "run; step 2; tell 1000; end; run; step 2; tell 1000"
+                                                      << "Step Step";
+    QTest::newRow("nothing before the first step") << "run; tell 3000" << "None";
+    QTest::newRow("the classic view has no narrator") << "run held; step 1; tellc 0; end; tellc 3000" << "None None";
+
+    // Questions, in either view, whatever the pace.
+    QTest::newRow("a question") << "q on; run; ask; tellc 0; tellc 0" << "Question None";
+    QTest::newRow("its hint after a first wrong answer") << "q on; run; askn; tell 0; answer 7; tell 0" << "Question Hint";
+    QTest::newRow("every refused answer") << "q on; run; askn; tell 0; answer x; tell 0; answer x; tell 0; tell 0"
+                                          << "Question Refused Refused None";
+    QTest::newRow("the verdict, once") << "q on; run; ask; tellc 0; answer A; tellc 0; go; tellc 0"
+                                       << "Question Verdict None";
+    QTest::newRow("the verdict after a second try")
+        << "q on; run; askn; tell 0; answer 7; tell 0; answer 4; tellc 0" << "Question Hint Verdict";
+    QTest::newRow("the teaching view: the verdict with the step asked about")
+        << "q on; run; step 1; ask; tell 0; answer A; tell 0; tell 0" << "Question Verdict None";
+    QTest::newRow("... not before the run has taken that step")
+        << "q on; run; askn; tell 0; answer 4; tell 0; tellc 0" << "Question None Verdict";
+    QTest::newRow("the step told with its verdict is not told again")
+        << "q on; run; step 1; ask; answer A; tell 1000; go; tell 1000" << "Verdict None";
+    QTest::newRow("the next question") << "q on; run; step 1; ask; answer A; tell 0; go; step 2; askn; tell 0"
+                                       << "Verdict Question";
+    QTest::newRow("a withdrawn question says nothing") << "q on; run; pause; ask; q off; tell 0" << "None";
+    QTest::newRow("a skipped question: the step goes on unsaid at full speed")
+        << "q on; run; step 1; tell 0; ask; tell 0; skip; tell 0" << "None Question None";
+}
+
+void TestRunState::announcements()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, told);
+    Script script;
+    script.Run(events);
+    QCOMPARE(script.Told(), told);
+}
+
 void TestRunState::fastPressesEachTakeAStep()
 {
     RunState state;
@@ -445,17 +522,17 @@ void TestRunState::anEntryShowsItsStep_data()
     QTest::addColumn<QString>("expected");
     // Two questions: about step 1 (right) and step 2 (skipped); the run then takes steps 3 and 4.
     const QString twoAsked = "q on; run; ask; answer A; step 9; go; ask; skip; step 1; step 4; step 5; ";
-    QTest::newRow("after the run, the first entry's step") << twoAsked + "end; show 0" << "showing 1";
-    QTest::newRow("after the run, the second's") << twoAsked + "end; show 1" << "showing 2";
-    QTest::newRow("one after the other") << twoAsked + "end; show 0; show 1" << "showing 2";
-    QTest::newRow("the step shown already") << twoAsked + "end; show 0; show 0" << "no view change";
-    QTest::newRow("while paused") << twoAsked + "pause; show 1" << "showing 2";
-    QTest::newRow("not while running, as Shift+F8") << twoAsked + "show 0" << "no view change";
-    QTest::newRow("no such entry") << twoAsked + "end; show 2" << "no view change";
+    QTest::newRow("after the run, the first entry's step") << twoAsked + "end; pick 0" << "showing 1";
+    QTest::newRow("after the run, the second's") << twoAsked + "end; pick 1" << "showing 2";
+    QTest::newRow("one after the other") << twoAsked + "end; pick 0; pick 1" << "showing 2";
+    QTest::newRow("the step shown already") << twoAsked + "end; pick 0; pick 0" << "no view change";
+    QTest::newRow("while paused") << twoAsked + "pause; pick 1" << "showing 2";
+    QTest::newRow("not while running, as Shift+F8") << twoAsked + "pick 0" << "no view change";
+    QTest::newRow("no such entry") << twoAsked + "end; pick 2" << "no view change";
     QTest::newRow("a step the run never took (stopped at the question)")
-        << "q on; run; ask; skip; stop; end stopped; show 0" << "no view change";
+        << "q on; run; ask; skip; stop; end stopped; pick 0" << "no view change";
     QTest::newRow("the live step's entry shows the live step again")
-        << "q on; run; ask; answer A; step 9; go; ask; skip; step 1; end; show 0; show 1" << "showing 2";
+        << "q on; run; ask; answer A; step 9; go; ask; skip; step 1; end; pick 0; pick 1" << "showing 2";
 }
 
 void TestRunState::anEntryShowsItsStep()
@@ -661,7 +738,7 @@ void TestRunState::commandsActInTheirStates()
             acting << QString::fromLatin1(name);
     }
     QCOMPARE(acting.join(u' '), allowed);
-    for (Command command : {Command::TeachingView, Command::Help, Command::FullScreen})
+    for (Command command : {Command::TeachingView, Command::Help, Command::FullScreen, Command::Reread})
         QVERIFY(script.State().Allows(command, fullScreen));
 }
 

@@ -2,6 +2,7 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
 
+#include "Announcer.h"
 #include "CommandTable.h"
 #include "GridFollower.h"
 #include "FramePacer.h"
@@ -13,6 +14,7 @@
 #include "TeachingPalette.h"
 #include "VariablesPanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
@@ -89,6 +91,7 @@ private slots:
     void screenReadersHearNameAndValue();
     void holdSaysWhyItHolds_data();
     void holdSaysWhyItHolds();
+    void screenReaderHearsTheHoldsTheEndAndTheRereadKey();
 };
 
 void TestTeachingView::offByDefault()
@@ -695,6 +698,40 @@ void TestTeachingView::screenReadersHearNameAndValue()
     QCOMPARE(said, QStringList({"i, 24", "n, 0", "cifra, 2", "poccif, 2", "pocdel, 2"}));
     QCOMPARE(form.Variables()->accessibleName(), QStringLiteral("Premenné"));
     QCOMPARE(form.Label1->Caption(), QStringLiteral("i = 24 bolo posledné: program skončil"));
+}
+
+// At full speed a screen reader hears each hold (F8, Shift+F8), the state again at F4 while held at
+// an earlier step and after the run, and of the run let go only its end.
+void TestTeachingView::screenReaderHearsTheHoldsTheEndAndTheRereadKey()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(true);
+    form.TrackBar1->SetPosition(0);
+    // A notification, which a screen reader speaks when it is shown, whatever has the focus.
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(form.Announcements());
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY(!form.Announcements()->focusPolicy());
+    QStringList heard;
+    form.Announcements()->OnSay = [&heard](const QString &said) { heard << said; };
+    Driver driver(fixture);
+    driver.When([&] { return HeldAt(form, 1); }, [&] { form.RunCommand(CommandTable::Command::Step); })
+        .When([&] { return HeldAt(form, 2); }, [&] { form.RunCommand(CommandTable::Command::StepBack); })
+        .When([&] { return form.Run().ShowsEarlierStep(); }, [&] { form.RunCommand(CommandTable::Command::Reread); })
+        .When([&] { return heard.size() == 4; }, [&] { PostClick(form.Button2); });
+    form.RunCommand(CommandTable::Command::Step);
+    QVERIFY(driver.Done());
+    form.RunCommand(CommandTable::Command::Reread);
+    const QString first = QStringLiteral("i = 1: prvý prechod cyklu for");
+    const QString last = QStringLiteral("i = 24 bolo posledné: program skončil");
+    QCOMPARE(heard, (QStringList{first, QStringLiteral("poccif = 0, pocdel = 0, n = i = 1"), first + " (späť)",
+                                 "Krok 1 z 282 (späť). Riadok 1: for i:=1 to strtoint(edit1.text) do begin. i = 1. "
+                                     + first,
+                                 last,
+                                 "Krok 282 z 282. Riadok 10: end;. i = 24, n = 0, cifra = 2, poccif = 2, pocdel = 2. "
+                                     + last}));
 }
 
 QTEST_MAIN(TestTeachingView)

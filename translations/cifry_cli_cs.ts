@@ -191,6 +191,10 @@
         <source>--level: &apos;%1&apos; is not 1 or 2.</source>
         <translation>--level: &apos;%1&apos; není 1 ani 2.</translation>
     </message>
+    <message>
+        <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
+        <translation>Čtečka obrazovky slyší běh bez přesunu fokusu: ve výukovém zobrazení větu o kroku při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; každou otázku, nápovědu a vyhodnocení, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

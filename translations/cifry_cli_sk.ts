@@ -191,6 +191,10 @@
         <source>--level: &apos;%1&apos; is not 1 or 2.</source>
         <translation>--level: &apos;%1&apos; nie je 1 ani 2.</translation>
     </message>
+    <message>
+        <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
+        <translation>Čítačka obrazovky počuje beh bez presunu fokusu: vo výučbovom zobrazení vetu o kroku pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu) a pri rýchlosti aspoň 1000 pri každom kroku; každú otázku, nápovedu a vyhodnotenie, keď sa objavia. %1 povie stav znova.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

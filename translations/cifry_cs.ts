@@ -234,6 +234,18 @@
         <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
         <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky (když program neběží nebo stojí)</translation>
     </message>
+    <message>
+        <source>Prečítať znova</source>
+        <translation>Přečíst znovu</translation>
+    </message>
+    <message>
+        <source>čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a vetu o kroku</source>
+        <translation>řekne čtečce obrazovky znovu stav: krok, řádek s jeho kódem, proměnné a větu o kroku</translation>
+    </message>
+    <message>
+        <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
+        <translation>Čtečka obrazovky: ve výukovém zobrazení se věta o kroku oznámí při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; otázka, nápověda a vyhodnocení se oznámí, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -536,6 +548,14 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>cyklus for se neprovede ani jednou: program skončil</translation>
+    </message>
+    <message>
+        <source>%1. Riadok %2: %3. %4. %5</source>
+        <translation>%1. Řádek %2: %3. %4. %5</translation>
+    </message>
+    <message>
+        <source>Program ešte neurobil žiadny krok</source>
+        <translation>Program ještě neudělal žádný krok</translation>
     </message>
 </context>
 <context>

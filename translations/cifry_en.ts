@@ -234,6 +234,18 @@
         <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
         <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid (when the program is not running or is paused)</translation>
     </message>
+    <message>
+        <source>Prečítať znova</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a vetu o kroku</source>
+        <translation>says the state again to a screen reader: the step, the line with its code, the variables and the sentence on the step</translation>
+    </message>
+    <message>
+        <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
+        <translation>Screen reader: in the teaching view the sentence on a step is announced at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; a question, a hint and a verdict are announced as they appear. %1 says the state again.</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -536,6 +548,14 @@
     <message>
         <source>cyklus for sa nevykoná ani raz: program skončil</source>
         <translation>the for loop does not run even once: the program has ended</translation>
+    </message>
+    <message>
+        <source>%1. Riadok %2: %3. %4. %5</source>
+        <translation>%1. Line %2: %3. %4. %5</translation>
+    </message>
+    <message>
+        <source>Program ešte neurobil žiadny krok</source>
+        <translation>The program has not taken a step yet</translation>
     </message>
 </context>
 <context>

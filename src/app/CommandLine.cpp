@@ -180,6 +180,14 @@ QString HelpText(Language language)
     }
     help += Wrapped(QCoreApplication::translate("CommandLine", "The zoom steps are %1 %.").arg(ZoomSteps()), 0,
                     kHelpWidth);
+    help += Wrapped(QCoreApplication::translate(
+                        "CommandLine",
+                        "A screen reader hears the run without the focus moving: in the teaching view the sentence "
+                        "on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run's end) and, at a speed "
+                        "of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says "
+                        "the state again.")
+                        .arg(CommandTable::KeyName(Command::Reread)),
+                    0, kHelpWidth);
 
     help += u'\n' + QCoreApplication::translate("CommandLine", "Files:") + u'\n';
     help += Entry("~/.config/cifry/cifry.conf",

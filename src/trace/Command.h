@@ -24,5 +24,6 @@ enum class Command {
     FullScreen,
     ZoomIn,
     ZoomOut,
-    ZoomReset
+    ZoomReset,
+    Reread
 };

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-const std::array<CommandInfo, 22> CommandInfo::kAll = {{
+const std::array<CommandInfo, 23> CommandInfo::kAll = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -37,6 +37,14 @@ const std::array<CommandInfo, 22> CommandInfo::kAll = {{
      QT_TRANSLATE_NOOP("CommandTable", "Bod prerušenia"),
      QT_TRANSLATE_NOOP("CommandTable", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
      "a breakpoint on the highlighted listing line, on or off (a click on a line does the same)"},
+    {Command::Reread,
+     "Reread",
+     {"F4"},
+     QT_TRANSLATE_NOOP("CommandTable", "Prečítať znova"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a vetu o kroku"),
+     "say the state again to a screen reader: the step, the line with its code, the variables and the sentence "
+     "on the step (at any time: idle, running, paused or at an earlier step)"},
     {Command::TeachingView,
      "TeachingView",
      {"F6"},
@@ -170,6 +178,13 @@ const std::array<CommandInfo, 22> CommandInfo::kAll = {{
      QT_TRANSLATE_NOOP("CommandTable", "vráti okno na 100 %"),
      "back to 100 %, the stored size"},
 }};
+
+const char *const CommandInfo::kScreenReaderHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení "
+                        "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri "
+                        "každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie "
+                        "stav znova.");
 
 const CommandInfo &CommandInfo::Of(Command command)
 {

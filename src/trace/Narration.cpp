@@ -1,5 +1,7 @@
 #include "Narration.h"
 
+#include <utility>
+
 namespace Narration {
 
 std::optional<std::int32_t> ValueOf(const StepValues &step, Value value)
@@ -37,6 +39,25 @@ const Sentence *Find(Listing::Line line, Outcome outcome)
             return &sentence;
     }
     return nullptr;
+}
+
+std::string VariablesSaid(const Variables &variables)
+{
+    const std::pair<const char *, const std::optional<std::int32_t> &> named[] = {
+        {"i", variables.i},           {"n", variables.n},           {"cifra", variables.cifra},
+        {"poccif", variables.poccif}, {"pocdel", variables.pocdel},
+    };
+    std::string said;
+    for (const auto &[name, value] : named) {
+        if (!value)
+            continue;
+        if (!said.empty())
+            said += ", ";
+        said += name;
+        said += " = ";
+        said += std::to_string(*value);
+    }
+    return said;
 }
 
 std::optional<Told> Tell(const StepValues &step)

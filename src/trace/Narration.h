@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The teaching view's narrator: one short Slovak sentence for each step, saying with the step's
 // own values what the red line just did or decided. One table, keyed by line and outcome; each
@@ -119,6 +120,17 @@ constexpr const char *kStopping
     = QT_TRANSLATE_NOOP("Narrator", "STOP: program sa ukončí pri ďalšom teste cyklu while (riadok 3)");
 // The status line at a hold on a breakpoint: %1 the line, %2 what it did.
 constexpr const char *kAtBreakpoint = QT_TRANSLATE_NOOP("Narrator", "Bod prerušenia, riadok %1 – %2");
+
+// The re-read key: the state shown, said again whole. %1 the step counter, %2 the number of the
+// step's line, %3 its code, %4 the variables (VariablesSaid), %5 the narrator's sentence.
+constexpr const char *kReread = QT_TRANSLATE_NOOP("Narrator", "%1. Riadok %2: %3. %4. %5");
+// The re-read key before a run's first step.
+constexpr const char *kNothingShown = QT_TRANSLATE_NOOP("Narrator", "Program ešte neurobil žiadny krok");
+
+// The variables a step leaves, as the re-read key says them, in the listing's names and the
+// variables panel's order: "i = 24, n = 2, cifra = 4, poccif = 1, pocdel = 1". Those the run has
+// not set yet are left out.
+std::string VariablesSaid(const Variables &variables);
 
 // The sentence for a line and outcome; nullptr when the table has none.
 const Sentence *Find(Listing::Line line, Outcome outcome);

@@ -21,4 +21,14 @@ constexpr bool FullSpeed(std::int32_t stepLength)
     return stepLength <= 0;
 }
 
+// From this slider value on, a step stays on screen long enough (half a second and more) for a
+// screen reader to say its sentence before the next one: every step is announced. Below it, only
+// the steps the run stands still at.
+constexpr std::int32_t kHeardSlider = 1000;
+
+constexpr bool Heard(std::int32_t slider)
+{
+    return slider >= kHeardSlider;
+}
+
 } // namespace Pace

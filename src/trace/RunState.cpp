@@ -1,5 +1,7 @@
 #include "RunState.h"
 
+#include "Pace.h"
+
 #include <utility>
 
 RunState::StepEnd RunState::DecideStepEnd(Phase phase, Requests &requests, Listing::LineSet lit,
@@ -53,6 +55,8 @@ void RunState::RunPrepares()
     verdictOpen_ = false;
     log_.clear();
     score_ = Score();
+    refusals_ = 0;
+    told_ = Told();
 }
 
 void RunState::RunStarts(std::int32_t count)
@@ -252,6 +256,8 @@ Question::Judgement RunState::Answer(std::string_view given)
         return Question::Judgement::Empty;
     const Question::Judgement judgement = asked_->Judge(given, letters_);
     refusal_ = judgement;
+    if (judgement != Question::Judgement::Right && judgement != Question::Judgement::Wrong)
+        ++refusals_;
     if (judgement == Question::Judgement::Right || judgement == Question::Judgement::Wrong) {
         refusal_.reset();
         const bool right = judgement == Question::Judgement::Right;
@@ -406,6 +412,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
     case Command::AnswerLog:
     case Command::Help:
     case Command::FullScreen:
+    case Command::Reread:
         return true;
     }
     return false;
@@ -458,4 +465,48 @@ std::optional<RunState::Counter> RunState::StepCounter() const
     if (LiveStep() == 0)
         return std::nullopt;
     return Counter{ShownStep(), ShowsEarlierStep(), !ShowsEarlierStep() && IsPaused()};
+}
+
+RunState::Announcement RunState::Announce(bool teaching, std::int32_t slider)
+{
+    const Status status = StatusLine(teaching);
+    Told now;
+    now.question = Asking() ? askedUpTo_ : 0;
+    now.hint = Asking() && firstTry_.has_value();
+    now.refusals = refusals_;
+    now.verdict = verdictOpen_ ? askedUpTo_ : 0;
+    now.body = status.body;
+    // The stop's words are the same at every step: told once.
+    now.step = status.body == Status::Body::Narration ? status.step : 0;
+    now.earlier = status.earlier;
+    now.breakpoint = status.breakpoint;
+
+    Announcement said = Announcement::None;
+    if (now.question != 0 && now.question != told_.question)
+        said = Announcement::Question;
+    else if (now.hint && !told_.hint)
+        said = Announcement::Hint;
+    else if (Asking() && now.refusals != told_.refusals)
+        said = Announcement::Refused;
+    else if (now.verdict != 0 && now.verdict != told_.verdict && status.note == Status::Note::Feedback)
+        // The teaching view says the verdict with the step asked about, once the run has taken it.
+        said = Announcement::Verdict;
+    else if (teaching && now.body != Status::Body::None) {
+        const bool changed = now.body != told_.body || now.step != told_.step || now.earlier != told_.earlier
+            || now.breakpoint != told_.breakpoint;
+        const bool standing = !IsRunning() || ShowsEarlierStep();
+        if (changed && (now.body != Status::Body::Narration || standing || Pace::Heard(slider)))
+            said = Announcement::Step;
+    }
+    if (said == Announcement::None) {
+        // A step passed unsaid is told once the run stands at it; the question's part is as it stands.
+        told_.question = now.question;
+        told_.hint = now.hint;
+        told_.refusals = now.refusals;
+        if (now.verdict == 0)
+            told_.verdict = 0;
+        return said;
+    }
+    told_ = now;
+    return said;
 }

@@ -222,6 +222,16 @@ public:
     };
     std::optional<Counter> StepCounter() const;
 
+    // What a screen reader is told on its own, the focus staying where it is: the teaching view's
+    // narrator at every step shown long enough to be heard, and every question, hint, refused
+    // answer and verdict when it appears. A step is heard when the run stands at it (a hold, a
+    // pause, F8 or Shift+F8 to an earlier step, the run's end or stop) or goes at a pace of at
+    // least Pace::kHeardSlider; faster, the steps in between pass unsaid. The front end asks after
+    // every change it shows, with the view and the slider it shows; each thing is told once, in
+    // the words of the status line (a question and a hint with the question itself).
+    enum class Announcement { None, Step, Question, Hint, Refused, Verdict };
+    Announcement Announce(bool teaching, std::int32_t slider);
+
 private:
     // The last step that differs from the live state: the live state is the last step's, but
     // after a stop the run has moved on to the stop test, which has no step of its own.
@@ -259,4 +269,18 @@ private:
     bool verdictOpen_ = false;
     std::vector<Answered> log_;
     Score score_;
+    int refusals_ = 0; // answers refused in this run, each told
+    // What was announced last: the question, hint, refusal and verdict as they stand, and the
+    // status line's body of the last step told.
+    struct Told {
+        std::int64_t question = 0; // the step asked about, while it is asked
+        bool hint = false;
+        int refusals = 0;
+        std::int64_t verdict = 0; // the step whose verdict is open
+        Status::Body body = Status::Body::None;
+        std::int64_t step = 0; // the step narrated
+        bool earlier = false;
+        std::optional<Listing::Line> breakpoint;
+    };
+    Told told_;
 };

@@ -10,12 +10,13 @@
 
 namespace CommandTable {
 
-const std::array<Row, 22> kRows = {{
+const std::array<Row, 23> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
     {CommandInfo::Of(Command::Stop), &TForm1::StopCommand, false},
     {CommandInfo::Of(Command::Breakpoint), &TForm1::BreakpointCommand, false},
+    {CommandInfo::Of(Command::Reread), &TForm1::RereadCommand, false},
     {CommandInfo::Of(Command::TeachingView), &TForm1::TeachingViewCommand, true, &TForm1::TeachingView},
     {CommandInfo::Of(Command::Questions), &TForm1::QuestionsCommand, true, &TForm1::QuestionsChecked},
     {CommandInfo::Of(Command::HarderQuestions), &TForm1::HarderQuestionsCommand, true, &TForm1::HarderQuestionsChecked},
@@ -63,10 +64,13 @@ QString HelpText()
     }
     const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.")
                              .arg(Zoom::StepNames().join(QStringLiteral(", ")));
-    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p>")
+    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
              QCoreApplication::translate("CommandTable", kQuestionHelp)
                  .arg(KeyName(Command::AnswerYes), KeyName(Command::AnswerNo))
+                 .toHtmlEscaped(),
+             QCoreApplication::translate("CommandTable", CommandInfo::kScreenReaderHelp)
+                 .arg(KeyName(Command::Reread))
                  .toHtmlEscaped(),
              zoom.toHtmlEscaped());
 }

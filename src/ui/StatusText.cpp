@@ -2,6 +2,7 @@
 
 #include "Narrator.h"
 #include "QuestionText.h"
+#include "StoredLayout.h"
 
 #include <QCoreApplication>
 
@@ -89,6 +90,38 @@ QString Counter(const RunState &state)
     if (counter->paused)
         return QCoreApplication::translate("TForm1", "%1 – pozastavené").arg(step);
     return step;
+}
+
+QString Announcement(const RunState &state, bool teaching, RunState::Announcement said)
+{
+    using Said = RunState::Announcement;
+    switch (said) {
+    case Said::None:
+        break;
+    case Said::Step:
+    case Said::Refused:
+    case Said::Verdict:
+        return Line(state, teaching);
+    case Said::Question:
+    case Said::Hint:
+        return Line(state, teaching) + QStringLiteral(" – ") + QuestionText::Asked(*state.Asked());
+    }
+    return QString();
+}
+
+QString Reread(const RunState &state)
+{
+    const std::optional<StepValues> shown = state.ShownValues();
+    if (!shown)
+        return QCoreApplication::translate("Narrator", Narration::kNothingShown);
+    const int line = int(shown->line);
+    QString said = QCoreApplication::translate("Narrator", Narration::kReread)
+                       .arg(Counter(state), QString::number(line),
+                            QString::fromLatin1(StoredLayout::kListing.at(std::size_t(line - 1)).text),
+                            QString::fromStdString(Narration::VariablesSaid(shown->after)), Narrator::Text(*shown));
+    if (state.Asking())
+        said += QStringLiteral(" – ") + QuestionText::Asked(*state.Asked());
+    return said;
 }
 
 } // namespace StatusText

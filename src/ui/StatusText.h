@@ -14,5 +14,11 @@ QString Step(const RunState &state, std::int64_t step);
 QString Line(const RunState &state, bool teaching);
 // The teaching view's step counter: "Krok 162 z 282 – pozastavené", "Krok 12 z 282 (späť)".
 QString Counter(const RunState &state);
+// What a screen reader is told on its own (RunState::Announce): the status line, and with a
+// question or its hint the question itself. Empty for none.
+QString Announcement(const RunState &state, bool teaching, RunState::Announcement said);
+// The re-read key: the step counter, the step's line with its code, the variables and the
+// narrator's sentence on the step shown, and the question while one is asked.
+QString Reread(const RunState &state);
 
 } // namespace StatusText

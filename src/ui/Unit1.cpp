@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Announcer.h"
 #include "AnswerLogWindow.h"
 #include "Application.h"
 #include "Breakpoints.h"
@@ -73,6 +74,7 @@ TForm1::TForm1()
     // Sized to its caption, so the substitute font's slightly wider text is never cut off.
     Label18->SetAutoSize(true);
     NameForAssistiveTools();
+    announcer_ = new Announcer(this);
     WireEvents();
     CreateCommands();
     questionPanel_ = new QuestionPanel(this);
@@ -396,7 +398,6 @@ void TForm1::Render()
     }
     if (teaching_)
         ShowTeaching(); // the counter tells the phase
-    ShowStatus();
     commands_->Refresh(state_);
     if (answerLog_)
         answerLog_->Refresh(state_);
@@ -407,6 +408,9 @@ void TForm1::Render()
         questionPanel_->Show(state_.Asked(), state_.FirstTry().has_value(), verdict, score.value_or(Score{}),
                              score.has_value(), summary);
     }
+    // After the question panel has moved the focus: a screen reader tells the focus first, and
+    // the announcement after it is not cut short by it.
+    ShowStatus();
 }
 
 void TForm1::ShowStatus()
@@ -414,6 +418,14 @@ void TForm1::ShowStatus()
     const QString text = StatusText::Line(state_, teaching_);
     if (Label1->Caption() != text)
         Label1->SetCaption(text);
+    Announce();
+}
+
+void TForm1::Announce()
+{
+    const RunState::Announcement said = state_.Announce(teaching_, TrackBar1->Position());
+    if (said != RunState::Announcement::None)
+        announcer_->Say(StatusText::Announcement(state_, teaching_, said));
 }
 
 void TForm1::ShowShownStep()
@@ -755,6 +767,11 @@ void TForm1::AnswerYesCommand()
 void TForm1::AnswerNoCommand()
 {
     AnswerQuestion(QChar(state_.AnswerLetters().no));
+}
+
+void TForm1::RereadCommand()
+{
+    announcer_->Say(StatusText::Reread(state_));
 }
 
 void TForm1::ToggleBreakpoint(Listing::Line line)

@@ -24,6 +24,7 @@
 #include <vector>
 
 class AnswerLogWindow;
+class Announcer;
 class CommandActions;
 class FramePacer;
 class GridFollower;
@@ -112,6 +113,7 @@ public:
     void FullScreenCommand();
     void AnswerYesCommand();
     void AnswerNoCommand();
+    void RereadCommand();
     bool QuestionsChecked() const;
 
     // The teaching view: the variables panel, the narrator in the status line, the grid following
@@ -133,6 +135,9 @@ public:
     // An answer to the question asked, as given: "A", "N", a line's number or a number's digits.
     void AnswerQuestion(const QString &given);
     QuestionPanel *Questions() const { return questionPanel_; }
+    // What a screen reader is told on its own: the narrator at the steps shown long enough to be
+    // heard, every question, hint and verdict, and the state again at the re-read key (F4).
+    Announcer *Announcements() const { return announcer_; }
 
     // Lessons (Ctrl+Shift+O, Ctrl+Shift+L, --lesson): the number, the speed, the breakpoints, the view
     // and the questions, applied whole. The language a lesson names is used at start only; a saved
@@ -182,6 +187,8 @@ private:
     // Shows the run's phase: the buttons, the pause timer, the status line, the commands' states.
     void Render();
     void ShowStatus();
+    // Tells a screen reader what the run's state says is new to announce.
+    void Announce();
     // Shows the step the run state says is shown: an earlier one as a view over the live
     // listing, grid and list, which stay as the run left them; or the live one.
     void ShowShownStep();
@@ -208,6 +215,7 @@ private:
     FramePacer *pacer_ = nullptr; // paints at the screen's pace during a run at full speed
     QuestionPanel *questionPanel_ = nullptr;
     AnswerLogWindow *answerLog_ = nullptr; // made at its first F3
+    Announcer *announcer_ = nullptr;
     std::string languageCode_;
 };
 

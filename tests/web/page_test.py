@@ -540,9 +540,13 @@ class PageTest(unittest.TestCase):
                 said = desktop_narration(24, language)
                 self.assertEqual(len(said), 282)
                 self.open(f"?language={language}&teaching-view&number=24&speed=0")
+                # The status line is no live region: a screen reader hears the announcer instead.
                 status = self.element("p.status")
-                self.assertEqual(status.get_attribute("role"), "status")
-                self.assertEqual(status.get_attribute("aria-live"), "polite")
+                self.assertIsNone(status.get_attribute("role"))
+                self.assertIsNone(status.get_attribute("aria-live"))
+                announcer = self.element("p.announcer")
+                self.assertEqual(announcer.get_attribute("role"), "status")
+                self.assertEqual(announcer.get_attribute("aria-live"), "polite")
                 # Every text the status line takes during the run, in order.
                 self.driver.execute_script(
                     "window.told = []; new MutationObserver(records => records.forEach(r =>"
@@ -553,6 +557,69 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.driver.execute_script("return window.told"), said)
                 self.assertEqual(self.text("p.status"), said[-1])
                 self.assert_run_as_desktop_grid(24)
+
+    def announced(self):
+        return self.driver.execute_script("return window.announced")
+
+    def listen_to_the_announcer(self):
+        """Every text the announcer (the page's live region) takes from now on, in order."""
+        self.driver.execute_script(
+            "window.announced = []; new MutationObserver(records => records.forEach(r =>"
+            "  r.addedNodes.forEach(node => node.data !== undefined && window.announced.push(node.data))"
+            ")).observe(document.querySelector('p.announcer'), {childList: true})")
+
+    def test_a_screen_reader_hears_the_holds_the_runs_end_and_the_reread_key_as_on_the_desktop(self):
+        for language in ("sk", "en"):
+            with self.subTest(language=language):
+                said = desktop_narration(24, language)
+                earlier = catalogue_text(language, "TForm1", "%1 (späť)")
+                self.open(f"?language={language}&teaching-view&number=24&speed=0")
+                self.listen_to_the_announcer()
+                self.press(Keys.F8)
+                self.wait_for(lambda: self.announced() == said[:1], "the first step's hold was not announced")
+                self.press(Keys.F8)
+                self.wait_for(lambda: self.announced() == said[:2], "the next step's hold was not announced")
+                self.press(Keys.SHIFT, Keys.F8)
+                self.wait_for(lambda: len(self.announced()) == 3, "the step back was not announced")
+                self.assertEqual(self.announced()[2], earlier.replace("%1", said[0]))
+                # At full speed the steps between go unsaid: only the run's end is heard.
+                self.press(Keys.F9)
+                self.wait_for_run_end()
+                self.wait_for(lambda: len(self.announced()) == 4, "the run's end was not announced")
+                self.assertEqual(self.announced()[3:], said[-1:])
+                self.press(Keys.F4)
+                self.wait_for(lambda: len(self.announced()) == 5, "F4 said nothing")
+                reread = catalogue_text(language, "Narrator", "%1. Riadok %2: %3. %4. %5")
+                for k, part in enumerate([catalogue_text(language, "TForm1", "Krok %1 z %2").replace(
+                        "%1", "282").replace("%2", "282"), "10", "end;",
+                        "i = 24, n = 0, cifra = 2, poccif = 2, pocdel = 2", said[-1]], start=1):
+                    reread = reread.replace(f"%{k}", part, 1)
+                self.assertEqual(self.announced()[4], reread)
+                # Said again, it is heard again.
+                self.press(Keys.F4)
+                self.wait_for(lambda: len(self.announced()) == 6, "F4 pressed again said nothing")
+                self.assertEqual(self.announced()[5], reread)
+
+    def test_a_screen_reader_hears_every_step_at_a_slider_of_1000(self):
+        said = desktop_narration(1, "sk")
+        self.open("?language=sk&teaching-view&number=1&speed=1000")
+        self.listen_to_the_announcer()
+        self.press(Keys.F9)
+        self.wait_for_run_end()
+        self.wait_for(lambda: self.announced() == said, "not every step was announced once")
+
+    def test_a_screen_reader_hears_the_question_and_the_verdict(self):
+        self.open("?language=sk&teaching-view&number=24&speed=0&questions&breakpoints=9")
+        self.listen_to_the_announcer()
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.announced() == [
+            "Otázka 1: odpovedz, Esc preskočí – Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?"],
+            "the question was not announced")
+        self.press("a")
+        self.wait_for(lambda: len(self.announced()) == 2, "the verdict was not announced")
+        self.assertEqual(self.announced()[1],
+                         "✓ Správne: 1 sa pridá do zoznamu – poccif = pocdel = 1: 1 sa pridá do zoznamu")
+        self.assertEqual(self.text("p.question-text"), "✓ Správne: 1 sa pridá do zoznamu")
 
     # The questions.
     def answer_as_desktop(self, asked, language):
@@ -1123,6 +1190,8 @@ class PageTest(unittest.TestCase):
                      ("StepBack", "Shift+F8", "krok späť: ukáže predchádzajúci krok; F8 ide znova dopredu"),
                      ("Stop", "Ctrl+F2", "ukončí program (STOP)"),
                      ("Breakpoint", "F5", "zapne alebo vypne bod prerušenia na práve vykonávanom riadku"),
+                     ("Reread", "F4", "čítačke obrazovky znova povie stav: krok, riadok s jeho kódom, premenné a "
+                                      "vetu o kroku"),
                      ("TeachingView", "F6", "výučbové zobrazenie: hodnoty premenných, veta o každom kroku, riadok "
                                             "tabuľky v zábere, program už pred spustením, šípka pri práve "
                                             "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"),
@@ -1135,6 +1204,10 @@ class PageTest(unittest.TestCase):
                                              "otázky vráti okno"),
                      ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "
                                          "uloží ako CSV"))
+
+    SCREEN_READER_NOTE = ("Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení "
+                          "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom "
+                          "kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.")
 
     def help_rows(self):
         return self.driver.execute_script(
@@ -1163,6 +1236,9 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.text("#help-title"), catalogue_text(language, "CommandTable", "Klávesy"))
                 self.assertEqual(self.help_rows(), [[name, key, catalogue_text(language, "CommandTable", label)]
                                                     for name, key, label in self.PAGE_COMMANDS])
+                # Below the keys, what a screen reader hears on its own, in the F1 box's words.
+                note = catalogue_text(language, "CommandTable", self.SCREEN_READER_NOTE).replace("%1", "F4")
+                self.assertEqual(self.text("#help-panel p.help-note"), note)
                 button.click()
                 self.wait_for(lambda: not self.help_open(), "the ? button did not close the panel")
 

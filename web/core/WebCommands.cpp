@@ -38,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_command_label(int index)
     return info ? info->label : nullptr;
 }
 
+// What a screen reader hears on its own, in Slovak (context CommandTable; %1 the re-read key).
+EMSCRIPTEN_KEEPALIVE const char *web_screen_reader_help()
+{
+    return CommandInfo::kScreenReaderHelp;
+}
+
 EMSCRIPTEN_KEEPALIVE const char *web_command_key(int index, int key)
 {
     const CommandInfo *info = At(index);

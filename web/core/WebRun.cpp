@@ -167,6 +167,10 @@ public:
     }
     bool Teaching() const { return teaching_; }
 
+    // What a screen reader is told now, as the desktop's window tells it: the core's rule, with
+    // the view and the slider the page shows.
+    RunState::Announcement Announce() { return state_.Announce(teaching_, page_speed()); }
+
     const RunState &State() const { return state_; }
 
     // Questions: the switch (F7, the checkbox, ?questions), while idle or paused.
@@ -507,6 +511,8 @@ EMSCRIPTEN_KEEPALIVE int web_shown_lines()
     return int(run.State().ShownLines().Bits());
 }
 
+static_assert(int(RunState::Announcement::Step) == 1 && int(RunState::Announcement::Verdict) == 5);
+
 // What the status line says (RunState::Status, in the view the page shows): its body (0 none,
 // 1 the step counted, 2 the narration, 3 the stop message, 4 the note on STOP's way), the step,
 // whether it is an earlier one, and the breakpoint line held at (0: none).
@@ -593,10 +599,36 @@ EMSCRIPTEN_KEEPALIVE double web_narration_value(int k)
     return value ? double(*value) : std::nan("");
 }
 
-// The narrator's other sources: 0 the note on STOP's way, 1 a hold at a breakpoint.
+// The narrator's other sources: 0 the note on STOP's way, 1 a hold at a breakpoint, 2 the re-read
+// key's sentence, 3 the re-read key before a run's first step.
 EMSCRIPTEN_KEEPALIVE const char *web_narrator_source(int which)
 {
-    return which == 0 ? Narration::kStopping : Narration::kAtBreakpoint;
+    const char *const sources[]
+        = {Narration::kStopping, Narration::kAtBreakpoint, Narration::kReread, Narration::kNothingShown};
+    return sources[std::clamp(which, 0, 3)];
+}
+
+// What a screen reader is told now (RunState::Announce), each thing once: 0 nothing, 1 the status
+// line on a step, 2 a question, 3 its hint, 4 a refused answer, 5 a verdict.
+EMSCRIPTEN_KEEPALIVE int web_announce()
+{
+    return int(run.Announce());
+}
+
+// The re-read key: the line of the step shown (0 before a run's first step), and its variables as
+// the key says them.
+EMSCRIPTEN_KEEPALIVE int web_shown_line()
+{
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    return shown ? int(shown->line) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *web_shown_variables_said()
+{
+    static std::string said;
+    const std::optional<StepValues> shown = run.State().ShownValues();
+    said = shown ? Narration::VariablesSaid(shown->after) : std::string();
+    return said.c_str();
 }
 
 // The earlier step shown, as the window was then: the grid's row count with the header (-1: the
@@ -633,7 +665,8 @@ EMSCRIPTEN_KEEPALIVE double web_earlier_listed()
 static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Command::StepBack) == 2
               && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5
               && int(Command::Questions) == 6 && int(Command::SkipQuestion) == 7 && int(Command::AnswerYes) == 8
-              && int(Command::AnswerNo) == 9 && int(Command::AnswerLog) == 10 && int(Command::HarderQuestions) == 11);
+              && int(Command::AnswerNo) == 9 && int(Command::AnswerLog) == 10 && int(Command::HarderQuestions) == 11
+              && int(Command::Reread) == 22);
 
 // Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
 // has no full screen of its own.

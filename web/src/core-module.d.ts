@@ -59,6 +59,10 @@ declare module "cifry-core" {
         _web_narration_count(): number;
         _web_narration_value(k: number): number;
         _web_narrator_source(which: number): number;
+        _web_announce(): number;
+        _web_screen_reader_help(): number;
+        _web_shown_line(): number;
+        _web_shown_variables_said(): number;
         _web_earlier_row_count(): number;
         _web_earlier_first_row(): number;
         _web_earlier_cell(k: number, column: number): number;

@@ -22,6 +22,7 @@ export enum Command {
     AnswerNo = 9,
     AnswerLog = 10,
     HarderQuestions = 11,
+    Reread = 22,
 }
 
 // The question asked: answered by yes or no, by a number, or by the line that comes next.
@@ -79,6 +80,17 @@ export interface RunView {
     render(): void;
     refused(): void;
     speed(): number;
+}
+
+// What a screen reader is told on its own, as the core decides it (RunState::Announcement): the
+// status line on a step, a question, its hint, a refused answer, a verdict.
+export enum Announcement {
+    None = 0,
+    Step = 1,
+    Question = 2,
+    Hint = 3,
+    Refused = 4,
+    Verdict = 5,
 }
 
 // What the status line says, as the core decides it (RunState::Status).
@@ -420,9 +432,26 @@ export class Core {
         return { source: this.module.UTF8ToString(text), values };
     }
 
-    // The narrator's other sources: the note on STOP's way, a hold at a breakpoint.
-    narratorSource(which: "stopping" | "atBreakpoint"): string {
-        return this.module.UTF8ToString(this.module._web_narrator_source(which === "stopping" ? 0 : 1));
+    // The narrator's other sources: the note on STOP's way, a hold at a breakpoint, the re-read
+    // key's sentence and its words before a run's first step.
+    narratorSource(which: "stopping" | "atBreakpoint" | "reread" | "nothingShown"): string {
+        const code = { stopping: 0, atBreakpoint: 1, reread: 2, nothingShown: 3 }[which];
+        return this.module.UTF8ToString(this.module._web_narrator_source(code));
+    }
+
+    // What a screen reader is told now; each thing once, so asked once a render.
+    announce(): Announcement {
+        return this.module._web_announce() as Announcement;
+    }
+
+    // The line of the step shown (null before a run's first step), and its variables as the
+    // re-read key says them.
+    shownLine(): number | null {
+        const line = this.module._web_shown_line();
+        return line === 0 ? null : line;
+    }
+    shownVariablesSaid(): string {
+        return this.module.UTF8ToString(this.module._web_shown_variables_said());
     }
 
     earlierStep(): EarlierStep | null {
@@ -483,6 +512,10 @@ export class Core {
                 .filter((key): key is string => key !== null),
             label: text(this.module._web_command_label(k)) ?? "",
         }));
+    }
+    // What a screen reader hears on its own, as the help says it: the Slovak source, %1 the re-read key.
+    screenReaderHelp(): string {
+        return this.module.UTF8ToString(this.module._web_screen_reader_help());
     }
     speedSettings(): SpeedSettings {
         const setting = (which: number) => this.module._web_speed_setting(which);

@@ -16,7 +16,8 @@ export class HelpPanel {
     readonly commandButtons: HTMLButtonElement[] = [];
     private returnFocus: HTMLElement | null = null;
 
-    constructor(parent: HTMLElement, texts: Texts, commands: CommandRow[], actions: PageActions) {
+    // notes: paragraphs below the list, in the page's language.
+    constructor(parent: HTMLElement, texts: Texts, commands: CommandRow[], actions: PageActions, notes: string[] = []) {
         const header = document.createElement("header");
         header.className = "page-header";
         parent.prepend(header);
@@ -64,6 +65,12 @@ export class HelpPanel {
             item.appendChild(commandButton);
             list.appendChild(item);
             this.commandButtons.push(commandButton);
+        }
+        for (const note of notes) {
+            const paragraph = document.createElement("p");
+            paragraph.className = "help-note";
+            paragraph.textContent = note;
+            this.panel.appendChild(paragraph);
         }
         header.appendChild(this.panel);
 

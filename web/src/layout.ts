@@ -4,6 +4,7 @@
 // variables, step counter and narrator. It draws what the core says. Every text from outside is
 // set as text, never as markup.
 import {
+    Announcement,
     Command,
     Phase,
     StatusBody,
@@ -14,7 +15,7 @@ import {
     type Status,
 } from "./core";
 import { TraceGrid } from "./grid";
-import { noteText, QuestionPanel, type AskedRun } from "./questions";
+import { askedText, noteText, QuestionPanel, type AskedRun } from "./questions";
 import { conversionError } from "./quote";
 import type { Texts } from "./texts";
 
@@ -30,7 +31,10 @@ export interface ShownRun extends AskedRun {
     counter(): { step: number; earlier: boolean; paused: boolean } | null;
     shownVariables(): { value: number | null; changed: boolean }[];
     narration(): Narration | null;
-    narratorSource(which: "stopping" | "atBreakpoint"): string;
+    narratorSource(which: "stopping" | "atBreakpoint" | "reread" | "nothingShown"): string;
+    announce(): Announcement;
+    shownLine(): number | null;
+    shownVariablesSaid(): string;
     earlierStep(): EarlierStep | null;
     shownLines(): Set<number>;
     breakpoints(): Set<number>;
@@ -84,6 +88,7 @@ export class PageView implements RunView {
     private readonly counter: HTMLElement;
     private readonly root: HTMLElement;
     private readonly status: HTMLElement;
+    private readonly announcer: HTMLElement;
     private readonly notice: HTMLElement;
     private readonly errorBox: HTMLDialogElement;
     private readonly errorText: HTMLElement;
@@ -162,10 +167,14 @@ export class PageView implements RunView {
         this.speedValue.setAttribute("aria-description", t.get("speedValue"));
         this.slider.addEventListener("input", () => (this.speedValue.textContent = this.slider.value));
 
+        // The status line changes with every step, faster than it can be spoken: a screen reader
+        // hears it through the announcer, at the moments the core tells, as in the window.
         this.status = element("p", root, "status");
-        this.status.setAttribute("role", "status");
-        this.status.setAttribute("aria-live", "polite");
         this.status.setAttribute("aria-description", t.get("status"));
+        this.announcer = element("p", root, "announcer");
+        this.announcer.setAttribute("role", "status");
+        this.announcer.setAttribute("aria-live", "polite");
+        this.announcer.setAttribute("aria-atomic", "true");
 
         this.questions = new QuestionPanel(t, setup.codeStart, {
             answer: (given) => this.onAnswer(given),
@@ -310,6 +319,9 @@ export class PageView implements RunView {
         if (this.status.textContent !== status) this.status.textContent = status;
         if (this.teaching()) this.showTeaching(run);
         this.questions.render(run);
+        // After the question panel has moved the focus, which a screen reader tells first.
+        const said = run.announce();
+        if (said !== Announcement.None) this.say(this.announcement(run, said, status));
         // At rest, the grid is drawn at once; a running run's changes wait for the next frame.
         if (phase !== Phase.Running && phase !== Phase.Stopping) this.grid.flush();
         this.onRender();
@@ -341,6 +353,42 @@ export class PageView implements RunView {
         Array.from(this.results.children).forEach((item, k) => {
             (item as HTMLElement).hidden = earlier !== null && k >= earlier.listed;
         });
+    }
+
+    // What a screen reader is told, in the status line's words; a question and its hint with the
+    // question itself.
+    private announcement(run: ShownRun, said: Announcement, status: string): string {
+        if (said === Announcement.Question || said === Announcement.Hint)
+            return `${status} – ${askedText(run, this.setup.texts)}`;
+        return status;
+    }
+
+    // A new text node each time, so that the same words said again are heard again.
+    private say(text: string): void {
+        this.announcer.replaceChildren(document.createTextNode(text));
+    }
+
+    // The re-read key: the step counter, the line with its code, the variables and the narrator's
+    // sentence on the step shown, and the question while one is asked.
+    reread(): void {
+        const run = this.shownRun;
+        if (run === null) return;
+        const t = this.setup.texts;
+        const line = run.shownLine();
+        if (line === null) {
+            this.say(t.narrator(run.narratorSource("nothingShown")));
+            return;
+        }
+        let said = t.narrator(
+            run.narratorSource("reread"),
+            this.counterText(run),
+            line,
+            (this.setup.listing[line - 1] ?? "").trim(),
+            run.shownVariablesSaid(),
+            this.narration(run),
+        );
+        if (run.questionKind() !== null) said += ` – ${askedText(run, t)}`;
+        this.say(said);
     }
 
     // The status line as the desktop words it: the note on the question, then the body.
@@ -387,6 +435,15 @@ export class PageView implements RunView {
         return this.setup.texts.narrator(told.source, ...told.values.map((value) => (value === null ? "–" : value)));
     }
 
+    // The teaching view's step counter: "Krok 162 z 282 – pozastavené", "Krok 12 z 282 (späť)".
+    private counterText(run: ShownRun): string {
+        const t = this.setup.texts;
+        const counter = run.counter();
+        if (counter === null) return "";
+        const step = this.stepText(run, counter.step);
+        return counter.earlier ? t.get("earlier", step) : counter.paused ? t.get("paused", step) : step;
+    }
+
     // The variables of the step shown, the counter, and the grid's row of the step in view.
     private showTeaching(run: ShownRun): void {
         const t = this.setup.texts;
@@ -398,12 +455,7 @@ export class PageView implements RunView {
             shown.classList.toggle("changed", changed);
             shown.setAttribute("aria-label", `${variableNames[k] ?? ""}, ${value === null ? t.get("blank") : text}`);
         });
-        const counter = run.counter();
-        let counted = "";
-        if (counter !== null) {
-            const step = this.stepText(run, counter.step);
-            counted = counter.earlier ? t.get("earlier", step) : counter.paused ? t.get("paused", step) : step;
-        }
+        const counted = this.counterText(run);
         if (this.counter.textContent !== counted) this.counter.textContent = counted;
         // The step's row is the last one shown, live or earlier.
         this.grid.followLastRow();

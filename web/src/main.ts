@@ -6,7 +6,7 @@ import { HelpPanel } from "./help";
 import { listenForKeys } from "./keys";
 import { PageView } from "./layout";
 import { readPreset } from "./preset";
-import { browserLanguage, isLanguage, Texts } from "./texts";
+import { browserLanguage, fill, isLanguage, Texts } from "./texts";
 
 // The teaching view as F6 left it: "1" on, "0" off; anything else is no memory. The browser may
 // refuse storage (a file opened with storage off): the page then just does not remember.
@@ -217,6 +217,7 @@ async function start(): Promise<void> {
             stop,
             answerLog: toggleAnswerLog,
             harderQuestions,
+            reread: () => page.reread(),
         },
         () => page.errorShown(),
         () => help?.isOpen() ?? false,
@@ -228,7 +229,10 @@ async function start(): Promise<void> {
     if (preset.questions) core.setQuestions(true);
     if (preset.level !== undefined) core.setLevel(preset.level);
     // The help panel lists the commands the page has, each a button doing what its key does.
-    help = new HelpPanel(document.body, texts, core.commands(), {
+    const commands = core.commands();
+    const rereadKey = commands.find((command) => command.name === "Reread")?.keys[0] ?? "";
+    const screenReaderNote = fill(texts.translate("CommandTable", core.screenReaderHelp()), [rereadKey]);
+    help = new HelpPanel(document.body, texts, commands, {
         RunOrPlay: runOrPlay,
         Step: step,
         StepBack: stepBack,
@@ -239,7 +243,8 @@ async function start(): Promise<void> {
         SkipQuestion: () => void skipQuestion(),
         AnswerLog: toggleAnswerLog,
         HarderQuestions: harderQuestions,
-    });
+        Reread: () => page.reread(),
+    }, [screenReaderNote]);
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));
 

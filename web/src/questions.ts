@@ -57,6 +57,12 @@ export function verdictText(
     return why === undefined ? said : said + run.questionSeparator("why") + say(why);
 }
 
+// The question asked, as the panel shows it; empty when none is.
+export function askedText(run: AskedRun, texts: Texts): string {
+    const asked = run.questionWords(QuestionWords.Asked)[0];
+    return asked === undefined ? "" : texts.say(asked, run.answerLetters());
+}
+
 // The score as the core words it, its parts joined as the core joins them.
 export function scoreText(run: AskedRun, texts: Texts): string {
     const letters = run.answerLetters();
