@@ -219,7 +219,9 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     for (std::size_t k = 0; k < log.size(); ++k) {
         const QString entry = logWindow->Entries->item(int(k))->text();
         QCOMPARE(entry, QuestionText::Entry(log[k]) + u'\n' + QuestionText::Feedback(RunState::FeedbackOf(log[k])));
-        QVERIFY(entry.startsWith(QStringLiteral("Krok %1, riadok %2: ").arg(log[k].step).arg(int(log[k].question.line))));
+        const QString line = QStringLiteral("riadok %1").arg(int(log[k].question.line));
+        QVERIFY2(entry.startsWith(QStringLiteral("Krok %1").arg(log[k].step)) && entry.contains(line, Qt::CaseInsensitive),
+                 qPrintable(entry));
     }
     const std::size_t chosen = log.size() / 2;
     logWindow->activateWindow();

@@ -18,7 +18,8 @@
 // acts in the phase the run is in), back (Shift+F8), take (the hold asks for a granted step),
 // paced (a paced wait ended), step L (a step that shows line L red), bp L (a breakpoint on line L);
 // questions: q on / q off (F7), ask (a yes/no question before the next step, right answer A), askn
-// (a number question, right answer 4), pick K (the log's entry K chosen),
+// (a number question, right answer 4, both at the level set), level 1|2 (Shift+F7), pick K (the
+// log's entry K chosen),
 // answer A|N|x|- (- for none), skip (Esc), f9q (F9 at a question), go (Enter at a verdict);
 // show N (step N shown, 0 the live one); tell S / tellc S (what the teaching or the classic view
 // announces now, at slider S: Told() lists them).
@@ -82,6 +83,7 @@ private:
             question.line = verb == "ask" ? Listing::Result : Listing::Digit;
             question.kind = verb == "ask" ? Question::Kind::YesNo : Question::Kind::Number;
             question.answer = verb == "ask" ? 1 : 4;
+            question.level = state_.Level();
             // A yes/no question is about the step shown (as if it were the next one), a number
             // question about another one.
             if (verb == "ask")
@@ -95,6 +97,8 @@ private:
             state_.SkipQuestion();
         } else if (verb == "go") {
             state_.GoOn();
+        } else if (verb == "level") {
+            state_.SetLevel(words.at(1) == "2" ? QuestionLevel::Harder : QuestionLevel::Basic);
         } else if (verb == "pick") {
             last_ = state_.ShowAnswered(std::size_t(words.at(1).toInt()))
                 ? QStringLiteral("showing %1").arg(state_.ShownStep())
@@ -176,6 +180,8 @@ private slots:
     void theResultFile_data();
     void theResultFile();
     void theResultFileSaysItsTextsInOneOrder();
+    void theResultFileNamesTheLevelAsked_data();
+    void theResultFileNamesTheLevelAsked();
     void announcements_data();
     void announcements();
 };
@@ -282,6 +288,8 @@ void TestRunState::transitions_data()
     QTest::newRow("Esc skips") << "q on; run; ask; skip" << "running, step 0, questions, score 0/1/1, asked";
     QTest::newRow("F9: no answer, no more questions in this run")
         << "q on; run; ask; f9q; ask" << "running, step 0, not asked";
+    QTest::newRow("... and once it has ended, the switch is on again, as the next run has it")
+        << "q on; run; ask; f9q; end" << "idle, step 0, questions";
     QTest::newRow("... and the next run asks again")
         << "q on; run; ask; f9q; end; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
     QTest::newRow("STOP withdraws the question") << "q on; run; ask; stop" << "stopping, stop requested, step 0, questions, asked";
@@ -531,6 +539,8 @@ void TestRunState::anEntryShowsItsStep_data()
     QTest::newRow("no such entry") << twoAsked + "end; pick 2" << "no view change";
     QTest::newRow("a step the run never took (stopped at the question)")
         << "q on; run; ask; skip; stop; end stopped; pick 0" << "no view change";
+    QTest::newRow("after STOP, the last step's entry shows it, as Shift+F8 does")
+        << "q on; run; ask; answer A; step 9; go; stop; end stopped; pick 0" << "showing 1";
     QTest::newRow("the live step's entry shows the live step again")
         << "q on; run; ask; answer A; step 9; go; ask; skip; step 1; end; pick 0; pick 1" << "showing 2";
 }
@@ -581,6 +591,41 @@ void TestRunState::theResultFile_data()
         << "n,24|Úroveň,základná|Dátum,2026-12-17|Meno,\"Novák, \"\"Janko\"\"\"|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
     QTest::newRow("for Excel") << "Ján" << true
                                << "n;24|Úroveň;základná|Dátum;2026-12-17|Meno;Ján|Skóre;Správne 1 z 3, 1 na druhý pokus, 1 vynechaná|";
+    QTest::newRow("a name with a line end and a tab in it")
+        << " Ján\tNovák\r\n" << false
+        << "n,24|Úroveň,základná|Dátum,2026-12-17|Meno,Ján Novák|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
+    QTest::newRow("only blanks and line ends: no name") << " \n\t " << false << "n,24|Úroveň,základná|Dátum,2026-12-17|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
+    // A spreadsheet would run it; the apostrophe shows it as the text typed.
+    QTest::newRow("a name a spreadsheet would take for a formula, for Excel")
+        << "=HYPERLINK(\"x\")" << true
+        << "n;24|Úroveň;základná|Dátum;2026-12-17|Meno;\"'=HYPERLINK(\"\"x\"\")\"|Skóre;Správne 1 z 3, 1 na druhý pokus, 1 vynechaná|";
+    QTest::newRow("... and as typed in the plain form")
+        << "@Ján" << false << "n,24|Úroveň,základná|Dátum,2026-12-17|Meno,@Ján|Skóre,\"Správne 1 z 3, 1 na druhý pokus, 1 vynechaná\"|";
+}
+
+void TestRunState::theResultFileNamesTheLevelAsked_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("level");
+    const QString two = "q on; run; ask; answer A; step 9; go; ask; skip; step 1; ";
+    QTest::newRow("basic") << two + "end" << "základná";
+    QTest::newRow("harder") << "level 2; " + two + "end" << "ťažšia";
+    QTest::newRow("changed during the run") << "q on; run; ask; answer A; step 9; go; level 2; ask; skip; step 1; end"
+                                            << "zmiešaná";
+    QTest::newRow("changed after the run: as asked") << two + "end; level 2" << "základná";
+    QTest::newRow("none asked: the switch's") << "level 2; q on; run; end" << "ťažšia";
+}
+
+void TestRunState::theResultFileNamesTheLevelAsked()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, level);
+    Script script;
+    script.Run(events);
+    StringOutput output;
+    CsvWriter csv(output);
+    ResultFile::Write(csv, {24, "2026-12-17", ""}, script.State(), Said);
+    QVERIFY2(QString::fromStdString(output.text).contains("\r\nÚroveň," + level + "\r\n"), output.text.c_str());
 }
 
 void TestRunState::theResultFile()

@@ -34,6 +34,14 @@ CsvWriter::CsvWriter(ByteOutput &output, CsvForm form) : text_(output), rules_(R
         text_.Put(std::string_view("\xEF\xBB\xBF"));
 }
 
+void CsvWriter::OutsideField(std::string_view text)
+{
+    if (rules_.quoteFormulas && !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        Field("'" + std::string(text));
+    else
+        Field(text);
+}
+
 void CsvWriter::Field(std::string_view text)
 {
     Separate();

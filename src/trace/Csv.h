@@ -73,11 +73,12 @@ struct CsvRules {
     char separator;
     bool byteOrderMark; // UTF-8's EF BB BF before the first record
     bool listedColumn;  // the grid's CSV ends each record with whether its number was listed
+    bool quoteFormulas; // outside text that starts as a formula (= + - @) is opened as text: '=...
 };
 
 constexpr CsvRules RulesOf(CsvForm form)
 {
-    return form == CsvForm::Excel ? CsvRules{';', true, true} : CsvRules{',', false, false};
+    return form == CsvForm::Excel ? CsvRules{';', true, true, true} : CsvRules{',', false, false, false};
 }
 
 // Records as RFC 4180 has them, in either form: fields parted by the form's separator, every record
@@ -89,6 +90,9 @@ public:
     explicit CsvWriter(ByteOutput &output, CsvForm form = CsvForm::Rfc4180);
 
     void Field(std::string_view text);
+    // Text from outside the program (a name typed in): in the Excel form, one that a spreadsheet
+    // would take for a formula gets an apostrophe in front, which shows it as the text it is.
+    void OutsideField(std::string_view text);
     void Field(std::int32_t value)
     {
         Separate();

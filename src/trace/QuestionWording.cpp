@@ -353,9 +353,14 @@ std::vector<Told> Summary(const std::vector<RunState::Answered> &log)
 
 std::vector<Told> Entry(const RunState::Answered &answered)
 {
-    return {Said(QT_TRANSLATE_NOOP("Questions", "Krok %1, riadok %2:"),
-                 {Value{Value::Kind::Number, answered.step}, Number(std::int32_t(answered.question.line))}),
-            Asked(answered.question)};
+    // A question of which line comes next does not name the line it is asked at; the others begin
+    // with it.
+    const Value step{Value::Kind::Number, answered.step};
+    if (answered.question.kind == Question::Kind::NextLine)
+        return {Said(QT_TRANSLATE_NOOP("Questions", "Krok %1, riadok %2:"),
+                     {step, Number(std::int32_t(answered.question.line))}),
+                Asked(answered.question)};
+    return {Said(QT_TRANSLATE_NOOP("Questions", "Krok %1:"), {step}), Asked(answered.question)};
 }
 
 Told Outcome(const RunState::Answered &answered)

@@ -63,8 +63,9 @@ std::vector<Told> Score(const ::Score &score);
 // that there was none), then each known confusion that showed and how often. Nothing when no
 // question was answered.
 std::vector<Told> Summary(const std::vector<RunState::Answered> &log);
-// One entry of the run's log of answers, as its panel lists it: "Krok 12, riadok 5:" and the
-// question as it was asked; its verdict is Feedback(RunState::FeedbackOf(answered)).
+// One entry of the run's log of answers, as its panel lists it: "Krok 12:" and the question as it
+// was asked, which names its line ("Krok 44, riadok 8:" for which line comes next); its verdict is
+// Feedback(RunState::FeedbackOf(answered)).
 std::vector<Told> Entry(const RunState::Answered &answered);
 // How it went, in a word: "správne", "správne na druhý pokus", "nesprávne" or "vynechaná".
 Told Outcome(const RunState::Answered &answered);

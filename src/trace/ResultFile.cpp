@@ -12,7 +12,32 @@ QuestionWording::Told Title(const char *text)
     return {"Results", text};
 }
 
+// The level the run's questions were asked at (the switch may have changed since): the one of them
+// all, or mixed; with none asked, the switch's.
+QuestionWording::Told LevelName(const RunState &run)
+{
+    const std::vector<RunState::Answered> &log = run.AnswerLog();
+    QuestionLevel level = log.empty() ? run.Level() : log.front().question.level;
+    for (const RunState::Answered &answered : log) {
+        if (answered.question.level != level)
+            return Title(QT_TRANSLATE_NOOP("Results", "zmiešaná"));
+    }
+    return level == QuestionLevel::Harder ? Title(QT_TRANSLATE_NOOP("Results", "ťažšia"))
+                                          : Title(QT_TRANSLATE_NOOP("Results", "základná"));
+}
+
 } // namespace
+
+std::string Learner(std::string_view typed)
+{
+    std::string name;
+    for (char c : typed)
+        name += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
 
 void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say &say)
 {
@@ -23,17 +48,16 @@ void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say 
     csv.Field(header.n);
     csv.EndRecord();
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Úroveň"))));
-    csv.Field(say(run.Level() == QuestionLevel::Harder ? Title(QT_TRANSLATE_NOOP("Results", "ťažšia"))
-                                                       : Title(QT_TRANSLATE_NOOP("Results", "základná"))));
+    csv.Field(say(LevelName(run)));
     csv.EndRecord();
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Dátum"))));
     csv.Field(header.date);
     csv.EndRecord();
     // Said whether or not the name is given, so that every file says the same texts in turn.
     const std::string learner = say(Title(QT_TRANSLATE_NOOP("Results", "Meno")));
-    if (!header.learner.empty()) {
+    if (!Learner(header.learner).empty()) {
         csv.Field(learner);
-        csv.Field(header.learner);
+        csv.OutsideField(Learner(header.learner));
         csv.EndRecord();
     }
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Skóre"))));

@@ -35,6 +35,7 @@ void RunState::ShowLive()
 
 void RunState::RunPrepares()
 {
+    ++runNumber_;
     phase_ = Phase::Running;
     runShown_ = true;
     tracker_ = ValueTracker();
@@ -98,6 +99,8 @@ void RunState::RunEnds(bool stopped)
 {
     phase_ = Phase::Idle;
     WithdrawQuestion();
+    // F9 turned the questions off for that run only: the switch shows what the next run does.
+    questionsOffForRun_ = false;
     requests_ = Requests();
     ShowLive();
     stoppedAfterLastStep_ = stopped;
@@ -325,9 +328,14 @@ bool RunState::ShowAnswered(std::size_t index)
     if (index >= log_.size() || !(IsPaused() || IsIdle()))
         return false;
     const std::int64_t step = log_[index].step;
-    if (step < 1 || step > LiveStep() || step == ShownStep())
+    if (step < 1 || step > LiveStep())
         return false;
-    ShowStep(step == LiveStep() ? 0 : step);
+    // The live step, unless the run was stopped after it: then it is shown as an earlier one, as
+    // Shift+F8 shows it.
+    const std::int64_t shown = step > LastEarlierStep() ? 0 : step;
+    if (shown == shown_)
+        return false;
+    ShowStep(shown);
     return true;
 }
 

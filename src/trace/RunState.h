@@ -163,6 +163,9 @@ public:
     bool ShowAnswered(std::size_t index);
     // The number the run counts up to (n).
     std::int32_t Count() const { return history_.Last(); }
+    // Each RUN's own number, from 1 (0 before the first): a front end that lists the run's log
+    // tells a new run's log from the one it lists by it.
+    std::uint64_t RunNumber() const { return runNumber_; }
     // The run's summary of the answers is shown: the run has ended (or stopped) with answers logged.
     bool ShowsSummary() const { return IsIdle() && !log_.empty(); }
 
@@ -261,6 +264,7 @@ private:
     std::optional<std::int64_t> total_;
     bool questions_ = false;
     QuestionLevel level_ = QuestionLevel::Basic;
+    std::uint64_t runNumber_ = 0;
     bool questionsOffForRun_ = false;
     std::optional<Question> asked_;
     std::int64_t askedUpTo_ = 0; // the last step a question was asked about

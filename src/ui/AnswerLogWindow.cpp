@@ -1,5 +1,6 @@
 #include "AnswerLogWindow.h"
 
+#include "Application.h"
 #include "DialogZoom.h"
 #include "GridCsv.h"
 #include "QuestionText.h"
@@ -63,14 +64,21 @@ AnswerLogWindow::AnswerLogWindow(QWidget *window) : QDialog(window)
     layout->addLayout(buttons);
     resize(560, 420);
 
+    // As every handler of the window's: an error (a file that cannot be saved) is shown in a box.
     connect(Entries, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        if (OnChoose)
-            OnChoose(std::size_t(Entries->row(item)));
+        const std::size_t index = std::size_t(Entries->row(item));
+        Application->Dispatch([this, index] {
+            if (OnChoose)
+                OnChoose(index);
+        });
     });
     connect(SaveButton, &QPushButton::clicked, this, [this] {
-        if (OnSave)
-            OnSave(Learner->text().trimmed());
+        Application->Dispatch([this] {
+            if (OnSave)
+                OnSave(Learner->text());
+        });
     });
+    SaveButton->setEnabled(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // The window's keys act again at once, with or without a window manager to hand back focus.
     connect(this, &QDialog::finished, window, [window] { window->activateWindow(); });
@@ -79,12 +87,10 @@ AnswerLogWindow::AnswerLogWindow(QWidget *window) : QDialog(window)
 void AnswerLogWindow::Refresh(const RunState &run)
 {
     const std::vector<RunState::Answered> &log = run.AnswerLog();
-    const RunState::Answered *first = log.empty() ? nullptr : &log.front();
-    if (log.size() == listed_ && first == first_)
-        return;
-    if (log.size() < listed_ || first != first_) {
+    if (run.RunNumber() != run_ || log.size() < listed_) {
         Entries->clear();
         listed_ = 0;
+        run_ = run.RunNumber();
     }
     for (std::size_t k = listed_; k < log.size(); ++k) {
         const QString text
@@ -95,14 +101,13 @@ void AnswerLogWindow::Refresh(const RunState &run)
     if (log.size() > listed_)
         Entries->scrollToBottom();
     listed_ = log.size();
-    first_ = first;
     SaveButton->setEnabled(!log.empty());
 }
 
 void SaveResultFile(const RunState &run, const QString &learner, const QString &fileName, CsvForm form)
 {
     const ResultFile::Header header{run.Count(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                                    learner.toStdString()};
+                                    learner.toStdString()}; // the core cleans the name
     SaveCsv(fileName, form, [&](CsvWriter &csv) {
         ResultFile::Write(csv, header, run,
                           [](const QuestionWording::Told &told) { return QuestionText::Say(told).toStdString(); });

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 
 class QLineEdit;
@@ -33,7 +34,7 @@ public:
 
 private:
     std::size_t listed_ = 0;
-    const RunState::Answered *first_ = nullptr; // tells a new run's log from the one listed
+    std::uint64_t run_ = 0; // the run whose log is listed
 };
 
 // Asks for a file (the RFC 4180 or the Excel form, in the folder used last) and saves the run's

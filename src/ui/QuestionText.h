@@ -13,7 +13,7 @@ namespace QuestionText {
 
 // A text the core words, translated and filled in: a dash for a value not known yet.
 QString Say(const QuestionWording::Told &told);
-// An entry of the log of answers: "Krok 12, riadok 5: Koľko bude pocdel?".
+// An entry of the log of answers: "Krok 12: Riadok 7: aké bude pocdel?".
 QString Entry(const RunState::Answered &answered);
 
 // The question, with the values the line reads before the step.

@@ -727,6 +727,34 @@ class PageTest(unittest.TestCase):
         self.press(Keys.ESCAPE)
         self.wait_for(lambda: not self.element("section.answer-log").is_displayed(), "Escape did not close the log")
 
+    def test_the_log_of_a_new_run_replaces_the_last_ones_with_the_panel_closed(self):
+        self.open("?language=sk&questions&number=2&speed=0")
+        entries = lambda: [button.text for button in self.driver.find_elements(By.CSS_SELECTOR, "button.answer-log-entry")]
+        # The first run: both questions skipped, the log seen, then closed.
+        self.press(Keys.F9)
+        for k in range(2):
+            self.wait_for(lambda: self.element("button.question-skip").is_displayed(), f"question {k + 1} never came")
+            self.press(Keys.ESCAPE)
+        self.wait_for_run_end()
+        self.press(Keys.F3)
+        self.wait_for(lambda: len(entries()) == 2, "the first run's log")
+        self.assertTrue(all("Vynechaná" in entry for entry in entries()), entries())
+        self.press(Keys.F3)
+        self.wait_for(lambda: not self.element("section.answer-log").is_displayed(), "F3 did not close the log")
+        # The second run, the same questions, the first answered right: its own verdicts are listed.
+        self.press(Keys.F9)
+        self.wait_for(lambda: self.element("button.question-skip").is_displayed(), "the second run's question")
+        self.press("a")
+        self.wait_for(lambda: self.element("button.question-go-on").is_displayed(), "no verdict")
+        self.press(Keys.ENTER)
+        self.wait_for(lambda: self.element("button.question-skip").is_displayed(), "the second question")
+        self.press(Keys.ESCAPE)
+        self.wait_for_run_end()
+        self.press(Keys.F3)
+        self.wait_for(lambda: len(entries()) == 2, "the second run's log")
+        self.assertIn("✓ Správne", entries()[0])
+        self.assertIn("Vynechaná", entries()[1])
+
     def test_the_harder_level_asks_without_values_from_the_address_and_shift_f7(self):
         self.open("?language=sk&questions&level=2&number=24&speed=0")
         self.press(Keys.F9)

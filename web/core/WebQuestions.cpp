@@ -160,6 +160,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_words(int which)
     return written.empty() ? nullptr : written.c_str();
 }
 
+// The run's own number (RunState::RunNumber): a new run's log is listed anew.
+EMSCRIPTEN_KEEPALIVE double web_run_number()
+{
+    return double(WebRunState().RunNumber());
+}
+
 // The run's log of answers: how many entries.
 EMSCRIPTEN_KEEPALIVE int web_answer_count()
 {
@@ -211,10 +217,11 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_words()
     return written.c_str();
 }
 
-// The result file (excel: 1 for the Excel form): text holds count UTF-32 units, the date, the
-// learner's name and each of web_result_words' texts translated, split by record separators
-// (0x1E); freed here.
-EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count, int excel)
+// The result file (excel: 1 for the Excel form): text holds count UTF-32 units, the date and
+// each of web_result_words' texts translated, split by record separators (0x1E); learner the
+// learner's name as typed, learnerCount units; both freed here.
+EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count, const char32_t *learner,
+                                                 int learnerCount, int excel)
 {
     std::vector<std::string> fields(1);
     for (int k = 0; k < count; ++k) {
@@ -224,10 +231,13 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count
             AppendUtf8(fields.back(), text[k]);
     }
     std::free(const_cast<char32_t *>(text));
-    fields.resize(std::max<std::size_t>(fields.size(), 2));
+    std::string name;
+    for (int k = 0; k < learnerCount; ++k)
+        AppendUtf8(name, learner[k]);
+    std::free(const_cast<char32_t *>(learner));
     const RunState &state = WebRunState();
-    const ResultFile::Header header{state.Count(), fields[0], fields[1]};
-    std::size_t next = 2;
+    const ResultFile::Header header{state.Count(), fields[0], name};
+    std::size_t next = 1;
     written.clear();
     StringOutput output(written);
     CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);

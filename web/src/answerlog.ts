@@ -8,6 +8,7 @@ import type { Texts } from "./texts";
 
 // What the panel reads of the run and asks of it.
 export interface LoggedRun {
+    runNumber(): number;
     answerCount(): number;
     answerWords(index: number, which: AnswerWords): Told[];
     showAnswered(index: number): void;
@@ -21,7 +22,8 @@ export class AnswerLogPanel {
     readonly list: HTMLOListElement;
     readonly learner: HTMLInputElement;
     readonly saveButtons: HTMLButtonElement[];
-    private listed: string[] = [];
+    private listed = 0;
+    private listedRun = 0; // the run whose log is listed
     private returnFocus: HTMLElement | null = null;
 
     constructor(
@@ -114,12 +116,13 @@ export class AnswerLogPanel {
                 .answerWords(index, AnswerWords.Entry)
                 .map(say)
                 .join(this.run.questionSeparator("sentence"));
-        // A new run's log: the first entry differs, or there are fewer.
-        if (count < this.listed.length || (count > 0 && this.listed.length > 0 && entry(0) !== this.listed[0])) {
+        // A new run's log is listed anew; the core numbers the runs.
+        if (this.run.runNumber() !== this.listedRun || count < this.listed) {
             this.list.replaceChildren();
-            this.listed = [];
+            this.listed = 0;
+            this.listedRun = this.run.runNumber();
         }
-        for (let index = this.listed.length; index < count; ++index) {
+        for (let index = this.listed; index < count; ++index) {
             const heading = entry(index);
             const verdict = verdictText(
                 this.run.answerWords(index, AnswerWords.Verdict),
@@ -139,7 +142,7 @@ export class AnswerLogPanel {
             button.addEventListener("click", () => this.run.showAnswered(index));
             item.appendChild(button);
             this.list.appendChild(item);
-            this.listed.push(heading);
+            ++this.listed;
         }
         for (const button of this.saveButtons) button.disabled = count === 0;
     }
@@ -149,7 +152,7 @@ export class AnswerLogPanel {
         const now = new Date();
         const two = (value: number) => String(value).padStart(2, "0");
         const date = `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
-        const learner = this.learner.value.replace(/[\u0000-\u001f]/g, " ").trim();
+        const learner = this.learner.value; // the core cleans it
         const letters = this.run.answerLetters();
         const file = this.run.resultFile(date, learner, excel, (told) => this.texts.say(told, letters));
         const link = document.createElement("a");

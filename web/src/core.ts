@@ -333,6 +333,10 @@ export class Core {
     questionWords(which: QuestionWords): Told[] {
         return this.toldTexts(this.module._web_question_words(which));
     }
+    // Each RUN's own number: a new run's log is listed anew.
+    runNumber(): number {
+        return this.module._web_run_number();
+    }
     // The run's log of answers: how many entries, and an entry's words.
     answerCount(): number {
         return this.module._web_answer_count();
@@ -349,8 +353,14 @@ export class Core {
     // byte-order mark).
     resultFile(date: string, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array {
         const said = this.toldTexts(this.module._web_result_words()).map(say);
-        const text = [date, learner, ...said].join("\x1e");
-        const start = this.module._web_result_file(this.utf32(text), Array.from(text).length, excel ? 1 : 0);
+        const text = [date, ...said].join("\x1e");
+        const start = this.module._web_result_file(
+            this.utf32(text),
+            Array.from(text).length,
+            this.utf32(learner),
+            Array.from(learner).length,
+            excel ? 1 : 0,
+        );
         const bytes = new Uint8Array(this.module.HEAPU32.buffer);
         let end = start;
         while (bytes[end] !== 0) ++end;
