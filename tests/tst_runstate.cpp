@@ -289,7 +289,7 @@ void TestRunState::transitions_data()
     QTest::newRow("F9: no answer, no more questions in this run")
         << "q on; run; ask; f9q; ask" << "running, step 0, not asked";
     QTest::newRow("... and once it has ended, the switch is on again, as the next run has it")
-        << "q on; run; ask; f9q; end" << "idle, step 0, questions";
+        << "q on; run; ask; f9q; end" << "idle, step 0, questions, asked";
     QTest::newRow("... and the next run asks again")
         << "q on; run; ask; f9q; end; run; ask" << "running, step 0, questions, asking, score 0/1/0, asked";
     QTest::newRow("STOP withdraws the question") << "q on; run; ask; stop" << "stopping, stop requested, step 0, questions, asked";

@@ -917,6 +917,10 @@
         <source>Riadok 9: pridá sa i do zoznamu?</source>
         <translation>Řádek 9: přidá se i do seznamu?</translation>
     </message>
+    <message>
+        <source>Krok %1:</source>
+        <translation>Krok %1:</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -971,6 +975,10 @@
     <message>
         <source>ťažšia</source>
         <translation>těžší</translation>
+    </message>
+    <message>
+        <source>zmiešaná</source>
+        <translation>smíšená</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,10 @@
         <source>Riadok 9: pridá sa i do zoznamu?</source>
         <translation>Line 9: is i added to the list?</translation>
     </message>
+    <message>
+        <source>Krok %1:</source>
+        <translation>Step %1:</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -971,6 +975,10 @@
     <message>
         <source>ťažšia</source>
         <translation>harder</translation>
+    </message>
+    <message>
+        <source>zmiešaná</source>
+        <translation>mixed</translation>
     </message>
 </context>
 <context>

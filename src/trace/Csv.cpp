@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <cstring>
+#include <string>
 
 BlockWriter::BlockWriter(ByteOutput &output)
     : output_(output), block_(new char[kBlockSize]), end_(block_.get()), limit_(block_.get() + kBlockSize)

@@ -11,6 +11,7 @@ import csv
 import io
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -701,7 +702,7 @@ class PageTest(unittest.TestCase):
                  for button in self.driver.find_elements(By.CSS_SELECTOR, "button.answer-log-entry")]
         self.assertEqual(shown, entries)
         # An entry chosen shows its step, as Shift+F8 shows an earlier one.
-        step = entries[5][0].split(",")[0].split()[1]
+        step = re.match(r"Krok (\d+)", entries[5][0]).group(1)
         self.driver.find_elements(By.CSS_SELECTOR, "button.answer-log-entry")[5].click()
         self.wait_for(lambda: self.text("p.status").startswith(f"Krok {step} z ") and "(späť)" in self.text("p.status"),
                       f"the entry did not show step {step}: {self.text('p.status')!r}")
