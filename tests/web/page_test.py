@@ -847,11 +847,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.text("p.question-text"), "Najviac nesprávnych odpovedí: riadok 4 (1×).")
         self.assertEqual(self.text("p.question-score"), "Správne 3 z 5, 1 na druhý pokus, 1 vynechaná")
         self.assert_run_as_desktop_grid(24)
-        # Idle again: F9 left the questions off, as the window's switch shows, and the switch acts.
-        self.assertFalse(switch.is_selected())
+        # Idle again: F9 turned the questions off for that run only; the switch shows what the next
+        # run does, as the window's, and it acts.
+        self.assertTrue(switch.is_selected())
         self.assertTrue(switch.is_enabled())
         switch.click()
-        self.assertTrue(switch.is_selected())
+        self.assertFalse(switch.is_selected())
 
     def line_numbers(self):
         """Each listing line's number as shown, or None where it does not show; and whether it is kept
@@ -1367,11 +1368,13 @@ class PageTest(unittest.TestCase):
         return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
     def bring_to_rest(self):
-        """Closes the boxes, clears the breakpoints, ends the run and turns the questions off, as a person
-        would."""
+        """Closes the boxes and the log of answers, clears the breakpoints, ends the run and turns the
+        questions off, as a person would."""
         for _ in range(200):
             if self.element("dialog.error-box").is_displayed() or self.help_open():
                 self.press(Keys.ESCAPE)
+            elif self.element("section.answer-log").is_displayed():
+                self.press(Keys.F3)  # F3 may have opened the log, which covers part of the page
             elif self.breakpoint_lines():
                 self.element(f"ol.listing li:nth-child({self.breakpoint_lines()[0]})").click()
             elif not self.idle():
