@@ -1,5 +1,3 @@
-#include "support/StringOutput.h"
-
 #include "Csv.h"
 #include "ListedColumn.h"
 

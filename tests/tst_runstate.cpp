@@ -2,7 +2,7 @@
 
 #include "QuestionWording.h"
 #include "ResultFile.h"
-#include "support/StringOutput.h"
+#include "Csv.h"
 #include "Version.h"
 
 #include <QStringList>

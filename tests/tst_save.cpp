@@ -2,10 +2,9 @@
 #include "support/FileDialogAnswerer.h"
 #include "support/GridRows.h"
 #include "support/ModalAnswerer.h"
-#include "support/StringOutput.h"
+#include "Csv.h"
 
 #include "SysUtils.h"
-#include "Csv.h"
 #include "DigitTrace.h"
 #include "GridCsv.h"
 #include "SaveFolder.h"

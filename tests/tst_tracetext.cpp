@@ -1,7 +1,6 @@
 #include "support/ByText.h"
-#include "support/StringOutput.h"
-
 #include "Csv.h"
+
 #include "DigitTrace.h"
 #include "TraceRecorder.h"
 #include "TraceText.h"

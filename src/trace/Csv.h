@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Where written text goes: standard output, a file being saved, a string in a test.
@@ -13,6 +14,21 @@ public:
     virtual ~ByteOutput() = default;
     // Writes all of it, or throws.
     virtual void Write(const char *data, std::size_t size) = 0;
+};
+
+// Keeps everything written in memory, and how many writes it came in: a file the page offers as a
+// download, or what a test looks at.
+class StringOutput final : public ByteOutput
+{
+public:
+    void Write(const char *data, std::size_t size) override
+    {
+        text.append(data, size);
+        ++writes;
+    }
+
+    std::string text;
+    int writes = 0;
 };
 
 // Collects text in a block of its own and hands it to the output a full block at a time, so a

@@ -17,7 +17,7 @@
 #include "Narrator.h"
 #include "QuestionText.h"
 #include "ResultFile.h"
-#include "support/StringOutput.h"
+#include "Csv.h"
 #include "RunState.h"
 #include "StatusText.h"
 #include "ValueTracker.h"

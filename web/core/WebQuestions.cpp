@@ -46,17 +46,6 @@ void Write(std::string &out, const QuestionWording::Told &told)
 
 std::string written;
 
-// Text written into a string: the result file made for the page to offer as a download.
-class StringOutput final : public ByteOutput
-{
-public:
-    explicit StringOutput(std::string &text) : text_(text) {}
-    void Write(const char *data, std::size_t size) override { text_.append(data, size); }
-
-private:
-    std::string &text_;
-};
-
 } // namespace
 
 extern "C" {
@@ -181,23 +170,19 @@ EMSCRIPTEN_KEEPALIVE const char *web_answer_words(int index, int which)
     if (index < 0 || std::size_t(index) >= log.size())
         return nullptr;
     const RunState::Answered &answered = log[std::size_t(index)];
-    const QuestionWording::Verdict verdict = QuestionWording::Feedback(RunState::FeedbackOf(answered));
-    switch (which) {
-    case 0:
+    if (which == 0) {
         for (const QuestionWording::Told &told : QuestionWording::Entry(answered))
             Write(written, told);
-        break;
-    case 1:
-        Write(written, verdict.how);
-        for (const QuestionWording::Told &part : verdict.parts)
-            Write(written, part);
-        break;
-    case 2:
-        if (verdict.why)
-            Write(written, *verdict.why);
-        break;
-    default:
-        break;
+    } else if (which == 1 || which == 2) {
+        const QuestionWording::Verdict verdict = QuestionWording::Feedback(RunState::FeedbackOf(answered));
+        if (which == 2) {
+            if (verdict.why)
+                Write(written, *verdict.why);
+        } else {
+            Write(written, verdict.how);
+            for (const QuestionWording::Told &part : verdict.parts)
+                Write(written, part);
+        }
     }
     return written.empty() ? nullptr : written.c_str();
 }
@@ -207,9 +192,8 @@ EMSCRIPTEN_KEEPALIVE const char *web_answer_words(int index, int which)
 EMSCRIPTEN_KEEPALIVE const char *web_result_words()
 {
     written.clear();
-    std::string discarded;
-    StringOutput output(discarded);
-    CsvWriter csv(output);
+    StringOutput discarded;
+    CsvWriter csv(discarded);
     ResultFile::Write(csv, {}, WebRunState(), [](const QuestionWording::Told &told) {
         Write(written, told);
         return std::string();
@@ -238,12 +222,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count
     const RunState &state = WebRunState();
     const ResultFile::Header header{state.Count(), fields[0], name};
     std::size_t next = 1;
-    written.clear();
-    StringOutput output(written);
+    StringOutput output;
     CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);
     ResultFile::Write(csv, header, state, [&](const QuestionWording::Told &) {
         return next < fields.size() ? fields[next++] : std::string();
     });
+    written = std::move(output.text);
     return written.c_str();
 }
 
