@@ -108,6 +108,7 @@ void TestContrast::teachingColours_data()
     QTest::newRow("a changed value on its background") << kValueText << kChangedBackground << 4.5;
     // Lighter or darker, not only another hue.
     QTest::newRow("a changed value's background against the panel") << kChangedBackground << panel << 1.5;
+    QTest::newRow("a cell the program wrote in the exercise") << kValueText << kGivenCell << 4.5;
 }
 
 // The teaching view's colours, for every viewer.

@@ -25,6 +25,7 @@ Lesson FullLesson()
     lesson.teachingView = true;
     lesson.questions = true;
     lesson.level = QuestionLevel::Harder;
+    lesson.exercise = true;
     lesson.language = "en";
     return lesson;
 }
@@ -82,8 +83,8 @@ void TestLesson::lineLists()
 
 void TestLesson::roundTrip_data()
 {
-    QTest::addColumn<int>("field"); // the one field given; -1: all of them, 7: none
-    for (int field = -1; field <= 7; ++field)
+    QTest::addColumn<int>("field"); // the one field given; -1: all of them, 8: none
+    for (int field = -1; field <= 8; ++field)
         QTest::addRow("field %d", field) << field;
 }
 
@@ -101,6 +102,7 @@ void TestLesson::roundTrip()
     case 4: lesson.questions = false; break;
     case 5: lesson.language = "cs"; break;
     case 6: lesson.level = QuestionLevel::Basic; break;
+    case 7: lesson.exercise = false; break;
     default: break;
     }
     const std::string text = LessonText(lesson);
@@ -113,7 +115,7 @@ void TestLesson::readsEveryField_data()
 {
     QTest::addColumn<QByteArray>("text");
     const QByteArray body = "number = 24\nspeed = 0\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\n"
-                            "level = 2\nlanguage = en\n";
+                            "level = 2\nexercise = true\nlanguage = en\n";
     QTest::newRow("plain") << "version = 1\n" + body;
     QTest::newRow("with a byte order mark") << "\xEF\xBB\xBFversion = 1\n" + body;
     QTest::newRow("CR LF") << QByteArray("version = 1\n" + body).replace("\n", "\r\n");
@@ -122,7 +124,7 @@ void TestLesson::readsEveryField_data()
         << "# a lesson for 6.B\n\n ; prepared on Monday\n\tversion\t=\t1 \n" + body;
     QTest::newRow("unknown keys ignored, a later key among them")
         << "version = 1\nexercise-mode = whatever it is\n" + body + "colour = red\ncolour = blue\n";
-    QTest::newRow("in another order") << QByteArray("version = 1\nlanguage = en\nlevel = 2\nquestions = true\n"
+    QTest::newRow("in another order") << QByteArray("version = 1\nlanguage = en\nexercise = true\nlevel = 2\nquestions = true\n"
                                                     "teaching-view = true\nbreakpoints = 9, 7\nspeed = 0\nnumber = 0x18\n");
 }
 
@@ -179,6 +181,8 @@ void TestLesson::refusesNamingTheLine_data()
     QTest::newRow("teaching-view not true or false") << QByteArray("version = 1\nteaching-view = yes\n")
                                                      << What::BadValue << 2 << QByteArray("teaching-view");
     QTest::newRow("level 3") << QByteArray("version = 1\nlevel = 3\n") << What::BadValue << 2 << QByteArray("level");
+    QTest::newRow("exercise not a switch") << QByteArray("version = 1\nexercise = 2\n") << What::BadValue << 2
+                                           << QByteArray("exercise");
     QTest::newRow("level in words") << QByteArray("version = 1\nquestions = true\nlevel = harder\n") << What::BadValue
                                     << 3 << QByteArray("level");
     QTest::newRow("questions in capitals") << QByteArray("version = 1\nquestions = TRUE\n") << What::BadValue << 2

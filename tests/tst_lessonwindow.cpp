@@ -30,7 +30,7 @@ QString Shown(const TForm1 &form)
 
 
 const QByteArray kFullLesson = "# for 6.B\nversion = 1\nnumber = 30\nspeed = 250\nbreakpoints = 7,9\n"
-                               "teaching-view = true\nquestions = true\nlevel = 2\nlanguage = en\n";
+                               "teaching-view = true\nquestions = true\nlevel = 2\nexercise = true\nlanguage = en\n";
 
 const QByteArray kPageBefore = "<html><body><main></main>\n<script type=\"text/plain\" id=\"lesson\">";
 const QByteArray kPageAfter = "</script>\n<script>start()</script></body></html>\n";
@@ -88,13 +88,16 @@ void TestLessonWindow::openAppliesEveryField()
     QVERIFY(form.CommandAction(CommandTable::Command::Questions)->isChecked());
     QCOMPARE(form.Run().Level(), QuestionLevel::Harder);
     QVERIFY(form.CommandAction(CommandTable::Command::HarderQuestions)->isChecked());
+    QVERIFY(form.ExerciseChecked());
+    QVERIFY(form.CommandAction(CommandTable::Command::Exercise)->isChecked());
 
     // A lesson turns off what it says is off, and clears the breakpoints it does not name.
-    WriteFile(file, "version = 1\nbreakpoints = 3\nteaching-view = false\nquestions = false\n");
+    WriteFile(file, "version = 1\nbreakpoints = 3\nteaching-view = false\nquestions = false\nexercise = false\n");
     form.OpenLesson(file);
     QCOMPARE(QString::fromStdString(LineListText(form.Run().Breakpoints())), QStringLiteral("3"));
     QVERIFY(!form.TeachingView());
     QVERIFY(!form.QuestionsChecked());
+    QVERIFY(!form.ExerciseChecked());
     QCOMPARE(form.Edit1->Text(), QStringLiteral("30")); // not in the lesson: left as it was
 }
 
@@ -109,6 +112,8 @@ void TestLessonWindow::brokenFileChangesNothing_data()
         << "riadok 5: questions musí byť true alebo false";
     QTest::newRow("a level the program does not have")
         << "text" << QByteArray("version = 1\nquestions = true\nlevel = 3\n") << "riadok 3: level musí byť 1 alebo 2";
+    QTest::newRow("an exercise neither on nor off")
+        << "text" << QByteArray("version = 1\nexercise = 1\n") << "riadok 2: exercise musí byť true alebo false";
     QTest::newRow("a breakpoint out of range, CR LF")
         << "text" << QByteArray("version = 1\r\nteaching-view = true\r\nbreakpoints = 7,11\r\n")
         << "riadok 3: breakpoints musí byť čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9";
@@ -181,7 +186,7 @@ void TestLessonWindow::theKeysSaveAndOpenThroughTheDialogs()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("# cifry lesson\nversion = 1\nnumber = 31\nspeed = 500\nbreakpoints = 3,10\n"
-                                           "teaching-view = true\nquestions = true\nlevel = 2\nlanguage = cs\n"));
+                                           "teaching-view = true\nquestions = true\nlevel = 2\nexercise = false\nlanguage = cs\n"));
 
     form.Edit1->SetText(QStringLiteral("7"));
     form.TrackBar1->SetPosition(0);
@@ -285,13 +290,15 @@ void TestLessonWindow::optionsWinOverTheLessonAtStart_data()
 
     QTest::newRow("the lesson alone")
         << QStringList()
-        << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\nlevel = 2\n";
+        << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = true\nquestions = true\nlevel = 2\n"
+           "exercise = true\n";
     QTest::newRow("every option beside it wins")
         << QStringList{"-n", "12", "-s", "0", "--breakpoints", "2", "--classic-view", "--level", "1"}
-        << "number = 12\nspeed = 0\nbreakpoints = 2\nteaching-view = false\nquestions = true\nlevel = 1\n";
+        << "number = 12\nspeed = 0\nbreakpoints = 2\nteaching-view = false\nquestions = true\nlevel = 1\n"
+           "exercise = true\n";
     QTest::newRow("--questions beside it") << QStringList{"--questions", "--teaching-view"}
                                            << "number = 30\nspeed = 250\nbreakpoints = 7,9\nteaching-view = "
-                                              "true\nquestions = true\nlevel = 2\n";
+                                              "true\nquestions = true\nlevel = 2\nexercise = true\n";
 }
 
 void TestLessonWindow::optionsWinOverTheLessonAtStart()

@@ -5,6 +5,7 @@
 #include "QuestionWording.h"
 #include "StepHistory.h"
 #include "TeeSink.h"
+#include "TraceRecorder.h"
 #include "ValueTracker.h"
 
 #include <QSet>
@@ -96,6 +97,9 @@ private slots:
     void theNextStepIsTheStepTheRunTakes();
     void everyNumberIsAskedOnceInTurn();
     void theHarderLevelNamesNoValues();
+    void theExercise_data();
+    void theExercise();
+    void theExerciseAsksEveryCellTheRunWrites();
     void misconceptions_data();
     void misconceptions();
     void verdicts_data();
@@ -305,6 +309,145 @@ void TestQuestions::theHarderLevelNamesNoValues()
     QCOMPARE(int(lines.size()), Listing::kLines); // every line was asked about
     QVERIFY(texts.count("Riadok 9: pridá sa i do zoznamu?"));
     QVERIFY(texts.count("Riadok 7: aké bude pocdel?"));
+}
+
+// The exercise before the step after `step` of a run of 24 (steps as above; 1 is steps 1 to 9), with
+// these breakpoints: the question, its right answer, the grid cell it fills in ("column,row", "" for
+// a line next), and how some answers are judged and explained.
+void TestQuestions::theExercise_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("breakpoints");
+    QTest::addColumn<QString>("text"); // "" for no question
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("judged"); // answer=judgement, or answer=the explanation's text for a wrong one
+
+    QTest::newRow("the first i") << 0 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)"
+                                 << 1 << "0,1" << "1=right; 0=wrong";
+    QTest::newRow("line 2 writes no cell") << 1 << "" << "" << 0 << "" << "";
+    QTest::newRow("line 3's test: 3 or 8 next")
+        << 2 << "" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "3=right; 8=wrong";
+    QTest::newRow("cifra of 1") << 3 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "1=right";
+    QTest::newRow("line 5 writes no cell") << 4 << "" << "" << 0 << "" << "";
+    QTest::newRow("poccif of 1") << 5 << "" << "Riadok 6: aké poccif zapíšeš do tabuľky?" << 1 << "2,1"
+                                 << "1=right; 2=wrong";
+    QTest::newRow("pocdel of 1") << 6 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 1 << "3,1" << "1=right";
+    QTest::newRow("the loop ends: 8 next")
+        << 7 << "" << "n = 0. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 8 << "" << "8=right";
+    QTest::newRow("1 is listed: 9 next")
+        << 8 << "" << "poccif = 1, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 9 << ""
+        << "9=right; 1=wrong; 0=wrong";
+    QTest::newRow("the next i, after a listed number")
+        << 9 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 2 << "0,2" << "2=right";
+    QTest::newRow("10's digit 0: cifra") << 84 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 0 << "1,10"
+                                         << "0=right; 1=1 je n div 10";
+    QTest::newRow("10's digit 0: pocdel, zero counted")
+        << 87 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 0 << "3,10" << "0=right; 1=nulou sa nedelí";
+    QTest::newRow("10's second digit, the next row") << 89 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1
+                                                     << "1,11" << "1=right";
+    QTest::newRow("10 is left out: 1 next, not a yes")
+        << 94 << "" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << ""
+        << "1=right; 9=wrong";
+    QTest::newRow("line 1 of a number left out is the branch's") << 95 << "" << "" << 0 << "" << "";
+    QTest::newRow("after 24, the for loop ends")
+        << 281 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 0 << "" << "0=right";
+    QTest::newRow("breakpoint 4: not line 3's test") << 2 << "4" << "" << 0 << "" << "";
+    QTest::newRow("breakpoint 4: cifra") << 3 << "4" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "";
+    QTest::newRow("breakpoint 8: the loop's test, which may light 8")
+        << 2 << "8" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "";
+    QTest::newRow("breakpoint 10: after line 8 of a number left out")
+        << 94 << "10" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << "" << "";
+}
+
+void TestQuestions::theExercise()
+{
+    QFETCH(int, step);
+    QFETCH(QString, breakpoints);
+    QFETCH(QString, text);
+    QFETCH(int, answer);
+    QFETCH(QString, cell);
+    QFETCH(QString, judged);
+
+    const StepHistory history = HistoryAt(24, step);
+    QCOMPARE(history.Steps(), std::int64_t(step));
+    const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+    QVERIFY(upcoming);
+    const std::optional<Question> question
+        = Question::InExercise(upcoming->last, upcoming->next, LinesOf(breakpoints));
+    QCOMPARE(question ? QuestionText::Asked(*question) : QString(), text);
+    if (!question)
+        return;
+    QVERIFY(question->exercise);
+    QCOMPARE(question->answer, answer);
+    const std::optional<Question::Cell> filled = question->GridCell();
+    QCOMPARE(filled ? QStringLiteral("%1,%2").arg(filled->column).arg(filled->row) : QString(), cell);
+    for (const QString &pair : judged.split(u';', Qt::SkipEmptyParts)) {
+        const QString given = pair.section(u'=', 0, 0).trimmed();
+        const QString expected = pair.section(u'=', 1).trimmed();
+        const Question::Judgement judgement = question->Judge(given.toStdString());
+        if (expected == "right" || expected == "wrong") {
+            QCOMPARE(QLatin1String(JudgementName(judgement)), expected);
+            continue;
+        }
+        // A wrong answer whose explanation names the confusion.
+        QCOMPARE(judgement, Question::Judgement::Wrong);
+        RunState::Feedback feedback{*question, RunState::Feedback::How::Wrong, given.toInt(), 7};
+        const QString verdict = QuestionText::Feedback(feedback);
+        QVERIFY2(verdict.contains(expected), qPrintable(verdict));
+    }
+}
+
+// Over a whole run, the exercise asks every cifra, poccif and pocdel cell the grid gets, once, and
+// i wherever line 1 follows line 9; each cell's right answer is what the run writes there, and each
+// line next is the line the next step lights.
+void TestQuestions::theExerciseAsksEveryCellTheRunWrites()
+{
+    TraceRecorder grid;
+    DigitTrace::Run(24, grid);
+    std::map<std::pair<std::int64_t, int>, std::int32_t> asked;
+    QStringList faults;
+    int branches = 0;
+    HistoryRun run(24, [&](const StepHistory &history) {
+        const std::optional<StepHistory::Upcoming> upcoming = history.Next();
+        if (!upcoming)
+            return true;
+        const std::optional<Question> question = Question::InExercise(upcoming->last, upcoming->next, {});
+        if (!question)
+            return true;
+        if (question->kind == Question::Kind::NextLine) {
+            ++branches;
+            if (question->answer != upcoming->next.line)
+                faults << QStringLiteral("line next at step %1").arg(history.Steps() + 1);
+        } else if (const std::optional<Question::Cell> cell = question->GridCell()) {
+            if (!asked.emplace(std::pair(cell->row, cell->column), question->answer).second)
+                faults << QStringLiteral("cell %1,%2 asked twice").arg(cell->column).arg(cell->row);
+        }
+        return true;
+    });
+    run.Go(24);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    const std::vector<TraceRecorder::Row> &rows = grid.Rows();
+    int cells = 0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::int64_t row = std::int64_t(index) + 1;
+        for (int column = DigitTrace::ColumnCifra; column <= DigitTrace::ColumnPocdel; ++column) {
+            const auto found = asked.find({row, column});
+            QVERIFY2(found != asked.end(), qPrintable(QStringLiteral("cell %1,%2 not asked").arg(column).arg(row)));
+            QCOMPARE(found->second, rows[index][std::size_t(column)].value_or(-1));
+            ++cells;
+        }
+        if (const auto found = asked.find({row, int(DigitTrace::ColumnI)}); found != asked.end()) {
+            QCOMPARE(found->second, rows[index][DigitTrace::ColumnI].value_or(-1));
+            ++cells;
+        }
+    }
+    QCOMPARE(int(asked.size()), cells); // no cell outside the grid
+    // i asked for 1 and after each listed number but the last (24); a test of line 3 for every
+    // digit and once more for each number, and line 9's for each number.
+    const int digits = int(rows.size());
+    QCOMPARE(cells, 3 * digits + 1 + int(grid.Results().size()) - 1);
+    QCOMPARE(branches, digits + 24 + 24);
 }
 
 // With no breakpoint, every number is asked about once, listed or not, and the right answers

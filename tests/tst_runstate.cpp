@@ -1,3 +1,4 @@
+#include "DigitTrace.h"
 #include "RunState.h"
 
 #include "QuestionWording.h"
@@ -175,6 +176,8 @@ private slots:
     void answerLog_data();
     void answerLog();
     void theLevelOfTheQuestions();
+    void theExerciseIsAFormOfTheQuestions();
+    void theExerciseTakesOverAQuestionAsked();
     void anEntryShowsItsStep_data();
     void anEntryShowsItsStep();
     void theResultFile_data();
@@ -522,6 +525,95 @@ void TestRunState::theLevelOfTheQuestions()
     QVERIFY(state.Allows(Command::HarderQuestions, false));
     state.SetLevel(QuestionLevel::Basic);
     QCOMPARE(state.Asked()->level, QuestionLevel::Harder);
+}
+
+// F2 turns the exercise on with the questions, F7 off turns both off; a cell the learner missed
+// twice or skipped is the program's once its step is shown; switching the form while a question
+// waits asks the step again in the other form.
+void TestRunState::theExerciseIsAFormOfTheQuestions()
+{
+    RunState state;
+    QVERIFY(state.Allows(Command::Exercise, false));
+    state.SetExercise(true);
+    QVERIFY(state.Exercise() && state.QuestionsOn());
+    state.SetQuestions(false);
+    QVERIFY(!state.Exercise() && !state.QuestionsOn());
+    state.SetExercise(true);
+    state.RunPrepares();
+    state.RunStarts(24);
+    QVERIFY(!state.Allows(Command::Exercise, false));
+    state.SetExercise(false); // not while running
+    QVERIFY(state.Exercise());
+
+    // Step 1 writes i = 1: right at once.
+    QVERIFY(state.AskBeforeNextStep());
+    QCOMPARE(state.Asked()->GridCell(), (Question::Cell{1, DigitTrace::ColumnI}));
+    QCOMPARE(state.Answer("1"), Question::Judgement::Right);
+    state.GoOn();
+    state.StepEnds();
+    QVERIFY(!state.AskBeforeNextStep()); // line 2
+    state.StepEnds();
+    // Line 3's test, skipped: a line next marks no cell.
+    QVERIFY(state.AskBeforeNextStep());
+    QCOMPARE(state.Asked()->kind, Question::Kind::NextLine);
+    state.SkipQuestion();
+    state.StepEnds();
+    // Step 4 writes cifra = 1: wrong twice.
+    QVERIFY(state.AskBeforeNextStep());
+    QCOMPARE(state.Answer("5"), Question::Judgement::Wrong);
+    QCOMPARE(state.Answer("7"), Question::Judgement::Wrong);
+    state.GoOn();
+    QVERIFY(state.GivenCells().empty()); // the step has not written it yet
+    state.StepEnds();
+    QCOMPARE(state.GivenCells(), (std::vector<Question::Cell>{{1, DigitTrace::ColumnCifra}}));
+    state.ShowStep(3);
+    QVERIFY(state.GivenCells().empty()); // an earlier step shows the grid before it
+    state.ShowStep(0);
+    state.StepEnds(); // line 5
+
+    // Steps 6 and 7 write poccif and pocdel: skipped, so the program writes them.
+    for (int step = 6; step <= 8; ++step) {
+        QVERIFY(state.AskBeforeNextStep());
+        state.SkipQuestion();
+        state.StepEnds();
+    }
+    QCOMPARE(state.GivenCells(), (std::vector<Question::Cell>{{1, DigitTrace::ColumnCifra},
+                                                             {1, DigitTrace::ColumnPoccif},
+                                                             {1, DigitTrace::ColumnPocdel}}));
+    // F2 off ends the asking; F9 at a question leaves the exercise shown off for the run.
+    QVERIFY(state.AskBeforeNextStep());
+    state.QuestionsOffForRun();
+    QVERIFY(!state.ExerciseOn() && state.Exercise());
+    state.StepEnds();
+    state.Pause();
+    state.SetExercise(false);
+    QVERIFY(!state.Exercise() && !state.QuestionsOn());
+}
+
+// F2 at a question asked in the plain form asks the step again as the exercise does, counted once.
+void TestRunState::theExerciseTakesOverAQuestionAsked()
+{
+    RunState state;
+    state.SetQuestions(true);
+    state.RunPrepares();
+    state.RunStarts(24);
+    // 1's turn is line 9: after line 8 (step 8), the question asks whether 1 is listed.
+    for (int step = 1; step <= 8; ++step) {
+        QVERIFY(!state.AskBeforeNextStep());
+        state.StepEnds();
+    }
+    QVERIFY(state.AskBeforeNextStep());
+    QCOMPARE(state.Asked()->kind, Question::Kind::YesNo);
+    state.Pause();
+    state.SetExercise(true);
+    QVERIFY(state.ExerciseOn());
+    QVERIFY(state.Asking());
+    QCOMPARE(state.Asked()->kind, Question::Kind::NextLine);
+    QCOMPARE(state.Asked()->answer, int(Listing::Result));
+    QCOMPARE(state.GetScore().asked, 1);
+    state.SetExercise(true); // on again: the question stays as it is
+    QCOMPARE(state.GetScore().asked, 1);
+    QVERIFY(state.Asking());
 }
 
 void TestRunState::anEntryShowsItsStep_data()

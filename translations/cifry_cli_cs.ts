@@ -168,10 +168,6 @@
         <translation>SOUBOR</translation>
     </message>
     <message>
-        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
-        <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
-    </message>
-    <message>
         <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
         <translation>webová stránka nainstalovaná s programem (vedle něj nebo v /usr/share/cifry): Ctrl+Shift+E uloží lekci jako její kopii, jeden soubor, který otevře každý prohlížeč i bez sítě a který začne s číslem, rychlostí, body přerušení, zobrazením, otázkami a jazykem okna; proměnná prostředí CIFRY_WEB_PAGE určí jinou</translation>
     </message>
@@ -194,6 +190,14 @@
     <message>
         <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
         <translation>Čtečka obrazovky slyší běh bez přesunu fokusu: ve výukovém zobrazení větu o kroku při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; každou otázku, nápovědu a vyhodnocení, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
+    <message>
+        <source>start with the trace-table exercise on (F2 turns it on and off; it turns the questions on): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
+        <translation>začne se zapnutým cvičením s tabulkou (F2 ho zapne a vypne; zapne i otázky): před každým krokem, který zapíše buňku tabulky, žák napíše její hodnotu (i, cifra, poccif, pocdel), a kde se program větví (řádky 3, 8 a 9), vybere další řádek; buňku, kterou dvakrát netrefí, zapíše program a vyznačí ji</translation>
+    </message>
+    <message>
+        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
+        <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky, jejich úroveň, cvičení a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
     </message>
 </context>
 <context>

@@ -168,10 +168,6 @@
         <translation>SÚBOR</translation>
     </message>
     <message>
-        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
-        <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
-    </message>
-    <message>
         <source>the web page installed with the program (beside it, or in /usr/share/cifry): Ctrl+Shift+E saves the lesson as a copy of it, one file that any browser opens offline and that starts with the window&apos;s number, speed, breakpoints, view, questions and language; the environment variable CIFRY_WEB_PAGE names another</source>
         <translation>webová stránka nainštalovaná s programom (vedľa neho alebo v /usr/share/cifry): Ctrl+Shift+E uloží lekciu ako jej kópiu, jeden súbor, ktorý otvorí každý prehliadač aj bez siete a ktorý začne s číslom, rýchlosťou, bodmi prerušenia, zobrazením, otázkami a jazykom okna; premenná prostredia CIFRY_WEB_PAGE určí inú</translation>
     </message>
@@ -194,6 +190,14 @@
     <message>
         <source>A screen reader hears the run without the focus moving: in the teaching view the sentence on a step at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says the state again.</source>
         <translation>Čítačka obrazovky počuje beh bez presunu fokusu: vo výučbovom zobrazení vetu o kroku pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu) a pri rýchlosti aspoň 1000 pri každom kroku; každú otázku, nápovedu a vyhodnotenie, keď sa objavia. %1 povie stav znova.</translation>
+    </message>
+    <message>
+        <source>start with the trace-table exercise on (F2 turns it on and off; it turns the questions on): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
+        <translation>začne so zapnutým cvičením s tabuľkou (F2 ho zapne a vypne; zapne aj otázky): pred každým krokom, ktorý zapíše bunku tabuľky, žiak napíše jej hodnotu (i, cifra, poccif, pocdel), a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; bunku, ktorú dvakrát netrafí, zapíše program a vyznačí ju</translation>
+    </message>
+    <message>
+        <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
+        <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky, ich úroveň, cvičenie a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
         <translation>Čtečka obrazovky: ve výukovém zobrazení se věta o kroku oznámí při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; otázka, nápověda a vyhodnocení se oznámí, jakmile se objeví. %1 řekne stav znovu.</translation>
     </message>
+    <message>
+        <source>Cvičenie s tabuľkou</source>
+        <translation>Cvičení s tabulkou</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
+        <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek (když program neběží nebo stojí)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -920,6 +928,38 @@
     <message>
         <source>Krok %1:</source>
         <translation>Krok %1:</translation>
+    </message>
+    <message>
+        <source>Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)</source>
+        <translation>Řádek 1: jaké i zapíšeš do tabulky? (0, pokud cyklus for nezačne)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)</source>
+        <translation>Řádek 1: jaké i zapíšeš do tabulky? (0, pokud cyklus for skončí)</translation>
+    </message>
+    <message>
+        <source>Riadok 4: akú cifru zapíšeš do tabuľky?</source>
+        <translation>Řádek 4: jakou cifru zapíšeš do tabulky?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: aké poccif zapíšeš do tabuľky?</source>
+        <translation>Řádek 6: jaké poccif zapíšeš do tabulky?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: aké pocdel zapíšeš do tabuľky?</source>
+        <translation>Řádek 7: jaké pocdel zapíšeš do tabulky?</translation>
+    </message>
+    <message>
+        <source>Po riadku 8: ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>Po řádku 8: který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>poccif = %1, pocdel = %2. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>poccif = %1, pocdel = %2. Který řádek se provede dál? (klik nebo číslice)</translation>
+    </message>
+    <message>
+        <source>(zapísal program)</source>
+        <translation>(zapsal program)</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
         <translation>Screen reader: in the teaching view the sentence on a step is announced at every hold (F8, Shift+F8, a breakpoint, PAUSE, the run&apos;s end) and, at a speed of 1000 or more, at every step; a question, a hint and a verdict are announced as they appear. %1 says the state again.</translation>
     </message>
+    <message>
+        <source>Cvičenie s tabuľkou</source>
+        <translation>Trace-table exercise</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
+        <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next (when no run is going on or the run is paused)</translation>
+    </message>
 </context>
 <context>
     <name>GridCsv</name>
@@ -920,6 +928,38 @@
     <message>
         <source>Krok %1:</source>
         <translation>Step %1:</translation>
+    </message>
+    <message>
+        <source>Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)</source>
+        <translation>Line 1: which i do you write in the grid? (0 if the for loop does not start)</translation>
+    </message>
+    <message>
+        <source>Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)</source>
+        <translation>Line 1: which i do you write in the grid? (0 if the for loop ends)</translation>
+    </message>
+    <message>
+        <source>Riadok 4: akú cifru zapíšeš do tabuľky?</source>
+        <translation>Line 4: which cifra do you write in the grid?</translation>
+    </message>
+    <message>
+        <source>Riadok 6: aké poccif zapíšeš do tabuľky?</source>
+        <translation>Line 6: which poccif do you write in the grid?</translation>
+    </message>
+    <message>
+        <source>Riadok 7: aké pocdel zapíšeš do tabuľky?</source>
+        <translation>Line 7: which pocdel do you write in the grid?</translation>
+    </message>
+    <message>
+        <source>Po riadku 8: ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>After line 8: which line runs next? (click or digit)</translation>
+    </message>
+    <message>
+        <source>poccif = %1, pocdel = %2. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)</source>
+        <translation>poccif = %1, pocdel = %2. Which line runs next? (click or digit)</translation>
+    </message>
+    <message>
+        <source>(zapísal program)</source>
+        <translation>(written by the program)</translation>
     </message>
 </context>
 <context>

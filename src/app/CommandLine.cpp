@@ -79,17 +79,25 @@ std::vector<Option> Options()
                                      "the questions' level: 1, each question names the values it is worked out from "
                                      "(the default); 2, harder: it does not, and the learner reads them off the "
                                      "variables and the grid (Shift+F7 switches it)")},
+        {"", "exercise", "",
+         QCoreApplication::translate("CommandLine",
+                                     "start with the trace-table exercise on (F2 turns it on and off; it turns the "
+                                     "questions on): before each step that writes a grid cell the learner types its "
+                                     "value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 "
+                                     "and 9) picks the line next; a cell missed twice is written by the program and "
+                                     "marked")},
         {"", "breakpoints", QCoreApplication::translate("CommandLine", "LINES"),
          QCoreApplication::translate("CommandLine",
                                      "start with breakpoints on these listing lines, 1 to 10, separated by "
                                      "commas (7,9); a click on a line or F5 sets and clears them")},
         {"", "lesson", QCoreApplication::translate("CommandLine", "FILE"),
-         QCoreApplication::translate("CommandLine",
-                                     "start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): "
-                                     "the number, the speed, the breakpoints, the view, the questions and the "
-                                     "language; an option given beside it wins over the file's value. A file that "
-                                     "cannot be read, or is no lesson, changes nothing and is told in a box naming "
-                                     "the line")},
+         QCoreApplication::translate(
+             "CommandLine",
+             "start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): "
+             "the number, the speed, the breakpoints, the view, the questions, their level, "
+             "the exercise and the language; an option given beside it wins over the file's value. A file that "
+             "cannot be read, or is no lesson, changes nothing and is told in a box naming "
+             "the line")},
         {"", "language", QCoreApplication::translate("CommandLine", "LANGUAGE"),
          QCoreApplication::translate("CommandLine",
                                      "the language of the window and of these texts: sk (Slovak), cs (Czech) "
@@ -338,6 +346,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet("teaching-view") || parser.isSet("classic-view"))
         line.teachingView = parser.isSet("teaching-view");
     line.questions = parser.isSet("questions");
+    line.exercise = parser.isSet("exercise");
     if (parser.isSet("level")) {
         const QString level = parser.value("level");
         if (level != QStringLiteral("1") && level != QStringLiteral("2"))
@@ -366,7 +375,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QString &windowOption :
              {QStringLiteral("number"), QStringLiteral("speed"), QStringLiteral("zoom"), QStringLiteral("run"),
               QStringLiteral("teaching-view"), QStringLiteral("classic-view"), QStringLiteral("questions"),
-              QStringLiteral("breakpoints"), QStringLiteral("lesson"), QStringLiteral("fullscreen")}) {
+              QStringLiteral("level"), QStringLiteral("exercise"), QStringLiteral("breakpoints"),
+              QStringLiteral("lesson"), QStringLiteral("fullscreen")}) {
             if (parser.isSet(windowOption))
                 return refuse(Refusal::Line(
                     QCoreApplication::translate("CommandLine", "--%1 opens no window; --%2 is for the window.")

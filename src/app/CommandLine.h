@@ -35,6 +35,7 @@ struct CommandLine {
     std::optional<Language> language;
     std::optional<bool> teachingView; // --teaching-view: on, --classic-view: off
     bool questions = false;
+    bool exercise = false;                       // --exercise: the trace-table exercise
     std::optional<QuestionLevel> level;          // --level 1 or 2
     std::optional<Listing::LineSet> breakpoints; // --breakpoints 7,9
     std::optional<QString> lessonFile;           // --lesson FILE

@@ -325,8 +325,10 @@ void PrepareWindow(TForm1 &form, const CommandLine &options, ZoomMemory &memory,
     SaveFolder::Restore(memory.LoadSaveFolder().value_or(QString()));
     SaveFolder::OnRemember = [&memory](const QString &folder) { memory.SaveSaveFolder(folder); };
     QObject::connect(&form, &QObject::destroyed, [] { SaveFolder::OnRemember = nullptr; });
-    if (options.questions || !given || !given->questions)
+    if (options.questions || !given || (!given->questions && !given->exercise))
         form.SetQuestions(options.questions);
+    if (options.exercise)
+        form.SetExercise(true);
     if (options.level)
         form.SetLevel(*options.level);
     if (options.breakpoints)

@@ -23,6 +23,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QRect cell = option.rect;
     if (index.row() == markedRow_)
         painter->fillRect(cell, markBackground_);
+    const bool cellMarked = CellMarked(index);
+    if (cellMarked)
+        painter->fillRect(cell, cellBackground_);
     const QColor lineColor = option.palette.color(QPalette::Mid);
     painter->fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), lineColor);
     painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), lineColor);
@@ -30,13 +33,18 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
-    const QStaticText &layout = Layout(text, option.font);
+    QFont font = option.font;
+    if (cellMarked) {
+        font.setItalic(true);
+        font.setUnderline(true);
+    }
+    const QStaticText &layout = Layout(text, font);
     const QSizeF size = layout.size();
     const QRect inside = cell.adjusted(kPadding, 0, -1, -1);
     const QPointF origin(inside.left(), inside.top() + (inside.height() - size.height()) / 2);
 
     // The view sets its own pen for everything it draws itself, so pen and font are left as set.
-    painter->setFont(option.font);
+    painter->setFont(font);
     painter->setPen(option.palette.color(QPalette::Text));
     if (size.width() <= inside.width()) {
         painter->drawStaticText(origin, layout);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QPoint>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <vector>
 
 // Paints a grid cell: its text from a cached layout, left-aligned and vertically centred, and its
 // grid lines on the right and at the bottom. The trace grid repaints its whole view whenever a row
@@ -22,6 +26,19 @@ public:
         markBackground_ = background;
     }
 
+    // Cells (model column and row) painted on a background of their own, their text in italics
+    // and underlined, so that they stand apart without colour too.
+    void SetMarkedCells(std::vector<QPoint> cells, const QColor &background)
+    {
+        markedCells_ = std::move(cells);
+        cellBackground_ = background;
+    }
+    bool CellMarked(const QModelIndex &index) const
+    {
+        return std::find(markedCells_.begin(), markedCells_.end(), QPoint(index.column(), index.row()))
+            != markedCells_.end();
+    }
+
 private:
     const QStaticText &Layout(const QString &text, const QFont &font) const;
 
@@ -31,4 +48,6 @@ private:
     mutable QFont cachedFont_;
     int markedRow_ = -1;
     QColor markBackground_;
+    std::vector<QPoint> markedCells_;
+    QColor cellBackground_;
 };

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kColumnWidth = 64;
@@ -69,6 +71,26 @@ void TStringGrid::SetMarkedRow(int row, const QColor &background)
     delegate_->SetMarkedRow(markedRow_ >= 0 ? markedRow_ - fixedRows_ : -1, background);
     if (old >= 0 || markedRow_ >= 0)
         viewport()->update();
+}
+
+void TStringGrid::SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QString &note)
+{
+    if (cells == markedCells_ && note == markNote_)
+        return;
+    markedCells_ = cells;
+    markNote_ = note;
+    std::vector<QPoint> modelCells;
+    for (const QPoint &cell : cells) {
+        if (cell.y() >= fixedRows_)
+            modelCells.emplace_back(cell.x(), cell.y() - fixedRows_);
+    }
+    delegate_->SetMarkedCells(std::move(modelCells), background);
+    viewport()->update();
+}
+
+bool TStringGrid::CellMarked(int column, int row) const
+{
+    return std::find(markedCells_.begin(), markedCells_.end(), QPoint(column, row)) != markedCells_.end();
 }
 
 void TStringGrid::ScrollToRow(int row)

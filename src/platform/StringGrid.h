@@ -4,6 +4,7 @@
 #include "Control.h"
 #include "SysUtils.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QTableView>
 
@@ -52,6 +53,12 @@ public:
     // -1 for none. The mark stays on that row number whatever the grid shows.
     void SetMarkedRow(int row, const QColor &background = QColor());
     int MarkedRow() const { return markedRow_; }
+    // Cells (column, row; rows below the fixed one) marked on a background of their own, their
+    // text in italics and underlined; a screen reader hears note after the text. The marks stay on
+    // those cells whatever the grid shows.
+    void SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QString &note);
+    bool CellMarked(int column, int row) const;
+    const QString &MarkNote() const { return markNote_; }
     // Scrolls the least that brings the row into view; nothing for a row not shown.
     void ScrollToRow(int row);
     // Whether the whole row is in view.
@@ -78,4 +85,6 @@ private:
     GridModel *model_;
     GridDelegate *delegate_;
     int markedRow_ = -1;
+    std::vector<QPoint> markedCells_;
+    QString markNote_;
 };

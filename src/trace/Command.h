@@ -25,5 +25,6 @@ enum class Command {
     ZoomIn,
     ZoomOut,
     ZoomReset,
-    Reread
+    Reread,
+    Exercise
 };

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-const std::array<CommandInfo, 23> CommandInfo::kAll = {{
+const std::array<CommandInfo, 24> CommandInfo::kAll = {{
     {Command::RunOrPlay,
      "RunOrPlay",
      {"F9"},
@@ -76,6 +76,17 @@ const std::array<CommandInfo, 23> CommandInfo::kAll = {{
                        "a tabuľky (keď program nebeží alebo stojí)"),
      "harder questions, on or off: a question does not name the values it is worked out from; the learner "
      "reads them off the variables and the grid (when no run is going on or the run is paused)"},
+    {Command::Exercise,
+     "Exercise",
+     {"F2"},
+     QT_TRANSLATE_NOOP("CommandTable", "Cvičenie s tabuľkou"),
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde "
+                       "sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)"),
+     "the trace-table exercise, on or off (it turns the questions on): before each step that writes a grid "
+     "cell (i, cifra, poccif, pocdel) the learner types its value, and where the program branches (lines 3, "
+     "8 and 9) picks the line next; with breakpoints set, only at their lines; a cell the learner missed "
+     "twice is written by the program and marked (when no run is going on or the run is paused)"},
     {Command::SkipQuestion,
      "SkipQuestion",
      {"Esc"},

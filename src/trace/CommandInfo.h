@@ -18,7 +18,7 @@ struct CommandInfo {
     const char *english;              // the same in English, for --help and the manual page
 
     // Every command, in the order the help lists them.
-    static const std::array<CommandInfo, 23> kAll;
+    static const std::array<CommandInfo, 24> kAll;
 
     // What a screen reader hears on its own, below the list of keys; %1 the re-read key.
     static const char *const kScreenReaderHelp;

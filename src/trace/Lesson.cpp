@@ -77,6 +77,10 @@ bool ReadValue(Lesson &lesson, std::string_view key, std::string_view value, boo
         lesson.level = value == "2" ? QuestionLevel::Harder : QuestionLevel::Basic;
         return true;
     }
+    if (key == "exercise") {
+        lesson.exercise = ReadSwitch(value);
+        return lesson.exercise.has_value();
+    }
     if (key == "language") {
         if (value != "sk" && value != "cs" && value != "en")
             return false;
@@ -166,6 +170,8 @@ std::string LessonText(const Lesson &lesson)
         text += std::string("questions = ") + switchText(*lesson.questions) + '\n';
     if (lesson.level)
         text += "level = " + std::to_string(int(*lesson.level)) + '\n';
+    if (lesson.exercise)
+        text += std::string("exercise = ") + switchText(*lesson.exercise) + '\n';
     if (lesson.language)
         text += "language = " + *lesson.language + '\n';
     return text;

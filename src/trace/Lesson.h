@@ -19,6 +19,7 @@
 //   teaching-view = true
 //   questions = true
 //   level = 2
+//   exercise = true
 //   language = en
 //
 // UTF-8, with or without a byte order mark, lines ending in LF or CR LF. Blank lines and lines
@@ -39,13 +40,14 @@ struct Lesson {
     std::optional<bool> teachingView;            // teaching-view: true or false
     std::optional<bool> questions;               // true or false
     std::optional<QuestionLevel> level;          // the questions' level: 1 or 2
+    std::optional<bool> exercise;                // the trace-table exercise: true or false
     std::optional<std::string> language;         // sk, cs or en
 
     friend bool operator==(const Lesson &a, const Lesson &b)
     {
         return a.number == b.number && a.speed == b.speed && a.breakpoints == b.breakpoints
             && a.teachingView == b.teachingView && a.questions == b.questions && a.level == b.level
-            && a.language == b.language;
+            && a.exercise == b.exercise && a.language == b.language;
     }
 };
 

@@ -106,7 +106,10 @@ const Row *Of(const Question &question, std::int32_t given)
     if (given == question.answer)
         return nullptr;
     for (const Row &row : kRows) {
-        if (row.line == question.line && Triggers(row.id, question, given))
+        // A row reads the answer as its line's own question does: the exercise asks line 9 for
+        // the line next, where "1" is not a yes.
+        if (row.line == question.line && Question::About(row.line, question.step).kind == question.kind
+            && Triggers(row.id, question, given))
             return &row;
     }
     return nullptr;

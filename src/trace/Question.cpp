@@ -1,5 +1,8 @@
 #include "Question.h"
 
+#include "DigitTrace.h"
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -149,6 +152,71 @@ Question Question::About(Listing::Line line, const StepValues &next, QuestionLev
         break;
     }
     return question;
+}
+
+std::optional<Question> Question::InExercise(const std::optional<StepValues> &last, const StepValues &next,
+                                             Listing::LineSet breakpoints, QuestionLevel level)
+{
+    using namespace Listing;
+    const std::vector<Line> carriedOut = LinesCarriedOut(last, next);
+    if (!breakpoints.Empty()
+        && std::none_of(carriedOut.begin(), carriedOut.end(), [&](Line line) { return breakpoints.Has(line); }))
+        return std::nullopt;
+    std::optional<Question> question;
+    switch (last ? last->line : OuterEnd) {
+    case OuterEnd: // before the first step
+    case Result:
+        question = About(OuterLoop, next, level);
+        break;
+    case Init:
+    case CountDivisor:
+        question = About(InnerEnd, next, level); // line 3's test: 3 or 8 comes next
+        break;
+    case InnerTest:
+        question = About(Digit, next, level);
+        break;
+    case Shift:
+        question = About(CountDigit, next, level);
+        break;
+    case CountDigit:
+        question = About(CountDivisor, next, level);
+        break;
+    case InnerEnd:
+        // Line 9's test: the number is listed (line 9), or the for loop goes on (1) or ends (10).
+        question = About(Result, next, level);
+        question->kind = Kind::NextLine;
+        question->answer = next.line;
+        break;
+    case OuterLoop:
+    case Digit:
+        break;
+    }
+    if (question)
+        question->exercise = true;
+    return question;
+}
+
+std::optional<Question::Cell> Question::GridCell() const
+{
+    if (!exercise || kind != Kind::Number)
+        return std::nullopt;
+    const Variables &after = step.after;
+    if (line == Listing::OuterLoop)
+        return answer > 0 ? std::optional(Cell{DigitTrace::FirstRowOf(answer), DigitTrace::ColumnI}) : std::nullopt;
+    if (!after.i || !after.poccif)
+        return std::nullopt;
+    // The digit's row: the number's first row and one more for each digit counted before it.
+    const std::int64_t digit = DigitTrace::FirstRowOf(*after.i) + std::max(0, *after.poccif - 1);
+    switch (line) {
+    case Listing::Digit:
+        return Cell{DigitTrace::FirstRowOf(*after.i) + *after.poccif, DigitTrace::ColumnCifra};
+    case Listing::CountDigit:
+        return Cell{digit, DigitTrace::ColumnPoccif};
+    case Listing::CountDivisor:
+        return Cell{digit, DigitTrace::ColumnPocdel};
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given, Letters letters)

@@ -49,6 +49,15 @@ struct Question {
     StepValues step;         // the step asked about: its values before and after, its line and outcome
     std::int32_t answer = 0; // the right answer: 1 yes and 0 no, a value, or a line (1 to 10)
     QuestionLevel level = QuestionLevel::Basic;
+    bool exercise = false; // asked in the trace-table exercise: a cell of the grid, or the line next
+
+    // A cell of the trace grid: its row (numbered as the grid numbers them, the first number's
+    // first digit in row 1) and its column (DigitTrace::Column).
+    struct Cell {
+        std::int64_t row = 0;
+        int column = 0;
+        friend bool operator==(const Cell &a, const Cell &b) { return a.row == b.row && a.column == b.column; }
+    };
 
     // The line asked about before the step next, given the step shown last (nothing before the
     // first): the first of the lines carried out there that carries a breakpoint (with none set,
@@ -60,6 +69,18 @@ struct Question {
 
     // The question about line, for the step that follows, asked at level.
     static Question About(Listing::Line line, const StepValues &next, QuestionLevel level = QuestionLevel::Basic);
+
+    // The trace-table exercise's question before the step next, given the step shown last: the
+    // cell the step writes (i at line 1, cifra at line 4, poccif at line 6, pocdel at line 7), or the
+    // line that comes next where the program branches (after line 2 or 7: line 3 or 8; after line 8:
+    // line 9, 1 or 10). Steps that write no cell and take no branch (lines 2 and 5, and line 1 of a
+    // number left out, which the branch after line 8 asks about) ask nothing. With breakpoints set,
+    // only a step that carries out a line with one is asked.
+    static std::optional<Question> InExercise(const std::optional<StepValues> &last, const StepValues &next,
+                                              Listing::LineSet breakpoints, QuestionLevel level = QuestionLevel::Basic);
+    // The grid cell an exercise question fills in; nothing for the line next, or for line 1 when
+    // the for loop ends (no row follows).
+    std::optional<Cell> GridCell() const;
 
     // An answer as given: the letter of yes or of no for yes/no, the digits 0 to 9 otherwise; plain
     // blanks around it are passed over.

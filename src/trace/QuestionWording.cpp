@@ -56,10 +56,43 @@ Told AskedWithoutValues(const Question &question)
     return Said(QT_TRANSLATE_NOOP("Questions", "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
 }
 
+// The exercise's question: the learner fills in the cell the step writes, read off the grid, or
+// picks the line that comes next after line 8.
+std::optional<Told> AskedInExercise(const Question &question)
+{
+    if (!question.exercise)
+        return std::nullopt;
+    const Variables &before = question.step.before;
+    switch (question.line) {
+    case Listing::OuterLoop:
+        if (!before.i)
+            return Said(
+                QT_TRANSLATE_NOOP("Questions", "Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)"));
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)"));
+    case Listing::Digit:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 4: akú cifru zapíšeš do tabuľky?"));
+    case Listing::CountDigit:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 6: aké poccif zapíšeš do tabuľky?"));
+    case Listing::CountDivisor:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Riadok 7: aké pocdel zapíšeš do tabuľky?"));
+    case Listing::Result:
+        if (question.level == QuestionLevel::Harder)
+            return Said(
+                QT_TRANSLATE_NOOP("Questions", "Po riadku 8: ktorý riadok sa vykoná ďalej? (klik alebo číslica)"));
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "poccif = %1, pocdel = %2. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"),
+                    {Value::Of(before.poccif), Value::Of(before.pocdel)});
+    default:
+        return std::nullopt; // the branch after line 2 or 7 asks as line 8's question does
+    }
+}
+
 } // namespace
 
 Told Asked(const Question &question)
 {
+    if (std::optional<Told> exercise = AskedInExercise(question))
+        return *exercise;
     if (question.level == QuestionLevel::Harder)
         return AskedWithoutValues(question);
     const Variables &before = question.step.before;
@@ -101,6 +134,8 @@ Told Asked(const Question &question)
 Told Did(const Question &question)
 {
     const Value answer = Number(question.answer);
+    if (question.kind == Question::Kind::NextLine)
+        return Said(QT_TRANSLATE_NOOP("Questions", "ďalej riadok %1"), {answer});
     switch (question.line) {
     case Listing::OuterLoop:
         if (question.answer == 0)
@@ -120,7 +155,7 @@ Told Did(const Question &question)
         return Said("pocdel = %1", {answer});
     case Listing::InnerEnd:
     case Listing::OuterEnd:
-        return Said(QT_TRANSLATE_NOOP("Questions", "ďalej riadok %1"), {answer});
+        break; // asked as the line next, above
     case Listing::Result:
         return Said(question.answer ? QT_TRANSLATE_NOOP("Questions", "%1 sa pridá do zoznamu")
                                     : QT_TRANSLATE_NOOP("Questions", "%1 sa do zoznamu nepridá"),

@@ -72,6 +72,9 @@ Told Outcome(const RunState::Answered &answered);
 // An answer as the learner gave it: the letter of yes or of no, or the number.
 Told Given(const Question &question, std::int32_t given);
 
+// What a screen reader hears after a cell of the exercise that the program wrote for the learner.
+constexpr const char *kGivenCellNote = QT_TRANSLATE_NOOP("Questions", "(zapísal program)");
+
 // What joins the summary's sentences.
 constexpr const char *kSentenceSeparator = " ";
 

@@ -223,8 +223,42 @@ void RunState::SetQuestions(bool on)
         return;
     questions_ = on;
     questionsOffForRun_ = false;
-    if (!on)
+    if (!on) {
+        exercise_ = false;
         WithdrawQuestion();
+    }
+}
+
+void RunState::SetExercise(bool on)
+{
+    if (phase_ != Phase::Idle && phase_ != Phase::Paused)
+        return;
+    if (!on) {
+        SetQuestions(false);
+        return;
+    }
+    const bool wasOn = ExerciseOn();
+    questions_ = true;
+    questionsOffForRun_ = false;
+    exercise_ = true;
+    // A question asked in the other form: the step asks again in this one.
+    if (!wasOn && asked_) {
+        WithdrawQuestion();
+        --askedUpTo_;
+        AskBeforeNextStep();
+    }
+}
+
+std::vector<Question::Cell> RunState::GivenCells() const
+{
+    std::vector<Question::Cell> cells;
+    for (const Answered &answered : log_) {
+        if (answered.how == Feedback::How::Right || answered.step > ShownStep())
+            continue;
+        if (const std::optional<Question::Cell> cell = answered.question.GridCell())
+            cells.push_back(*cell);
+    }
+    return cells;
 }
 
 bool RunState::AskBeforeNextStep()
@@ -234,6 +268,11 @@ bool RunState::AskBeforeNextStep()
     const std::optional<StepHistory::Upcoming> upcoming = history_.Next();
     if (!upcoming)
         return false;
+    if (exercise_) {
+        const std::optional<Question> question
+            = Question::InExercise(upcoming->last, upcoming->next, breakpoints_, level_);
+        return question && Ask(*question);
+    }
     const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_);
     return line && Ask(Question::About(*line, upcoming->next, level_));
 }
@@ -394,6 +433,7 @@ bool RunState::Allows(Command command, bool fullScreen) const
         return IsRunning() || IsPaused();
     case Command::Questions:
     case Command::HarderQuestions:
+    case Command::Exercise:
         return IsIdle() || IsPaused();
     case Command::SkipQuestion:
         // Esc skips a question; in full screen, with no question, it leaves full screen.

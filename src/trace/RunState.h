@@ -96,6 +96,18 @@ public:
     // answered or skipped; the answer is judged against the step, which the run then takes.
     // The switch (F7, --questions): on or off while idle or paused; off withdraws a question asked.
     void SetQuestions(bool on);
+    // The trace-table exercise (F2, --exercise): the questions are the exercise's, the learner
+    // filling in the cells each step writes and picking the line next where the program branches
+    // (Question::InExercise). It is a form of the questions: on turns them on (a question asked
+    // in the other form is asked again in this one), off turns them off, as the questions off turn
+    // it off. While idle or paused, as the questions.
+    void SetExercise(bool on);
+    bool Exercise() const { return exercise_; }
+    // The exercise asks in this run: on, and the questions not turned off for the run (F9).
+    bool ExerciseOn() const { return exercise_ && QuestionsOn(); }
+    // The cells of the run's exercise that the program wrote for the learner: asked, and not
+    // answered right (skipped, or wrong twice), up to the step shown.
+    std::vector<Question::Cell> GivenCells() const;
     // The questions' level (Shift+F7, --level): the question asked stays as it was asked.
     void SetLevel(QuestionLevel level) { level_ = level; }
     QuestionLevel Level() const { return level_; }
@@ -263,6 +275,7 @@ private:
     bool stoppedAfterLastStep_ = false;
     std::optional<std::int64_t> total_;
     bool questions_ = false;
+    bool exercise_ = false;
     QuestionLevel level_ = QuestionLevel::Basic;
     std::uint64_t runNumber_ = 0;
     bool questionsOffForRun_ = false;

@@ -10,7 +10,7 @@
 
 namespace CommandTable {
 
-const std::array<Row, 23> kRows = {{
+const std::array<Row, 24> kRows = {{
     {CommandInfo::Of(Command::RunOrPlay), &TForm1::RunOrPlayCommand, false},
     {CommandInfo::Of(Command::Step), &TForm1::StepCommand, false},
     {CommandInfo::Of(Command::StepBack), &TForm1::StepBackCommand, false},
@@ -20,6 +20,7 @@ const std::array<Row, 23> kRows = {{
     {CommandInfo::Of(Command::TeachingView), &TForm1::TeachingViewCommand, true, &TForm1::TeachingView},
     {CommandInfo::Of(Command::Questions), &TForm1::QuestionsCommand, true, &TForm1::QuestionsChecked},
     {CommandInfo::Of(Command::HarderQuestions), &TForm1::HarderQuestionsCommand, true, &TForm1::HarderQuestionsChecked},
+    {CommandInfo::Of(Command::Exercise), &TForm1::ExerciseCommand, true, &TForm1::ExerciseChecked},
     {CommandInfo::Of(Command::SkipQuestion), &TForm1::SkipQuestionCommand, false},
     {CommandInfo::Of(Command::AnswerYes), &TForm1::AnswerYesCommand, false},
     {CommandInfo::Of(Command::AnswerNo), &TForm1::AnswerNoCommand, false},

@@ -25,7 +25,7 @@ struct Row : CommandInfo {
     bool (TForm1::*checked)() const = nullptr; // a switch's state, for its check mark
 };
 
-extern const std::array<Row, 23> kRows;
+extern const std::array<Row, 24> kRows;
 
 const Row &RowOf(Command command);
 QList<QKeySequence> Keys(const Row &row);

@@ -36,7 +36,7 @@ QString ValueTaken(const std::string &key)
         return QCoreApplication::translate("LessonFile", "číslo od 0 do 3000");
     if (key == "breakpoints")
         return QCoreApplication::translate("LessonFile", "čísla riadkov 1 až 10 oddelené čiarkami, napríklad 7,9");
-    if (key == "teaching-view" || key == "questions")
+    if (key == "teaching-view" || key == "questions" || key == "exercise")
         return QCoreApplication::translate("LessonFile", "true alebo false");
     if (key == "level")
         return QCoreApplication::translate("LessonFile", "1 alebo 2");

@@ -23,6 +23,9 @@ constexpr Contrast::Rgb kLineNumber = {68, 68, 68};
 // the panel for every viewer; the grid marks the row of the step shown in the same amber.
 constexpr Contrast::Rgb kChangedBackground = {240, 160, 0};
 constexpr Contrast::Rgb kValueText = {0, 0, 0};
+// The exercise's cells the program wrote for the learner: a pale rose behind black text, apart
+// from the amber row (the text is in italics and underlined too).
+constexpr Contrast::Rgb kGivenCell = {255, 200, 210};
 
 inline QColor ToQColor(Contrast::Rgb colour)
 {

@@ -15,6 +15,7 @@
 #include "LessonFile.h"
 #include "LessonPage.h"
 #include "QuestionText.h"
+#include "QuestionWording.h"
 #include "RunView.h"
 #include "ScopeExit.h"
 #include "StatusText.h"
@@ -23,6 +24,7 @@
 #include "TeachingLayout.h"
 #include "TeachingMarks.h"
 #include "TeachingNumber.h"
+#include "TeachingPalette.h"
 #include "VariablesPanel.h"
 #include "WindowPicture.h"
 
@@ -398,6 +400,7 @@ void TForm1::Render()
     }
     if (teaching_)
         ShowTeaching(); // the counter tells the phase
+    ShowGivenCells();
     commands_->Refresh(state_);
     if (answerLog_)
         answerLog_->Refresh(state_);
@@ -441,6 +444,7 @@ void TForm1::ShowShownStep()
         }
         renderedStep_ = shown;
     }
+    ShowGivenCells();
     if (teaching_)
         ShowTeaching();
     ShowStatus();
@@ -670,6 +674,9 @@ void TForm1::ApplyLesson(const Lesson &lesson)
         SetBreakpoints(*lesson.breakpoints);
     if (lesson.teachingView)
         SetTeachingView(*lesson.teachingView);
+    // The exercise first: off turns the questions off, which the lesson's questions then set.
+    if (lesson.exercise)
+        SetExercise(*lesson.exercise);
     if (lesson.questions)
         SetQuestions(*lesson.questions);
     if (lesson.level)
@@ -688,6 +695,7 @@ Lesson TForm1::CurrentLesson() const
     lesson.teachingView = teaching_;
     lesson.questions = QuestionsChecked();
     lesson.level = state_.Level();
+    lesson.exercise = state_.Exercise();
     if (!languageCode_.empty())
         lesson.language = languageCode_;
     return lesson;
@@ -748,6 +756,31 @@ void TForm1::SetLevel(QuestionLevel level)
 {
     state_.SetLevel(level);
     Render();
+}
+
+bool TForm1::ExerciseChecked() const
+{
+    return state_.ExerciseOn();
+}
+
+void TForm1::ExerciseCommand()
+{
+    SetExercise(!ExerciseChecked());
+}
+
+void TForm1::SetExercise(bool on)
+{
+    state_.SetExercise(on);
+    Render();
+}
+
+void TForm1::ShowGivenCells()
+{
+    std::vector<QPoint> cells;
+    for (const Question::Cell &cell : state_.GivenCells())
+        cells.emplace_back(cell.column, int(cell.row));
+    StringGrid1->SetMarkedCells(cells, TeachingPalette::ToQColor(TeachingPalette::kGivenCell),
+                                QCoreApplication::translate("Questions", QuestionWording::kGivenCellNote));
 }
 
 void TForm1::SkipQuestionCommand()

@@ -132,6 +132,10 @@ public:
     void SetLevel(QuestionLevel level);
     void HarderQuestionsCommand();
     bool HarderQuestionsChecked() const;
+    // The trace-table exercise (F2): a form of the questions, checked while it asks.
+    void SetExercise(bool on);
+    void ExerciseCommand();
+    bool ExerciseChecked() const;
     // An answer to the question asked, as given: "A", "N", a line's number or a number's digits.
     void AnswerQuestion(const QString &given);
     QuestionPanel *Questions() const { return questionPanel_; }
@@ -187,6 +191,8 @@ private:
     // Shows the run's phase: the buttons, the pause timer, the status line, the commands' states.
     void Render();
     void ShowStatus();
+    // The exercise's cells the program wrote for the learner, marked in the grid.
+    void ShowGivenCells();
     // Tells a screen reader what the run's state says is new to announce.
     void Announce();
     // Shows the step the run state says is shown: an earlier one as a view over the live

@@ -773,6 +773,82 @@ class PageTest(unittest.TestCase):
         self.open("?language=en&level=3")
         self.assertIn("--level: '3' is not 1 or 2.", self.text("p.notice"))
 
+    @staticmethod
+    def exercise_answers(n):
+        """The trace-table exercise of a run of n, worked out from the listing: each question's kind
+        ("cell" or "line"), its right answer, and the grid row and column of a cell."""
+        asked, row, listed = [], 1, True
+        for i in range(1, n + 1):
+            if listed:
+                asked.append(("cell", i, row, 0))
+            asked.append(("line", 3))
+            counted = divisors = 0
+            rest = i
+            while rest > 0:
+                digit, rest = rest % 10, rest // 10
+                counted += 1
+                divisors += 1 if digit != 0 and i % digit == 0 else 0
+                asked += [("cell", digit, row, 1), ("cell", counted, row, 2), ("cell", divisors, row, 3)]
+                asked.append(("line", 3 if rest > 0 else 8))
+                row += 1
+            listed = counted == divisors
+            asked.append(("line", 9 if listed else 1 if i < n else 10))
+        if listed:
+            asked.append(("cell", 0, None, None))
+        return asked
+
+    def test_the_exercise_of_12_filled_in_by_keys_marks_the_cells_the_program_wrote(self):
+        self.open("?language=sk&exercise&number=12&speed=0")
+        self.assertTrue(self.element("input.exercise").is_selected())
+        self.assertTrue(self.element("input.questions").is_selected())
+        asked = self.exercise_answers(12)
+        # Right but for two cells of 10: its digit 0 answered 1 twice (given), its pocdel skipped.
+        missed = {asked.index(("cell", 0, 10, 1)): ["1", "1"], asked.index(("cell", 0, 10, 3)): None}
+        self.press(Keys.F9)
+        for k, (kind, answer, *_) in enumerate(asked):
+            self.wait_for(lambda: self.element("p.question-text").is_displayed()
+                          and self.element("button.question-skip").is_displayed(), f"question {k + 1} never came")
+            text = self.text("p.question-text")
+            if kind == "cell":
+                self.assertIn("do tabuľky?", text)
+            else:
+                self.assertIn("Ktorý riadok sa vykoná ďalej?", text)
+            tries = missed.get(k, [str(answer % 10 if kind == "line" else answer)])
+            if tries is None:
+                self.press(Keys.ESCAPE)
+                continue
+            for given in tries:
+                if kind == "cell":
+                    field = self.element("input.question-field")
+                    self.wait_for(lambda: field.is_displayed() and field.get_attribute("value") == "",
+                                  f"no empty field at question {k + 1}")
+                    self.press(given)
+                    self.press(Keys.ENTER)
+                else:
+                    self.press(given)
+            self.wait_for(lambda: self.element("button.question-go-on").is_displayed(), f"no verdict at {k + 1}")
+            verdict = self.text("p.question-text")
+            self.assertTrue(verdict.startswith("✓") == (k not in missed), f"question {k + 1}: {verdict!r}")
+            self.press(Keys.ENTER)
+        self.wait_for_run_end()
+        right = len(asked) - 2
+        self.assertEqual(self.text("p.question-score"), f"Správne {right} z {len(asked)}, 1 vynechaná")
+        # The grid the learner built is the run's; the two cells the program wrote are marked, and
+        # a screen reader hears it.
+        grid = self.grid()
+        cells = [(row, column, answer) for kind, answer, *place in asked if kind == "cell" for row, column in [place]]
+        for row, column, answer in cells:
+            if row is not None:
+                self.assertEqual(grid[row][column], str(answer), f"row {row}, column {column}")
+        given = self.driver.execute_script(
+            "return [...document.querySelectorAll('table.grid td.given')]"
+            ".map(cell => [cell.parentElement.getAttribute('aria-rowindex'), cell.cellIndex, cell.getAttribute('aria-label')])")
+        self.assertEqual(sorted(given), [["11", 1, "0 (zapísal program)"], ["11", 3, "0 (zapísal program)"]])
+        # F2 off turns the questions off with it.
+        self.press(Keys.F2)
+        self.assertFalse(self.element("input.exercise").is_selected())
+        self.assertFalse(self.element("input.questions").is_selected())
+
     def test_questions_switch_refusals_line_clicks_and_f9(self):
         self.open("?language=sk&number=24&speed=0")
         switch = self.element("input.questions")
@@ -1230,6 +1306,9 @@ class PageTest(unittest.TestCase):
                      ("HarderQuestions", "Shift+F7", "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; "
                                                      "žiak ich prečíta z premenných a tabuľky (keď program nebeží "
                                                      "alebo stojí)"),
+                     ("Exercise", "F2", "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, "
+                                        "napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší "
+                                        "riadok (keď program nebeží alebo stojí)"),
                      ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
                                              "otázky vráti okno"),
                      ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "

@@ -63,6 +63,25 @@ EMSCRIPTEN_KEEPALIVE int web_questions_on()
     return WebRunState().QuestionsOn() ? 1 : 0;
 }
 
+// The exercise is on, and asks while questions are on for this run.
+EMSCRIPTEN_KEEPALIVE int web_exercise()
+{
+    return WebRunState().ExerciseOn() ? 1 : 0;
+}
+
+// The exercise's cells the program wrote for the learner, up to the step shown: "row,column"
+// each, split by ";" (rows counted from 1 below the header).
+EMSCRIPTEN_KEEPALIVE const char *web_given_cells()
+{
+    written.clear();
+    for (const Question::Cell &cell : WebRunState().GivenCells()) {
+        if (!written.empty())
+            written += ';';
+        written += std::to_string(cell.row) + ',' + std::to_string(cell.column);
+    }
+    return written.c_str();
+}
+
 // The status line's note on the question (RunState::Status::Note): 0 none, 1 the prompt, 2 why an
 // answer was refused, 3 the verdict, 4 the hint after a first wrong answer.
 EMSCRIPTEN_KEEPALIVE int web_status_note()

@@ -186,6 +186,13 @@ public:
         Render();
     }
 
+    // The trace-table exercise (F2, the checkbox, ?exercise), a form of the questions.
+    void SetExercise(bool on)
+    {
+        state_.SetExercise(on);
+        Render();
+    }
+
     // An answer as given (UTF-8): judged, or refused with the question staying.
     void Answer(const std::string &given)
     {
@@ -457,6 +464,11 @@ EMSCRIPTEN_KEEPALIVE int web_level()
     return int(WebRunState().Level());
 }
 
+EMSCRIPTEN_KEEPALIVE void web_set_exercise(int on)
+{
+    run.SetExercise(on != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_set_questions(int on)
 {
     run.SetQuestions(on != 0);
@@ -666,7 +678,7 @@ static_assert(int(Command::RunOrPlay) == 0 && int(Command::Step) == 1 && int(Com
               && int(Command::Stop) == 3 && int(Command::Breakpoint) == 4 && int(Command::TeachingView) == 5
               && int(Command::Questions) == 6 && int(Command::SkipQuestion) == 7 && int(Command::AnswerYes) == 8
               && int(Command::AnswerNo) == 9 && int(Command::AnswerLog) == 10 && int(Command::HarderQuestions) == 11
-              && int(Command::Reread) == 22);
+              && int(Command::Reread) == 22 && int(Command::Exercise) == 23);
 
 // Whether a command acts now, as the run's state decides for the desktop's keys and menu. The page
 // has no full screen of its own.
@@ -761,7 +773,9 @@ EMSCRIPTEN_KEEPALIVE int web_lesson_breakpoints()
 
 EMSCRIPTEN_KEEPALIVE int web_lesson_switch(int which)
 {
-    const std::optional<bool> &on = which == 0 ? readLesson.teachingView : readLesson.questions;
+    const std::optional<bool> &on = which == 0 ? readLesson.teachingView
+        : which == 1                           ? readLesson.questions
+                                               : readLesson.exercise;
     return on ? (*on ? 2 : 1) : 0;
 }
 

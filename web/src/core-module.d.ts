@@ -28,6 +28,9 @@ declare module "cifry-core" {
         _web_question_words(which: number): number;
         _web_answer_count(): number;
         _web_set_level(level: number): void;
+        _web_set_exercise(on: number): void;
+        _web_exercise(): number;
+        _web_given_cells(): number;
         _web_level(): number;
         _web_lesson_level(): number;
         _web_answer_words(index: number, which: number): number;

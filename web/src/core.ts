@@ -23,6 +23,7 @@ export enum Command {
     AnswerLog = 10,
     HarderQuestions = 11,
     Reread = 22,
+    Exercise = 23,
 }
 
 // The question asked: answered by yes or no, by a number, or by the line that comes next.
@@ -125,6 +126,7 @@ export interface Lesson {
     teaching?: boolean | undefined;
     questions?: boolean | undefined;
     level?: number | undefined; // the questions' level, 1 or 2
+    exercise?: boolean | undefined;
     language?: string | undefined;
 }
 
@@ -276,6 +278,23 @@ export class Core {
     level(): number {
         return this.module._web_level();
     }
+    // The trace-table exercise: on turns the questions on, off turns them off.
+    setExercise(on: boolean): void {
+        this.module._web_set_exercise(on ? 1 : 0);
+        this.sleeper.wake();
+    }
+    exercise(): boolean {
+        return this.module._web_exercise() !== 0;
+    }
+    // The exercise's cells the program wrote for the learner, up to the step shown.
+    givenCells(): { row: number; column: number }[] {
+        const text = this.module.UTF8ToString(this.module._web_given_cells());
+        if (text === "") return [];
+        return text.split(";").map((cell) => {
+            const [row = "0", column = "0"] = cell.split(",");
+            return { row: Number(row), column: Number(column) };
+        });
+    }
     setQuestions(on: boolean): void {
         this.module._web_set_questions(on ? 1 : 0);
         this.sleeper.wake();
@@ -392,6 +411,7 @@ export class Core {
             teaching: toggle(0),
             questions: toggle(1),
             level: this.module._web_lesson_level() || undefined,
+            exercise: toggle(2),
             language: language === 0 ? undefined : this.module.UTF8ToString(language),
         };
     }

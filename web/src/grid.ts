@@ -28,9 +28,14 @@ export class TraceGrid {
     private measured = false; // the heights above hold for the box as it is
     private followed = false; // the last row shown is scrolled into view at the next drawing
     private drawPending = false;
+    private given = new Set<number>(); // the exercise's cells the program wrote: (row - 1) * columns + column
+    private givenKey = "";
+    private readonly givenNote: string;
 
-    constructor(parent: HTMLElement, label: string, columnTitles: string[]) {
+    // givenNote: what a screen reader hears after a cell the program wrote in the exercise.
+    constructor(parent: HTMLElement, label: string, columnTitles: string[], givenNote: string) {
         this.columns = columnTitles.length;
+        this.givenNote = givenNote;
         this.cells = new Int32Array(this.columns * 1024).fill(blank);
         this.panel = document.createElement("section");
         this.panel.className = "grid-panel";
@@ -111,6 +116,15 @@ export class TraceGrid {
         if (earlier !== null && row >= earlier.firstRow) return earlier.rows[row - earlier.firstRow]?.[column] ?? null;
         const value = this.cells[(row - 1) * this.columns + column];
         return value === undefined || value === blank ? null : value;
+    }
+
+    // The exercise's cells the program wrote for the learner: marked apart, by more than colour.
+    markGiven(cells: { row: number; column: number }[]): void {
+        const key = cells.map((cell) => `${cell.row},${cell.column}`).join(";");
+        if (key === this.givenKey) return;
+        this.givenKey = key;
+        this.given = new Set(cells.map((cell) => (cell.row - 1) * this.columns + cell.column));
+        this.scheduleDraw();
     }
 
     // The teaching view keeps the last row shown, the step's, in view, within the grid's own box only.
@@ -224,7 +238,14 @@ export class TraceGrid {
             const value = this.cell(index, column);
             const text = value === null ? "" : String(value);
             const cell = row.cells[column];
-            if (cell && cell.textContent !== text) cell.textContent = text;
+            if (!cell) continue;
+            const given = text !== "" && this.given.has((index - 1) * this.columns + column);
+            if (cell.classList.contains("given") !== given) cell.classList.toggle("given", given);
+            if (given) {
+                const label = `${text} ${this.givenNote}`;
+                if (cell.getAttribute("aria-label") !== label) cell.setAttribute("aria-label", label);
+            } else if (cell.hasAttribute("aria-label")) cell.removeAttribute("aria-label");
+            if (cell.textContent !== text) cell.textContent = text;
         }
     }
 }

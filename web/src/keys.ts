@@ -1,6 +1,6 @@
 // The desktop's keys wherever the control with the focus is: F9 runs or plays, F8 steps, Shift+F8
 // steps back, F5 sets a breakpoint, F6 switches the teaching view, F7 the questions (Shift+F7 their
-// level), F3 opens the log of answers, Ctrl+F2 stops, F4 says the state again to a screen reader,
+// level, F2 the trace-table exercise), F3 opens the log of answers, Ctrl+F2 stops, F4 says the state again to a screen reader,
 // Esc skips a question, Enter goes on after a verdict. A plain letter or digit outside a text field may answer the
 // question asked (answerKey tells whether it did); a digit is the key's, whatever the keyboard's
 // layout puts on it (the Slovak one puts ľ, š, č, … there without Shift). While the help panel is
@@ -18,6 +18,7 @@ export interface Commands {
     stop(): void;
     answerLog(): void;
     harderQuestions(): void;
+    exercise(): void;
     reread(): void;
 }
 
@@ -34,6 +35,7 @@ export function listenForKeys(commands: Commands, blocked: () => boolean, helpOp
         else if (event.key === "F7" && plain) command = commands.questions;
         else if (event.key === "F7" && event.shiftKey && !event.ctrlKey) command = commands.harderQuestions;
         else if (event.key === "F2" && event.ctrlKey && !event.shiftKey) command = commands.stop;
+        else if (event.key === "F2" && plain) command = commands.exercise;
         else if (event.key === "F3" && plain) command = commands.answerLog;
         else if (event.key === "F4" && plain) command = commands.reread;
         else if (event.key === "Escape" && plain) {

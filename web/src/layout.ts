@@ -24,6 +24,8 @@ const lines = 10;
 // The run as the page shows it: the core's state and its decisions.
 export interface ShownRun extends AskedRun {
     questionsOn(): boolean;
+    exercise(): boolean;
+    givenCells(): { row: number; column: number }[];
     phase(): Phase;
     allows(command: Command): boolean;
     totalSteps(): number | null;
@@ -74,6 +76,7 @@ export class PageView implements RunView {
     readonly stepBackButton: HTMLButtonElement;
     readonly teachingSwitch: HTMLInputElement;
     readonly questionsSwitch: HTMLInputElement;
+    readonly exerciseSwitch: HTMLInputElement;
     readonly questions: QuestionPanel;
     readonly slider: HTMLInputElement;
     private readonly speedValue: HTMLOutputElement;
@@ -143,6 +146,11 @@ export class PageView implements RunView {
         this.questionsSwitch.type = "checkbox";
         this.questionsSwitch.setAttribute("aria-keyshortcuts", "F7");
         questionsLabel.append(` ${t.get("questionsCommand")} (F7)`);
+        const exerciseLabel = element("label", controls, "exercise-label");
+        this.exerciseSwitch = element("input", exerciseLabel, "exercise");
+        this.exerciseSwitch.type = "checkbox";
+        this.exerciseSwitch.setAttribute("aria-keyshortcuts", "F2");
+        exerciseLabel.append(` ${t.get("exerciseCommand")} (F2)`);
 
         const speed = element("div", controls, "speed");
         speed.setAttribute("role", "group");
@@ -221,7 +229,7 @@ export class PageView implements RunView {
             this.listingLines.push(item);
         }
 
-        this.grid = new TraceGrid(root, t.get("grid"), setup.columnTitles);
+        this.grid = new TraceGrid(root, t.get("grid"), setup.columnTitles, t.get("givenCell"));
 
         this.notice = element("p", root, "notice");
         this.notice.setAttribute("role", "alert");
@@ -311,6 +319,9 @@ export class PageView implements RunView {
         this.stepBackButton.disabled = !run.allows(Command.StepBack);
         this.questionsSwitch.checked = run.questionsOn();
         this.questionsSwitch.disabled = !run.allows(Command.Questions);
+        this.exerciseSwitch.checked = run.exercise();
+        this.exerciseSwitch.disabled = !run.allows(Command.Exercise);
+        this.grid.markGiven(run.givenCells());
         const pauseCaption = phase === Phase.Paused ? "PLAY" : phase === Phase.Stopping ? null : "PAUSE";
         if (pauseCaption !== null && this.pauseButton.textContent !== pauseCaption)
             this.pauseButton.textContent = pauseCaption;

@@ -83,6 +83,7 @@ async function start(): Promise<void> {
         if (preset.teaching === undefined && lesson.teaching !== undefined) preset.teaching = lesson.teaching;
         preset.questions ||= lesson.questions === true;
         if (preset.level === undefined && lesson.level !== undefined) preset.level = lesson.level;
+        preset.exercise ||= lesson.exercise === true;
         if (preset.language === undefined && lesson.language !== undefined && isLanguage(lesson.language))
             preset.language = lesson.language;
     }
@@ -164,6 +165,11 @@ async function start(): Promise<void> {
     const harderQuestions = () => {
         if (core.allows(Command.HarderQuestions)) core.setLevel(core.level() === 2 ? 1 : 2);
     };
+    // F2 and its switch: the trace-table exercise, where the questions' switch may change.
+    const exercise = (on: boolean) => {
+        if (core.allows(Command.Exercise)) core.setExercise(on);
+        page.render();
+    };
     const setTeaching = (on: boolean) => {
         core.setTeaching(on);
         page.setTeaching(on);
@@ -181,6 +187,7 @@ async function start(): Promise<void> {
     page.stepBackButton.addEventListener("click", stepBack);
     page.teachingSwitch.addEventListener("change", () => teachingView(page.teachingSwitch.checked));
     page.questionsSwitch.addEventListener("change", () => questions(page.questionsSwitch.checked));
+    page.exerciseSwitch.addEventListener("change", () => exercise(page.exerciseSwitch.checked));
     // A click or tap on a line sets or clears its breakpoint, as on the desktop, whatever the run
     // does; at a "which line next" question it answers instead.
     page.onLineClick = (line) => {
@@ -217,6 +224,7 @@ async function start(): Promise<void> {
             stop,
             answerLog: toggleAnswerLog,
             harderQuestions,
+            exercise: () => exercise(!core.exercise()),
             reread: () => page.reread(),
         },
         () => page.errorShown(),
@@ -228,6 +236,7 @@ async function start(): Promise<void> {
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
     if (preset.questions) core.setQuestions(true);
     if (preset.level !== undefined) core.setLevel(preset.level);
+    if (preset.exercise) core.setExercise(true);
     // The help panel lists the commands the page has, each a button doing what its key does.
     const commands = core.commands();
     const rereadKey = commands.find((command) => command.name === "Reread")?.keys[0] ?? "";
@@ -243,6 +252,7 @@ async function start(): Promise<void> {
         SkipQuestion: () => void skipQuestion(),
         AnswerLog: toggleAnswerLog,
         HarderQuestions: harderQuestions,
+        Exercise: () => exercise(!core.exercise()),
         Reread: () => page.reread(),
     }, [screenReaderNote]);
 

@@ -1,5 +1,5 @@
 // The lesson preset in the address, named as the command line's long options:
-// ?number=24&speed=0&run&language=en&teaching-view&questions&level=2, and the page's own breakpoints=7,9. Anything
+// ?number=24&speed=0&run&language=en&teaching-view&questions&level=2&exercise, and the page's own breakpoints=7,9. Anything
 // invalid is left out and told in a notice.
 import { isLanguage, type Language, type Texts } from "./texts";
 
@@ -11,6 +11,7 @@ export interface Preset {
     teaching?: boolean; // --teaching-view, --classic-view
     questions: boolean; // --questions
     level?: number; // --level: 1 or 2
+    exercise?: boolean; // --exercise
     breakpoints?: number[]; // the listing's lines, each once
 }
 
@@ -83,6 +84,10 @@ export function readPreset(search: string, range: SpeedRange, core: Reading): Re
             case "questions":
                 if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", "--questions"));
                 else preset.questions = true;
+                break;
+            case "exercise":
+                if (value !== null && value !== "") refusals.push((t) => t.get("unexpectedValue", "--exercise"));
+                else preset.exercise = true;
                 break;
             case "level":
                 if (needsValue(value)) {

@@ -33,6 +33,8 @@ export type TextKey =
     | "helpTitle"
     | "helpButton"
     | "questionsCommand"
+    | "exerciseCommand"
+    | "givenCell"
     | "questionPrompt"
     | "question"
     | "answer"
