@@ -5,6 +5,8 @@
 #include "support/WindowText.h"
 
 #include "AnswerLogWindow.h"
+#include "DigitTrace.h"
+#include "TraceRecorder.h"
 #include "QuestionText.h"
 #include "VariablesPanel.h"
 #include "StoredLayout.h"
@@ -74,6 +76,7 @@ private slots:
     void thePanelCoversNothingAtAnyZoom_data();
     void thePanelCoversNothingAtAnyZoom();
     void f7IsACheckableCommand();
+    void anExerciseOf12FilledInByKeys();
 };
 
 void TestQuestionWindow::aRunAnsweredByKeys_data()
@@ -733,6 +736,89 @@ void TestQuestionWindow::f7IsACheckableCommand()
     QVERIFY(enabledPaused);
     QVERIFY(!action->isChecked());
     QCOMPARE(form.Run().GetScore().asked, 0);
+}
+
+// F2 and a run of 12 filled in through keys: every fifth question answered wrong twice, every
+// seventh skipped, the rest right. The grid ends as the run writes it, the cells the program wrote
+// for the learner are marked (and said to a screen reader), and the log holds every question.
+void TestQuestionWindow::anExerciseOf12FilledInByKeys()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("12"));
+    PostKey(&form, Qt::Key_F2);
+    Settle();
+    QVERIFY(form.ExerciseChecked() && form.QuestionsChecked());
+    QVERIFY(form.CommandAction(CommandTable::Command::Exercise)->isChecked());
+
+    Driver driver(fixture);
+    int questions = 0;
+    std::set<std::pair<int, int>> given; // column, row
+    QString failure;
+    std::optional<Question> pending;
+    std::function<void()> answerNext = [&] {
+        driver.When([&] { return form.Run().Asking() || form.Run().IsIdle(); },
+                    [&] {
+                        if (form.Run().IsIdle())
+                            return;
+                        pending = *form.Run().Asked();
+                        ++questions;
+                        if (!pending->exercise && failure.isEmpty())
+                            failure = QStringLiteral("question %1 is not the exercise's").arg(questions);
+                        const bool twice = questions % 5 == 0;
+                        const bool skipped = !twice && questions % 7 == 0;
+                        const std::optional<Question::Cell> cell = pending->GridCell();
+                        if ((twice || skipped) && cell)
+                            given.emplace(cell->column, int(cell->row));
+                        if (skipped) {
+                            PostKey(&form, Qt::Key_Escape);
+                            answerNext();
+                            return;
+                        }
+                        TypeAnswer(form, *pending, twice ? WrongAnswer(*pending) : pending->answer);
+                        if (twice)
+                            driver.When([&] { return form.Run().FirstTry().has_value(); },
+                                        [&] { TypeAnswer(form, *pending, WrongAnswer(*pending)); });
+                        driver.When([&] { return form.Run().VerdictOpen(); },
+                                    [&] {
+                                        PostKey(&form, Qt::Key_Return);
+                                        answerNext();
+                                    });
+                    });
+    };
+    answerNext();
+    PostKey(&form, Qt::Key_F9);
+    Application->ProcessMessages();
+    QTRY_VERIFY(form.Run().IsIdle());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(int(form.Run().AnswerLog().size()), questions);
+    // 15 grid rows of three cells each; i for 1 and after each of the 11 listed numbers (0 after the
+    // last); the line next after each line 7 (a digit), after each line 2 and after each line 8.
+    QCOMPARE(questions, 45 + 12 + 15 + 12 + 12);
+    QVERIFY(!given.empty());
+
+    TraceRecorder run;
+    DigitTrace::Run(12, run);
+    const std::vector<TraceRecorder::Row> &rows = run.Rows();
+    QCOMPARE(form.StringGrid1->RowCount(), int(rows.size()) + 1);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const int row = int(index) + 1;
+        for (int column = 0; column < 4; ++column) {
+            const std::optional<std::int32_t> value = rows[index][std::size_t(column)];
+            QCOMPARE(form.StringGrid1->Cells(column, row), value ? QString::number(*value) : QString());
+            QCOMPARE(form.StringGrid1->CellMarked(column, row), given.count({column, row}) > 0);
+        }
+    }
+    const auto [column, row] = *given.begin();
+    const QModelIndex index = form.StringGrid1->model()->index(row - 1, column);
+    QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), form.StringGrid1->Cells(column, row) + " (zapísal program)");
+
+    // F2 again: the exercise and the questions off.
+    PostKey(&form, Qt::Key_F2);
+    Settle();
+    QVERIFY(!form.ExerciseChecked() && !form.QuestionsChecked());
 }
 
 QTEST_MAIN(TestQuestionWindow)
