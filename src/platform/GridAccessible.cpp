@@ -38,7 +38,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? Grid()->ShownCells(column_, row_) : QString();
+        return t == QAccessible::Name && isValid() ? Grid()->CellSaid(column_, row_) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
 

@@ -25,13 +25,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return grid_->ShownCells(index.column(), index.row() + grid_->FixedRows());
-    case Qt::AccessibleTextRole: {
-        const int row = index.row() + grid_->FixedRows();
-        const QString text = grid_->ShownCells(index.column(), row);
-        if (!text.isEmpty() && grid_->CellMarked(index.column(), row))
-            return text + QLatin1Char(' ') + grid_->MarkNote();
-        return text;
-    }
+    case Qt::AccessibleTextRole:
+        return grid_->CellSaid(index.column(), index.row() + grid_->FixedRows());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:

@@ -93,6 +93,14 @@ bool TStringGrid::CellMarked(int column, int row) const
     return std::find(markedCells_.begin(), markedCells_.end(), QPoint(column, row)) != markedCells_.end();
 }
 
+QString TStringGrid::CellSaid(int column, int row) const
+{
+    const QString text = ShownCells(column, row);
+    if (text.isEmpty() || !CellMarked(column, row))
+        return text;
+    return text + QLatin1Char(' ') + markNote_;
+}
+
 void TStringGrid::ScrollToRow(int row)
 {
     if (row < fixedRows_ || row >= ShownRowCount())

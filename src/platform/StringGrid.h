@@ -58,7 +58,8 @@ public:
     // those cells whatever the grid shows.
     void SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QString &note);
     bool CellMarked(int column, int row) const;
-    const QString &MarkNote() const { return markNote_; }
+    // A cell as a screen reader hears it: its text as shown, and the note of a marked cell.
+    QString CellSaid(int column, int row) const;
     // Scrolls the least that brings the row into view; nothing for a row not shown.
     void ScrollToRow(int row);
     // Whether the whole row is in view.

@@ -2,16 +2,20 @@
 """Questions in the real window: a run of 24 with --questions and a breakpoint on line 7 (a click on
 the listing), every question read through AT-SPI as a screen reader hears it and answered with real
 keys, every fourth one wrong; the score at the end. Then pictures of a yes/no, a number and a
-"which line next" question at 100 % and 200 %.
+"which line next" question at 100 % and 200 %. A run of 15 in each view answered right, wrong then
+right and wrong twice, with its log (F3) and the result file saved from it; and the trace-table
+exercise of 12 (F2) filled in through keys, with the cells the program wrote read from the grid.
 
   questions_test.py PATH_TO_CIFRY OUTPUT_DIR
 
 Needs DISPLAY to be an X server of at least 2600 x 1100 with no window manager and an accessibility bus.
 """
 import os
+import csv
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -19,7 +23,8 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xwin  # noqa: E402
-from testing import Failure, application, check, descendants, kill, run, start, wait_for  # noqa: E402
+from exercise_model import exercise_answers  # noqa: E402
+from testing import Failure, application, check, descendants, find, kill, run, start, wait_for  # noqa: E402
 
 LAYOUT = xwin.load_layout()
 CAPTION = LAYOUT["caption"]
@@ -119,6 +124,145 @@ def answer_run_of_24(path, disp):
         cifry.end()
 
 
+# The questions of the basic level, with the values they are worked out from; the answer from them.
+BASIC = ((re.compile(r"Riadok 9: poccif = (\d+), pocdel = (\d+)\. Pridá sa \d+ do zoznamu\?$"),
+          lambda poccif, pocdel: "a" if poccif == pocdel else "n"),
+         (re.compile(r"Riadok 4: n = (\d+)\. Aká bude cifra\?$"), lambda n: str(n % 10)),
+         (re.compile(r"Riadok 5: n = (\d+)\. Aké bude n\?$"), lambda n: str(n // 10)),
+         (QUESTION_LINE_7, lambda i, cifra, pocdel: str(pocdel + (1 if cifra != 0 and i % cifra == 0 else 0))),
+         (re.compile(r"n = (\d+)\. Ktorý riadok sa vykoná ďalej\? \(klik alebo číslica\)$"),
+          lambda n: "3" if n > 0 else "8"))
+
+
+def right_answer(text):
+    for pattern, answer in BASIC:
+        match = pattern.match(text)
+        if match:
+            return answer(*(int(v) for v in match.groups()))
+    raise Failure("an unknown question %r" % text)
+
+
+def wrong_answer(right):
+    other = {"a": "n", "n": "a", "3": "8", "8": "3"}
+    return other[right] if right in other else str(int(right) + 1)
+
+
+def answer(cifry, given, line):
+    """A letter or a line's digit answers at once; a number is typed and sent with Enter."""
+    cifry.key(*given)
+    if given.isdigit() and not line:
+        cifry.key("Return")
+
+
+def answer_run_of_15(path, disp, view):
+    print("a run of 15 in the %s view, answered right, wrong then right and wrong twice, its log and result" % view)
+    cifry = Program(path, disp, "--number", "15", "--speed", "0", "--questions", "--" + view + "-view")
+    try:
+        found = labels(cifry.app)
+        status, question = found["status"], found["question"]
+        cifry.key("F9")
+        outcomes = []
+        for k in range(1, 16):
+            wait_for("question %d" % k, lambda: "Otázka %d:" % k in status.name, 20)
+            text = question.name
+            right = right_answer(text)
+            line = "Ktorý riadok" in text
+            # In turn: right, wrong then right, wrong twice (yes/no has one try: wrong is final).
+            turn = k % 3
+            tries = {1: [right], 2: [wrong_answer(right), right], 0: [wrong_answer(right), wrong_answer(right)]}[turn]
+            if right in "an":
+                tries = tries[:1]
+            for t, given in enumerate(tries):
+                answer(cifry, given, line)
+                if t == 0 and len(tries) == 2:
+                    wait_for("the hint at question %d" % k, lambda: "Skús ešte raz" in status.name + question.name, 20)
+            wait_for("the verdict of question %d" % k, lambda: question.name.startswith(("✓", "✗ Tvoj")), 20)
+            verdict = question.name
+            if tries[-1] == right:
+                outcomes.append("správne na druhý pokus" if len(tries) == 2 else "správne")
+                check("question %d: right" % k, verdict.startswith("✓ Správne"))
+            else:
+                outcomes.append("nesprávne")
+                # The right answer and why: the line's rule, or the confusion the answer betrays.
+                check("question %d: wrong, with why: %s" % (k, verdict), verdict.startswith("✗ Tvoj")
+                      and re.search(r"Správne: .+(, lebo | — ).+", verdict))
+            cifry.key("Return")
+        first = outcomes.count("správne")
+        second = outcomes.count("správne na druhý pokus")
+        expected = "Správne %d z 15" % first + (", %d na druhý pokus" % second if second else "")
+        wait_for("the score " + expected, lambda: found["score"].name == expected, 20)
+        check("the score reads " + expected, found["score"].name == expected)
+        # F3: the log, an entry a question with its verdict; the result file saved from it.
+        cifry.key("F3")
+        wait_for("the log's list", lambda: find(cifry.app, pyatspi.ROLE_LIST, "Záznam odpovedí").childCount == 15, 20)
+        entries = [item.name for item in find(cifry.app, pyatspi.ROLE_LIST, "Záznam odpovedí")]
+        check("the log lists 15 entries, each with its step and verdict",
+              len(entries) == 15 and all(entry.startswith("Krok ") and ("✓" in entry or "✗" in entry)
+                                         for entry in entries))
+        learner = next(node for node in descendants(cifry.app)
+                       if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Meno žiaka:")
+        learner.queryEditableText().setTextContents("Ján Novák")
+        folder = tempfile.mkdtemp()
+        result = os.path.join(folder, "vysledok.csv")
+        find(cifry.app, pyatspi.ROLE_PUSH_BUTTON, "Uložiť výsledok…").queryAction().doAction(0)
+        wait_for("the save dialog", lambda: any(node.getRole() == pyatspi.ROLE_DIALOG and "CSV" in node.name
+                                                for node in cifry.app), 20)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "type", "--delay", "20", result], check=True)
+        cifry.key("Return")
+        wait_for("the result file", lambda: os.path.getsize(result) > 0, 20)
+        with open(result, encoding="utf-8", newline="") as file:
+            records = list(csv.reader(file))
+        check("the result file names n and the learner", ["n", "15"] in records and ["Meno", "Ján Novák"] in records)
+        check("the result file's score is the window's", ["Skóre", expected] in records)
+        rows = records[records.index(["krok", "riadok", "otázka", "1. odpoveď", "2. odpoveď", "správne", "výsledok"]) + 1:]
+        check("the result file has a record a question, with how it went",
+              [row[-1] for row in rows] == outcomes)
+    finally:
+        cifry.end()
+
+
+def exercise_of_12(path, disp):
+    print("the trace-table exercise of 12, filled in with real keys; two cells left to the program")
+    cifry = Program(path, disp, "--number", "12", "--speed", "0", "--exercise")
+    try:
+        found = labels(cifry.app)
+        status, question = found["status"], found["question"]
+        asked = exercise_answers(12)
+        missed = {asked.index(("cell", 0, 10, 1)), asked.index(("cell", 0, 10, 3))}
+        cifry.key("F9")
+        for k, (kind, right, row, column) in enumerate(asked, 1):
+            wait_for("question %d" % k, lambda: "Otázka %d:" % k in status.name, 20)
+            text = question.name
+            if ("do tabuľky?" in text) != (kind == "cell"):
+                raise Failure("question %d reads %r" % (k, text))
+            given = str(right % 10 if kind == "line" else right)
+            if k - 1 in missed:
+                for t in range(2):
+                    answer(cifry, str(right + 1), kind == "line")
+                    if t == 0:
+                        wait_for("the hint at question %d" % k, lambda: "Skús ešte raz" in status.name + question.name, 20)
+            else:
+                answer(cifry, given, kind == "line")
+            wait_for("the verdict of question %d" % k, lambda: question.name.startswith(("✓", "✗ Tvoj")), 20)
+            cifry.key("Return")
+        expected = "Správne %d z %d" % (len(asked) - 2, len(asked))
+        wait_for("the score " + expected, lambda: found["score"].name == expected, 20)
+        check("the score reads " + expected, found["score"].name == expected)
+        # The grid as the run writes it; the two cells the program wrote say so.
+        table = find(cifry.app, pyatspi.ROLE_TABLE)
+        cells = table.queryTable()
+        for kind, right, row, column in asked:
+            if kind == "cell" and row is not None:
+                name = cells.getAccessibleAt(row - 1, column).name
+                wanted = str(right) + (" (zapísal program)" if (row, column) in ((10, 1), (10, 3)) else "")
+                if name != wanted:
+                    raise Failure("grid row %d, column %d reads %r, not %r" % (row, column, name, wanted))
+        check("the grid is the run's, the two cells the program wrote marked for a screen reader", True)
+    finally:
+        cifry.end()
+
+
 def pictures(path, disp, shots):
     for zoom in (100, 200):
         for name, line in (("yes-no", None), ("number", 7), ("which-line", 8)):
@@ -147,6 +291,9 @@ def main(argv):
     os.makedirs(shots, exist_ok=True)
     disp = display.Display()
     answer_run_of_24(path, disp)
+    for view in ("classic", "teaching"):
+        answer_run_of_15(path, disp, view)
+    exercise_of_12(path, disp)
     pictures(path, disp, shots)
     print("PASS")
     return 0

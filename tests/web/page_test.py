@@ -25,6 +25,8 @@ REQUIRED = os.environ.get("CIFRY_REQUIRE_ALL_TESTS") == "1"
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRANSLATIONS = os.path.join(HERE, "..", "..", "translations")
 AXE = os.path.join(HERE, "..", "..", "web", "node_modules", "axe-core", "axe.min.js")
+sys.path.insert(0, os.path.join(HERE, "..", "realwindow"))
+from exercise_model import exercise_answers  # noqa: E402
 
 
 def skip_or_fail(reason):
@@ -773,35 +775,11 @@ class PageTest(unittest.TestCase):
         self.open("?language=en&level=3")
         self.assertIn("--level: '3' is not 1 or 2.", self.text("p.notice"))
 
-    @staticmethod
-    def exercise_answers(n):
-        """The trace-table exercise of a run of n, worked out from the listing: each question's kind
-        ("cell" or "line"), its right answer, and the grid row and column of a cell."""
-        asked, row, listed = [], 1, True
-        for i in range(1, n + 1):
-            if listed:
-                asked.append(("cell", i, row, 0))
-            asked.append(("line", 3))
-            counted = divisors = 0
-            rest = i
-            while rest > 0:
-                digit, rest = rest % 10, rest // 10
-                counted += 1
-                divisors += 1 if digit != 0 and i % digit == 0 else 0
-                asked += [("cell", digit, row, 1), ("cell", counted, row, 2), ("cell", divisors, row, 3)]
-                asked.append(("line", 3 if rest > 0 else 8))
-                row += 1
-            listed = counted == divisors
-            asked.append(("line", 9 if listed else 1 if i < n else 10))
-        if listed:
-            asked.append(("cell", 0, None, None))
-        return asked
-
     def test_the_exercise_of_12_filled_in_by_keys_marks_the_cells_the_program_wrote(self):
         self.open("?language=sk&exercise&number=12&speed=0")
         self.assertTrue(self.element("input.exercise").is_selected())
         self.assertTrue(self.element("input.questions").is_selected())
-        asked = self.exercise_answers(12)
+        asked = exercise_answers(12)
         # Right but for two cells of 10: its digit 0 answered 1 twice (given), its pocdel skipped.
         missed = {asked.index(("cell", 0, 10, 1)): ["1", "1"], asked.index(("cell", 0, 10, 3)): None}
         self.press(Keys.F9)
@@ -836,9 +814,8 @@ class PageTest(unittest.TestCase):
         # The grid the learner built is the run's; the two cells the program wrote are marked, and
         # a screen reader hears it.
         grid = self.grid()
-        cells = [(row, column, answer) for kind, answer, *place in asked if kind == "cell" for row, column in [place]]
-        for row, column, answer in cells:
-            if row is not None:
+        for kind, answer, row, column in asked:
+            if kind == "cell" and row is not None:
                 self.assertEqual(grid[row][column], str(answer), f"row {row}, column {column}")
         given = self.driver.execute_script(
             "return [...document.querySelectorAll('table.grid td.given')]"
