@@ -97,6 +97,8 @@ private slots:
     void theNextStepIsTheStepTheRunTakes();
     void everyNumberIsAskedOnceInTurn();
     void theHarderLevelNamesNoValues();
+    void theHarderTurns_data();
+    void theHarderTurns();
     void theExercise_data();
     void theExercise();
     void theExerciseAsksEveryCellTheRunWrites();
@@ -309,6 +311,74 @@ void TestQuestions::theHarderLevelNamesNoValues()
     QCOMPARE(int(lines.size()), Listing::kLines); // every line was asked about
     QVERIFY(texts.count("Riadok 9: pridá sa i do zoznamu?"));
     QVERIFY(texts.count("Riadok 7: aké bude pocdel?"));
+}
+
+// With no breakpoint set, the questions each number of a run of 24 asks (one each), at the basic
+// level (five turns: lines 9, 4, 5, 7, 8) and at the harder one (six: the sixth asks which number is
+// listed next): its line, its text, and what the step did; the next number listed is worked out by
+// hand (18, 19, 20 and 21 are left out).
+void TestQuestions::theHarderTurns_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("did");
+    QTest::addColumn<QString>("because");
+
+    const QString nextListed = "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)";
+    QTest::newRow("basic: 6 is line 9's turn") << 6 << 1 << 9 << "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 6 do zoznamu?"
+                                               << "6 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 6";
+    QTest::newRow("harder: 1 is line 9's turn") << 1 << 2 << 9 << "Riadok 9: pridá sa i do zoznamu?"
+                                                << "1 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 1";
+    QTest::newRow("harder: 5 is line 8's turn") << 5 << 2 << 8 << "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"
+                                                << "ďalej riadok 8"
+                                                << "n = 0, test n > 0 neplatí a cyklus while končí riadkom 8";
+    QTest::newRow("harder: 6, itself listed") << 6 << 2 << 9 << nextListed << "najbližšie sa pridá 6"
+                                              << "6 je deliteľné každou svojou cifrou";
+    QTest::newRow("harder: 7 is line 9's turn again") << 7 << 2 << 9 << "Riadok 9: pridá sa i do zoznamu?"
+                                                      << "7 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 7";
+    QTest::newRow("harder: after 18, 22")
+        << 18 << 2 << 9 << nextListed << "najbližšie sa pridá 22"
+        << "čísla od 18 po 21 nie sú deliteľné každou svojou cifrou, 22 áno";
+    QTest::newRow("harder: 24, the last") << 24 << 2 << 9 << nextListed << "najbližšie sa pridá 24"
+                                          << "24 je deliteľné každou svojou cifrou";
+}
+
+void TestQuestions::theHarderTurns()
+{
+    QFETCH(int, i);
+    QFETCH(int, level);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, did);
+    QFETCH(QString, because);
+    std::vector<Question> asked;
+    HistoryRun run(24, [&](const StepHistory &history) {
+        if (const std::optional<StepHistory::Upcoming> upcoming = history.Next()) {
+            const std::optional<Question> question
+                = Question::Next(upcoming->last, upcoming->next, {}, QuestionLevel(level), 24);
+            if (question && upcoming->next.before.i == i)
+                asked.push_back(*question);
+        }
+        return true;
+    });
+    run.Go(24);
+    QCOMPARE(int(asked.size()), 1);
+    const Question &question = asked.front();
+    QCOMPARE(int(question.line), line);
+    QCOMPARE(QuestionText::Asked(question), text);
+    QCOMPARE(QuestionText::Did(question), did);
+    // A wrong answer gets the reason, and no confusion of line 9's yes or no.
+    const bool yesNo = question.kind == Question::Kind::YesNo;
+    const std::int32_t wrong = yesNo ? 1 - question.answer
+        : question.kind == Question::Kind::NextLine ? 3
+                                                    : question.answer + 1;
+    const QString given = yesNo ? QString(wrong ? u'A' : u'N') : QString::number(wrong);
+    QCOMPARE(question.Judge(given.toStdString()), Question::Judgement::Wrong);
+    const RunState::Feedback feedback{question, RunState::Feedback::How::Wrong, wrong};
+    QCOMPARE(QuestionText::Feedback(feedback),
+             QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2, lebo %3").arg(given, did, because));
 }
 
 // The exercise before the step after `step` of a run of 24 (steps as above; 1 is steps 1 to 9), with

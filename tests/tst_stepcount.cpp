@@ -82,6 +82,8 @@ class TestStepCount : public QObject
     Q_OBJECT
 
 private slots:
+    void nextQualifying_data();
+    void nextQualifying();
     void countQualifying_data();
     void countQualifying();
     void countQualifyingNearTheLargest_data();
@@ -100,6 +102,43 @@ private slots:
     void historyOfAStoppedRun();
     void historyOfAnEmptyRun();
 };
+
+// The next listed number from a start up to a last one, against a plain search where one is quick;
+// the jumps over digits 0 land where a plain search would.
+void TestStepCount::nextQualifying_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("expected"); // -1: found by a plain search
+    QTest::newRow("1 itself") << 1 << 24 << 1;
+    QTest::newRow("from below 1") << -5 << 24 << 1;
+    QTest::newRow("13 to 15") << 13 << 24 << 15;
+    QTest::newRow("none up to last") << 13 << 14 << 0;
+    QTest::newRow("a start past last") << 30 << 20 << 0;
+    QTest::newRow("over 10 to 11") << 10 << 100 << 11;
+    QTest::newRow("over 100 to 111") << 100 << 1000 << 111;
+    QTest::newRow("1203 on") << 1203 << 5000 << -1;
+    QTest::newRow("9 999 on") << 9999 << 20000 << -1;
+    QTest::newRow("over a billion") << 1'000'000'000 << std::numeric_limits<int>::max() << 1'111'111'111;
+    QTest::newRow("near the largest") << 2'147'483'000 << std::numeric_limits<int>::max() << -1;
+}
+
+void TestStepCount::nextQualifying()
+{
+    QFETCH(int, from);
+    QFETCH(int, last);
+    QFETCH(int, expected);
+    if (expected < 0) {
+        expected = 0;
+        for (std::int64_t i = from; i <= last; ++i) {
+            if (StepCount::Qualifies(std::int32_t(i))) {
+                expected = int(i);
+                break;
+            }
+        }
+    }
+    QCOMPARE(StepCount::NextQualifying(from, last), expected);
+}
 
 void TestStepCount::countQualifying_data()
 {

@@ -180,10 +180,6 @@
         <translation>ÚROVEŇ</translation>
     </message>
     <message>
-        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid (Shift+F7 switches it)</source>
-        <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky (Shift+F7 ji přepíná)</translation>
-    </message>
-    <message>
         <source>--level: &apos;%1&apos; is not 1 or 2.</source>
         <translation>--level: &apos;%1&apos; není 1 ani 2.</translation>
     </message>
@@ -198,6 +194,10 @@
     <message>
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky, jejich úroveň, cvičení a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
+    </message>
+    <message>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set every sixth number asks which number is listed next (Shift+F7 switches it)</source>
+        <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky, a bez bodů přerušení se každé šesté číslo zeptá, které číslo se nejblíže přidá do seznamu (Shift+F7 ji přepíná)</translation>
     </message>
 </context>
 <context>

@@ -180,10 +180,6 @@
         <translation>ÚROVEŇ</translation>
     </message>
     <message>
-        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid (Shift+F7 switches it)</source>
-        <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky (Shift+F7 ju prepína)</translation>
-    </message>
-    <message>
         <source>--level: &apos;%1&apos; is not 1 or 2.</source>
         <translation>--level: &apos;%1&apos; nie je 1 ani 2.</translation>
     </message>
@@ -198,6 +194,10 @@
     <message>
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky, ich úroveň, cvičenie a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
+    </message>
+    <message>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set every sixth number asks which number is listed next (Shift+F7 switches it)</source>
+        <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky, a bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (Shift+F7 ju prepína)</translation>
     </message>
 </context>
 <context>

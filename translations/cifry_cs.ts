@@ -231,10 +231,6 @@
         <translation>Těžší otázky</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
-        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky (když program neběží nebo stojí)</translation>
-    </message>
-    <message>
         <source>Prečítať znova</source>
         <translation>Přečíst znovu</translation>
     </message>
@@ -253,6 +249,10 @@
     <message>
         <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
         <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (keď program nebeží alebo stojí)</source>
+        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky; bez bodů přerušení se každé šesté číslo zeptá, které číslo se nejblíže přidá do seznamu (když program neběží nebo stojí)</translation>
     </message>
 </context>
 <context>
@@ -960,6 +960,34 @@
     <message>
         <source>(zapísal program)</source>
         <translation>(zapsal program)</translation>
+    </message>
+    <message>
+        <source>Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)</source>
+        <translation>Které číslo se nejblíže přidá do seznamu? (0, pokud už žádné)</translation>
+    </message>
+    <message>
+        <source>najbližšie sa pridá %1</source>
+        <translation>nejblíže se přidá %1</translation>
+    </message>
+    <message>
+        <source>už sa nepridá žiadne číslo</source>
+        <translation>už se nepřidá žádné číslo</translation>
+    </message>
+    <message>
+        <source>žiadne číslo od %1 po %2 nie je deliteľné každou svojou cifrou</source>
+        <translation>žádné číslo od %1 do %2 není dělitelné každou svou cifrou</translation>
+    </message>
+    <message>
+        <source>%1 je deliteľné každou svojou cifrou</source>
+        <translation>%1 je dělitelné každou svou cifrou</translation>
+    </message>
+    <message>
+        <source>čísla od %1 po %2 nie sú deliteľné každou svojou cifrou, %3 áno</source>
+        <translation>čísla od %1 do %2 nejsou dělitelná každou svou cifrou, %3 ano</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič).</source>
+        <translation>✗ Zkus to ještě jednou: od i hledej číslo, které dělí každá jeho cifra (0 nedělí nic).</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>Harder questions</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky (keď program nebeží alebo stojí)</source>
-        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid (when the program is not running or is paused)</translation>
-    </message>
-    <message>
         <source>Prečítať znova</source>
         <translation>Read again</translation>
     </message>
@@ -253,6 +249,10 @@
     <message>
         <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
         <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next (when no run is going on or the run is paused)</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (keď program nebeží alebo stojí)</source>
+        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid; with no breakpoint set, every sixth number asks which number is added to the list next (when the program is not running or is paused)</translation>
     </message>
 </context>
 <context>
@@ -960,6 +960,34 @@
     <message>
         <source>(zapísal program)</source>
         <translation>(written by the program)</translation>
+    </message>
+    <message>
+        <source>Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)</source>
+        <translation>Which number is added to the list next? (0 if none)</translation>
+    </message>
+    <message>
+        <source>najbližšie sa pridá %1</source>
+        <translation>%1 is added next</translation>
+    </message>
+    <message>
+        <source>už sa nepridá žiadne číslo</source>
+        <translation>no more numbers are added</translation>
+    </message>
+    <message>
+        <source>žiadne číslo od %1 po %2 nie je deliteľné každou svojou cifrou</source>
+        <translation>no number from %1 to %2 is divisible by each of its digits</translation>
+    </message>
+    <message>
+        <source>%1 je deliteľné každou svojou cifrou</source>
+        <translation>%1 is divisible by each of its digits</translation>
+    </message>
+    <message>
+        <source>čísla od %1 po %2 nie sú deliteľné každou svojou cifrou, %3 áno</source>
+        <translation>the numbers from %1 to %2 are not divisible by each of their digits, %3 is</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič).</source>
+        <translation>✗ Try again: from i on, look for a number that each of its digits divides (0 divides nothing).</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "Question.h"
 
 #include "DigitTrace.h"
+#include "StepCount.h"
 
 #include <algorithm>
 #include <array>
@@ -35,14 +36,29 @@ bool InRange(Listing::Line line, std::int32_t value)
 // With no breakpoint set, one question for each number, the lines taking turns: line 9 (is the
 // number listed?) for 1, 6, 11, ...; then line 4 (cifra), line 5 (n), line 7 (pocdel) and line 8
 // (does the while loop go on?). Each is asked at its first chance in the number, its last digit.
-constexpr std::array<Listing::Line, 5> kTurns
-    = {Listing::Result, Listing::Digit, Listing::Shift, Listing::CountDivisor, Listing::InnerEnd};
+// The harder level adds a sixth turn, after line 8 as line 9's: which number is listed next.
+constexpr std::array<Listing::Line, 6> kTurns
+    = {Listing::Result, Listing::Digit, Listing::Shift, Listing::CountDivisor, Listing::InnerEnd, Listing::Result};
 
-std::optional<Listing::Line> LineInTurn(const std::optional<StepValues> &last)
+std::size_t TurnsAt(QuestionLevel level)
+{
+    return level == QuestionLevel::Harder ? 6 : 5;
+}
+
+// The turn of the number the step shown last is at, or nothing before the first number.
+std::optional<std::size_t> TurnOf(const std::optional<StepValues> &last, QuestionLevel level)
 {
     if (!last || !last->after.i || *last->after.i < 1)
         return std::nullopt;
-    const Listing::Line line = kTurns[std::size_t((*last->after.i - 1) % std::int32_t(kTurns.size()))];
+    return std::size_t((*last->after.i - 1) % std::int32_t(TurnsAt(level)));
+}
+
+std::optional<Listing::Line> LineInTurn(const std::optional<StepValues> &last, QuestionLevel level)
+{
+    const std::optional<std::size_t> turn = TurnOf(last, level);
+    if (!turn)
+        return std::nullopt;
+    const Listing::Line line = kTurns[*turn];
     // The digits counted before the line's first chance: none before lines 4 and 5, the last digit
     // before lines 7 and 8; line 9 comes once a number anyway.
     const std::int32_t counted = last->after.poccif.value_or(0);
@@ -93,10 +109,10 @@ std::vector<Listing::Line> Question::LinesCarriedOut(const std::optional<StepVal
 }
 
 std::optional<Listing::Line> Question::LineAsked(const std::optional<StepValues> &last, const StepValues &next,
-                                                 Listing::LineSet breakpoints)
+                                                 Listing::LineSet breakpoints, QuestionLevel level)
 {
     if (breakpoints.Empty()) {
-        const std::optional<Listing::Line> turn = LineInTurn(last);
+        const std::optional<Listing::Line> turn = LineInTurn(last, level);
         if (!turn)
             return std::nullopt;
         breakpoints = {*turn};
@@ -106,6 +122,22 @@ std::optional<Listing::Line> Question::LineAsked(const std::optional<StepValues>
             return line;
     }
     return std::nullopt;
+}
+
+std::optional<Question> Question::Next(const std::optional<StepValues> &last, const StepValues &next,
+                                       Listing::LineSet breakpoints, QuestionLevel level, std::int32_t lastNumber)
+{
+    const std::optional<Listing::Line> line = LineAsked(last, next, breakpoints, level);
+    if (!line)
+        return std::nullopt;
+    Question question = About(*line, next, level);
+    if (breakpoints.Empty() && TurnOf(last, level) == std::size_t(5)) {
+        question.kind = Kind::Number;
+        question.nextListed = true;
+        question.last = lastNumber;
+        question.answer = StepCount::NextQualifying(next.before.i.value_or(0), lastNumber);
+    }
+    return question;
 }
 
 Question Question::About(Listing::Line line, const StepValues &next, QuestionLevel level)

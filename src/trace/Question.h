@@ -50,6 +50,10 @@ struct Question {
     std::int32_t answer = 0; // the right answer: 1 yes and 0 no, a value, or a line (1 to 10)
     QuestionLevel level = QuestionLevel::Basic;
     bool exercise = false; // asked in the trace-table exercise: a cell of the grid, or the line next
+    // The harder level's question of which number is listed next, from the one line 9 tests now up
+    // to last (the run's last number); its answer is 0 when none is.
+    bool nextListed = false;
+    std::int32_t last = 0;
 
     // A cell of the trace grid: its row (numbered as the grid numbers them, the first number's
     // first digit in row 1) and its column (DigitTrace::Column).
@@ -62,8 +66,14 @@ struct Question {
     // The line asked about before the step next, given the step shown last (nothing before the
     // first): the first of the lines carried out there that carries a breakpoint (with none set,
     // the line whose turn it is in this number), or nothing.
+    // At the harder level the turns are six: after line 8 the sixth asks which number is listed next.
     static std::optional<Listing::Line> LineAsked(const std::optional<StepValues> &last, const StepValues &next,
-                                                  Listing::LineSet breakpoints);
+                                                  Listing::LineSet breakpoints,
+                                                  QuestionLevel level = QuestionLevel::Basic);
+    // The question before the step next, if that step is a question step: LineAsked's line as About
+    // asks it, or in the harder level's sixth turn which number up to lastNumber is listed next.
+    static std::optional<Question> Next(const std::optional<StepValues> &last, const StepValues &next,
+                                        Listing::LineSet breakpoints, QuestionLevel level, std::int32_t lastNumber);
     // The lines whose question the step next answers, first the one it is chiefly about.
     static std::vector<Listing::Line> LinesCarriedOut(const std::optional<StepValues> &last, const StepValues &next);
 

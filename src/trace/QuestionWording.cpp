@@ -91,6 +91,8 @@ std::optional<Told> AskedInExercise(const Question &question)
 
 Told Asked(const Question &question)
 {
+    if (question.nextListed)
+        return Said(QT_TRANSLATE_NOOP("Questions", "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)"));
     if (std::optional<Told> exercise = AskedInExercise(question))
         return *exercise;
     if (question.level == QuestionLevel::Harder)
@@ -136,6 +138,9 @@ Told Did(const Question &question)
     const Value answer = Number(question.answer);
     if (question.kind == Question::Kind::NextLine)
         return Said(QT_TRANSLATE_NOOP("Questions", "ďalej riadok %1"), {answer});
+    if (question.nextListed)
+        return question.answer ? Said(QT_TRANSLATE_NOOP("Questions", "najbližšie sa pridá %1"), {answer})
+                               : Said(QT_TRANSLATE_NOOP("Questions", "už sa nepridá žiadne číslo"));
     switch (question.line) {
     case Listing::OuterLoop:
         if (question.answer == 0)
@@ -169,6 +174,17 @@ Told Because(const Question &question)
     const Variables &before = question.step.before;
     const Variables &after = question.step.after;
     const Value answer = Number(question.answer);
+    if (question.nextListed) {
+        const Value from = Value::Of(before.i);
+        if (question.answer == 0)
+            return Said(
+                QT_TRANSLATE_NOOP("Questions", "žiadne číslo od %1 po %2 nie je deliteľné každou svojou cifrou"),
+                {from, Number(question.last)});
+        if (before.i && question.answer == *before.i)
+            return Said(QT_TRANSLATE_NOOP("Questions", "%1 je deliteľné každou svojou cifrou"), {answer});
+        return Said(QT_TRANSLATE_NOOP("Questions", "čísla od %1 po %2 nie sú deliteľné každou svojou cifrou, %3 áno"),
+                    {from, Number(question.answer - 1), answer});
+    }
     switch (question.line) {
     case Listing::OuterLoop:
         if (question.answer == 0)
@@ -225,6 +241,9 @@ Told Because(const Question &question)
 
 Told Hint(const Question &question)
 {
+    if (question.nextListed)
+        return Said(QT_TRANSLATE_NOOP(
+            "Questions", "✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič)."));
     switch (question.line) {
     case Listing::OuterLoop:
         return Said(

@@ -273,8 +273,9 @@ bool RunState::AskBeforeNextStep()
             = Question::InExercise(upcoming->last, upcoming->next, breakpoints_, level_);
         return question && Ask(*question);
     }
-    const std::optional<Listing::Line> line = Question::LineAsked(upcoming->last, upcoming->next, breakpoints_);
-    return line && Ask(Question::About(*line, upcoming->next, level_));
+    const std::optional<Question> question
+        = Question::Next(upcoming->last, upcoming->next, breakpoints_, level_, history_.Last());
+    return question && Ask(*question);
 }
 
 bool RunState::Ask(const Question &question)

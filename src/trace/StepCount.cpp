@@ -17,6 +17,26 @@ bool Qualifies(std::int32_t i)
     return true;
 }
 
+std::int32_t NextQualifying(std::int32_t from, std::int32_t last)
+{
+    for (std::int64_t i = std::max<std::int32_t>(from, 1); i <= last;) {
+        // The leading digit 0, if any: every number up to the one with a 1 there and 1s after it has it.
+        std::int64_t zeroPlace = 0;
+        for (std::int64_t place = 1; place <= i; place *= 10) {
+            if (i / place % 10 == 0)
+                zeroPlace = place;
+        }
+        if (zeroPlace > 0) {
+            i = i / (zeroPlace * 10) * (zeroPlace * 10) + zeroPlace + (zeroPlace - 1) / 9;
+            continue;
+        }
+        if (Qualifies(std::int32_t(i)))
+            return std::int32_t(i);
+        ++i;
+    }
+    return 0;
+}
+
 std::int64_t DigitsUpTo(std::int64_t n)
 {
     std::int64_t digits = 0;

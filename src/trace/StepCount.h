@@ -13,6 +13,10 @@ namespace StepCount {
 // Whether every digit of i is non-zero and divides i, so that the listing appends i.
 bool Qualifies(std::int32_t i);
 
+// The first number from `from` to last that qualifies; 0 for none. Numbers with a digit 0 are passed
+// over a run at a time, so that even the gap after 1 000 000 000 takes no time.
+std::int32_t NextQualifying(std::int32_t from, std::int32_t last);
+
 // The digits of all numbers from 1 to n together; 0 for n below 1.
 std::int64_t DigitsUpTo(std::int64_t n);
 

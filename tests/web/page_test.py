@@ -771,6 +771,20 @@ class PageTest(unittest.TestCase):
         self.press(Keys.F9)
         self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?",
                       f"the basic question never came: {self.text('p.question-text')!r}")
+        # The sixth number's turn at the harder level: which number is listed next.
+        self.open("?language=sk&questions&level=2&number=18&speed=0")
+        self.press(Keys.F9)
+        for k in range(1, 13):
+            self.wait_for(lambda: self.text("p.status").startswith(f"Otázka {k}:"), f"question {k} never came")
+            if k % 6 == 0:
+                self.assertEqual(self.text("p.question-text"),
+                                 "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)")
+            if k < 12:
+                self.press(Keys.ESCAPE)
+        self.press("12")
+        self.press(Keys.ENTER)
+        self.wait_for(lambda: self.text("p.question-text") == "✓ Správne: najbližšie sa pridá 12",
+                      f"no verdict on the next number listed: {self.text('p.question-text')!r}")
         # A level the page does not have is refused with the command line's words.
         self.open("?language=en&level=3")
         self.assertIn("--level: '3' is not 1 or 2.", self.text("p.notice"))
@@ -1281,8 +1295,9 @@ class PageTest(unittest.TestCase):
                      ("Questions", "F7", "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď "
                                          "program nebeží alebo stojí)"),
                      ("HarderQuestions", "Shift+F7", "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; "
-                                                     "žiak ich prečíta z premenných a tabuľky (keď program nebeží "
-                                                     "alebo stojí)"),
+                                                     "žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia "
+                                                     "sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá "
+                                                     "do zoznamu (keď program nebeží alebo stojí)"),
                      ("Exercise", "F2", "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, "
                                         "napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší "
                                         "riadok (keď program nebeží alebo stojí)"),
