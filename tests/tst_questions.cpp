@@ -113,6 +113,8 @@ private slots:
     void score();
     void answerAsTyped_data();
     void answerAsTyped();
+    void aRowAsTyped_data();
+    void aRowAsTyped();
 };
 
 // Before the step after `step` of a run of n, with these breakpoints: the line asked about (0 for
@@ -314,41 +316,56 @@ void TestQuestions::theHarderLevelNamesNoValues()
 }
 
 // With no breakpoint set, the questions each number of a run of 24 asks (one each), at the basic
-// level (five turns: lines 9, 4, 5, 7, 8) and at the harder one (six: the sixth asks which number is
-// listed next): its line, its text, and what the step did; the next number listed is worked out by
-// hand (18, 19, 20 and 21 are left out).
+// level (five turns: lines 9, 4, 5, 7, 8) and at the harder one (seven: the sixth asks which number
+// is listed next, up to the run's last number, the seventh the grid row of the number's last digit):
+// its line, its text, what the step did and why. Worked out by hand: 13, 14, 16 to 21 and 23 are
+// left out; 7 mod 7 = 0, 14 mod 4 = 2, 21 mod 1 = 0.
 void TestQuestions::theHarderTurns_data()
 {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("level");
+    QTest::addColumn<int>("last");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("did");
     QTest::addColumn<QString>("because");
 
     const QString nextListed = "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)";
-    QTest::newRow("basic: 6 is line 9's turn") << 6 << 1 << 9 << "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 6 do zoznamu?"
+    const QString row = "Riadok 4: čo bude v tomto riadku tabuľky po riadku 7? Napíš cifra, poccif a pocdel, oddelené "
+                        "medzerou";
+    QTest::newRow("basic: 6 is line 9's turn") << 6 << 1 << 24 << 9
+                                               << "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 6 do zoznamu?"
                                                << "6 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 6";
-    QTest::newRow("harder: 1 is line 9's turn") << 1 << 2 << 9 << "Riadok 9: pridá sa i do zoznamu?"
+    QTest::newRow("harder: 1 is line 9's turn") << 1 << 2 << 24 << 9 << "Riadok 9: pridá sa i do zoznamu?"
                                                 << "1 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 1";
-    QTest::newRow("harder: 5 is line 8's turn") << 5 << 2 << 8 << "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"
+    QTest::newRow("harder: 5 is line 8's turn") << 5 << 2 << 24 << 8
+                                                << "Ktorý riadok sa vykoná ďalej? (klik alebo číslica)"
                                                 << "ďalej riadok 8"
                                                 << "n = 0, test n > 0 neplatí a cyklus while končí riadkom 8";
-    QTest::newRow("harder: 6, itself listed") << 6 << 2 << 9 << nextListed << "najbližšie sa pridá 6"
+    QTest::newRow("harder: 6, itself listed") << 6 << 2 << 24 << 9 << nextListed << "najbližšie sa pridá 6"
                                               << "6 je deliteľné každou svojou cifrou";
-    QTest::newRow("harder: 7 is line 9's turn again") << 7 << 2 << 9 << "Riadok 9: pridá sa i do zoznamu?"
-                                                      << "7 sa pridá do zoznamu" << "poccif = pocdel = 1: každá cifra delí 7";
-    QTest::newRow("harder: after 18, 22")
-        << 18 << 2 << 9 << nextListed << "najbližšie sa pridá 22"
-        << "čísla od 18 po 21 nie sú deliteľné každou svojou cifrou, 22 áno";
-    QTest::newRow("harder: 24, the last") << 24 << 2 << 9 << nextListed << "najbližšie sa pridá 24"
-                                          << "24 je deliteľné každou svojou cifrou";
+    QTest::newRow("harder: 7's row") << 7 << 2 << 24 << 4 << row << "cifra = 7, poccif = 1, pocdel = 1"
+                                     << "cifra := 7 mod 10 = 7, poccif := 0 + 1 = 1 a 7 mod 7 = 0, a tak pocdel = 1";
+    QTest::newRow("harder: 8 is line 9's turn again")
+        << 8 << 2 << 24 << 9 << "Riadok 9: pridá sa i do zoznamu?" << "8 sa pridá do zoznamu"
+        << "poccif = pocdel = 1: každá cifra delí 8";
+    QTest::newRow("harder: after 13, 15") << 13 << 2 << 24 << 9 << nextListed << "najbližšie sa pridá 15"
+                                          << "čísla od 13 po 14 nie sú deliteľné každou svojou cifrou, 15 áno";
+    QTest::newRow("harder: 14's row, its last digit first")
+        << 14 << 2 << 24 << 4 << row << "cifra = 4, poccif = 1, pocdel = 0"
+        << "cifra := 14 mod 10 = 4, poccif := 0 + 1 = 1 a 14 mod 4 = 2, a tak pocdel = 0";
+    QTest::newRow("harder: after 20, 22") << 20 << 2 << 24 << 9 << nextListed << "najbližšie sa pridá 22"
+                                          << "čísla od 20 po 21 nie sú deliteľné každou svojou cifrou, 22 áno";
+    QTest::newRow("harder: after 20, none up to 21")
+        << 20 << 2 << 21 << 9 << nextListed << "už sa nepridá žiadne číslo"
+        << "žiadne číslo od 20 po 21 nie je deliteľné každou svojou cifrou";
 }
 
 void TestQuestions::theHarderTurns()
 {
     QFETCH(int, i);
     QFETCH(int, level);
+    QFETCH(int, last);
     QFETCH(int, line);
     QFETCH(QString, text);
     QFETCH(QString, did);
@@ -357,7 +374,7 @@ void TestQuestions::theHarderTurns()
     HistoryRun run(24, [&](const StepHistory &history) {
         if (const std::optional<StepHistory::Upcoming> upcoming = history.Next()) {
             const std::optional<Question> question
-                = Question::Next(upcoming->last, upcoming->next, {}, QuestionLevel(level), 24);
+                = Question::Next(upcoming->last, upcoming->next, {}, QuestionLevel(level), last);
             if (question && upcoming->next.before.i == i)
                 asked.push_back(*question);
         }
@@ -371,10 +388,15 @@ void TestQuestions::theHarderTurns()
     QCOMPARE(QuestionText::Did(question), did);
     // A wrong answer gets the reason, and no confusion of line 9's yes or no.
     const bool yesNo = question.kind == Question::Kind::YesNo;
+    const bool row = question.kind == Question::Kind::Row;
     const std::int32_t wrong = yesNo ? 1 - question.answer
         : question.kind == Question::Kind::NextLine ? 3
+        : row                                       ? question.answer + 10000 // the next digit
                                                     : question.answer + 1;
-    const QString given = yesNo ? QString(wrong ? u'A' : u'N') : QString::number(wrong);
+    const Question::RowCells cells = Question::CellsOf(wrong);
+    const QString given = yesNo ? QString(wrong ? u'A' : u'N')
+        : row ? QStringLiteral("%1 %2 %3").arg(cells.cifra).arg(cells.poccif).arg(cells.pocdel)
+              : QString::number(wrong);
     QCOMPARE(question.Judge(given.toStdString()), Question::Judgement::Wrong);
     const RunState::Feedback feedback{question, RunState::Feedback::How::Wrong, wrong};
     QCOMPARE(QuestionText::Feedback(feedback),
@@ -921,6 +943,42 @@ void TestQuestions::answerAsTyped()
         return made;
     }();
     const Question::Judgement judgement = question.Judge(given.toUtf8().toStdString());
+    QCOMPARE(QLatin1String(JudgementName(judgement)), judged);
+    const bool refused = judgement != Question::Judgement::Right && judgement != Question::Judgement::Wrong;
+    QCOMPARE(refused ? QuestionText::Refused(question, judgement) : QString(), hint);
+}
+
+// The harder level's grid row (cifra 7, poccif 1, pocdel 1) as typed: three numbers apart by blanks
+// or commas; anything else is refused with what to give.
+void TestQuestions::aRowAsTyped_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("judged");
+    QTest::addColumn<QString>("hint");
+    const QString three = QStringLiteral("Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10");
+    QTest::newRow("blanks") << "7 1 1" << "right" << "";
+    QTest::newRow("commas and blanks around") << " 7, 1,1 " << "right" << "";
+    QTest::newRow("a cell wrong") << "7 1 0" << "wrong" << "";
+    QTest::newRow("two numbers") << "7 1" << "out of range" << three;
+    QTest::newRow("four numbers") << "7 1 1 1" << "out of range" << three;
+    QTest::newRow("run together") << "711" << "out of range" << three;
+    QTest::newRow("cifra 10") << "10 1 1" << "out of range" << three;
+    QTest::newRow("pocdel 11") << "7 1 11" << "out of range" << three;
+    QTest::newRow("a letter") << "7 1 x" << "not digits" << "Čítajú sa len číslice 0 až 9, medzery a čiarky";
+    QTest::newRow("a minus") << "7 -1 1" << "not digits" << "Čítajú sa len číslice 0 až 9, medzery a čiarky";
+    QTest::newRow("empty") << "  " << "empty" << "Napíš tri čísla a stlač Enter, Esc preskočí";
+}
+
+void TestQuestions::aRowAsTyped()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, judged);
+    QFETCH(QString, hint);
+    Question question;
+    question.line = Listing::Digit;
+    question.kind = Question::Kind::Row;
+    question.answer = Question::RowAnswer(7, 1, 1);
+    const Question::Judgement judgement = question.Judge(given.toStdString());
     QCOMPARE(QLatin1String(JudgementName(judgement)), judged);
     const bool refused = judgement != Question::Judgement::Right && judgement != Question::Judgement::Wrong;
     QCOMPARE(refused ? QuestionText::Refused(question, judgement) : QString(), hint);

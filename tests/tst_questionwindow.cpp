@@ -37,6 +37,13 @@ void TypeAnswer(TForm1 &form, const Question &question, std::int32_t answer)
             PostKey(&form, Qt::Key_0 + digit.digitValue());
         PostKey(&form, Qt::Key_Return);
         break;
+    case Question::Kind::Row: {
+        const Question::RowCells cells = Question::CellsOf(answer);
+        for (QChar key : QStringLiteral("%1 %2 %3").arg(cells.cifra).arg(cells.poccif).arg(cells.pocdel))
+            PostKey(&form, key == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_0 + key.digitValue()));
+        PostKey(&form, Qt::Key_Return);
+        break;
+    }
     }
 }
 
@@ -77,6 +84,7 @@ private slots:
     void thePanelCoversNothingAtAnyZoom();
     void f7IsACheckableCommand();
     void anExerciseOf12FilledInByKeys();
+    void theHarderTurnsThroughKeys();
 };
 
 void TestQuestionWindow::aRunAnsweredByKeys_data()
@@ -819,6 +827,49 @@ void TestQuestionWindow::anExerciseOf12FilledInByKeys()
     PostKey(&form, Qt::Key_F2);
     Settle();
     QVERIFY(!form.ExerciseChecked() && !form.QuestionsChecked());
+}
+
+// Shift+F7 and a run of 7 answered right through keys: the sixth number asks which number is
+// listed next, the seventh for its grid row, typed as three numbers.
+void TestQuestionWindow::theHarderTurnsThroughKeys()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("7"));
+    PostKey(&form, Qt::Key_F7);
+    PostKey(&form, Qt::Key_F7, Qt::ShiftModifier);
+    Settle();
+    QVERIFY(form.HarderQuestionsChecked());
+    Driver driver(fixture);
+    QStringList verdicts;
+    std::function<void()> answerNext = [&] {
+        driver.When([&] { return form.Run().Asking() || form.Run().IsIdle(); },
+                    [&] {
+                        if (form.Run().IsIdle())
+                            return;
+                        TypeAnswer(form, *form.Run().Asked(), form.Run().Asked()->answer);
+                        driver.When([&] { return form.Run().VerdictOpen(); },
+                                    [&] {
+                                        verdicts << form.Questions()->QuestionLabel->Caption();
+                                        PostKey(&form, Qt::Key_Return);
+                                        answerNext();
+                                    });
+                    });
+    };
+    answerNext();
+    PostKey(&form, Qt::Key_F9);
+    Application->ProcessMessages();
+    QTRY_VERIFY(form.Run().IsIdle());
+    QCOMPARE(verdicts.size(), 7);
+    QCOMPARE(verdicts.value(5), QStringLiteral("✓ Správne: najbližšie sa pridá 6"));
+    QCOMPARE(verdicts.value(6), QStringLiteral("✓ Správne: cifra = 7, poccif = 1, pocdel = 1"));
+    QCOMPARE(form.Run().GetScore(), (Score{7, 7, 0, 0}));
+    const std::vector<RunState::Answered> &log = form.Run().AnswerLog();
+    QVERIFY(log.at(5).question.nextListed);
+    QCOMPARE(log.at(6).question.kind, Question::Kind::Row);
+    QCOMPARE(log.at(6).tries, (std::vector<std::int32_t>{Question::RowAnswer(7, 1, 1)}));
 }
 
 QTEST_MAIN(TestQuestionWindow)

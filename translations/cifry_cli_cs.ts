@@ -196,8 +196,8 @@
         <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky, jejich úroveň, cvičení a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
     </message>
     <message>
-        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set every sixth number asks which number is listed next (Shift+F7 switches it)</source>
-        <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky, a bez bodů přerušení se každé šesté číslo zeptá, které číslo se nejblíže přidá do seznamu (Shift+F7 ji přepíná)</translation>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set the sixth number of every seven asks which number is listed next, the seventh for a whole grid row (Shift+F7 switches it)</source>
+        <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky, a bez bodů přerušení se šesté číslo ze sedmi zeptá, které číslo se nejblíže přidá do seznamu, a sedmé na celý řádek tabulky (Shift+F7 ji přepíná)</translation>
     </message>
 </context>
 <context>

@@ -196,8 +196,8 @@
         <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky, ich úroveň, cvičenie a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
     </message>
     <message>
-        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set every sixth number asks which number is listed next (Shift+F7 switches it)</source>
-        <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky, a bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (Shift+F7 ju prepína)</translation>
+        <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set the sixth number of every seven asks which number is listed next, the seventh for a whole grid row (Shift+F7 switches it)</source>
+        <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky, a bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (Shift+F7 ju prepína)</translation>
     </message>
 </context>
 <context>

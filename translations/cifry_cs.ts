@@ -251,8 +251,8 @@
         <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek (když program neběží nebo stojí)</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (keď program nebeží alebo stojí)</source>
-        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky; bez bodů přerušení se každé šesté číslo zeptá, které číslo se nejblíže přidá do seznamu (když program neběží nebo stojí)</translation>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky; bez bodů přerušení se šesté číslo ze sedmi zeptá, které číslo se nejblíže přidá do seznamu, a sedmé na celý řádek tabulky (když program neběží nebo stojí)</translation>
     </message>
 </context>
 <context>
@@ -988,6 +988,34 @@
     <message>
         <source>✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič).</source>
         <translation>✗ Zkus to ještě jednou: od i hledej číslo, které dělí každá jeho cifra (0 nedělí nic).</translation>
+    </message>
+    <message>
+        <source>Riadok 4: čo bude v tomto riadku tabuľky po riadku 7? Napíš cifra, poccif a pocdel, oddelené medzerou</source>
+        <translation>Řádek 4: co bude v tomto řádku tabulky po řádku 7? Napiš cifra, poccif a pocdel, oddělené mezerou</translation>
+    </message>
+    <message>
+        <source>cifra := %1 mod 10 = 0, poccif := %2 + 1 = %3 a cifra 0 pocdel nezväčší: pocdel = %4</source>
+        <translation>cifra := %1 mod 10 = 0, poccif := %2 + 1 = %3 a cifra 0 pocdel nezvětší: pocdel = %4</translation>
+    </message>
+    <message>
+        <source>cifra := %1 mod 10 = %2, poccif := %3 + 1 = %4 a %5 mod %2 = %6, a tak pocdel = %7</source>
+        <translation>cifra := %1 mod 10 = %2, poccif := %3 + 1 = %4 a %5 mod %2 = %6, a tak pocdel = %7</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: riadok 4 dá poslednú cifru n, riadok 6 pridá k poccif 1 a riadok 7 pridá k pocdel 1, len ak cifra delí i.</source>
+        <translation>✗ Zkus to ještě jednou: řádek 4 dá poslední cifru n, řádek 6 přidá k poccif 1 a řádek 7 přidá k pocdel 1, jen když cifra dělí i.</translation>
+    </message>
+    <message>
+        <source>Napíš tri čísla a stlač Enter, Esc preskočí</source>
+        <translation>Napiš tři čísla a stiskni Enter, Esc přeskočí</translation>
+    </message>
+    <message>
+        <source>Čítajú sa len číslice 0 až 9, medzery a čiarky</source>
+        <translation>Čtou se jen číslice 0 až 9, mezery a čárky</translation>
+    </message>
+    <message>
+        <source>Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10</source>
+        <translation>Tři čísla: cifra 0 až 9, poccif a pocdel 0 až 10</translation>
     </message>
 </context>
 <context>

@@ -251,8 +251,8 @@
         <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next (when no run is going on or the run is paused)</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá do zoznamu (keď program nebeží alebo stojí)</source>
-        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid; with no breakpoint set, every sixth number asks which number is added to the list next (when the program is not running or is paused)</translation>
+        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid; with no breakpoint set, the sixth number of every seven asks which number is added to the list next, and the seventh for a whole grid row (when the program is not running or is paused)</translation>
     </message>
 </context>
 <context>
@@ -988,6 +988,34 @@
     <message>
         <source>✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič).</source>
         <translation>✗ Try again: from i on, look for a number that each of its digits divides (0 divides nothing).</translation>
+    </message>
+    <message>
+        <source>Riadok 4: čo bude v tomto riadku tabuľky po riadku 7? Napíš cifra, poccif a pocdel, oddelené medzerou</source>
+        <translation>Line 4: what will this grid row hold after line 7? Type cifra, poccif and pocdel, apart by blanks</translation>
+    </message>
+    <message>
+        <source>cifra := %1 mod 10 = 0, poccif := %2 + 1 = %3 a cifra 0 pocdel nezväčší: pocdel = %4</source>
+        <translation>cifra := %1 mod 10 = 0, poccif := %2 + 1 = %3, and the digit 0 does not raise pocdel: pocdel = %4</translation>
+    </message>
+    <message>
+        <source>cifra := %1 mod 10 = %2, poccif := %3 + 1 = %4 a %5 mod %2 = %6, a tak pocdel = %7</source>
+        <translation>cifra := %1 mod 10 = %2, poccif := %3 + 1 = %4, and %5 mod %2 = %6, so pocdel = %7</translation>
+    </message>
+    <message>
+        <source>✗ Skús ešte raz: riadok 4 dá poslednú cifru n, riadok 6 pridá k poccif 1 a riadok 7 pridá k pocdel 1, len ak cifra delí i.</source>
+        <translation>✗ Try again: line 4 takes the last digit of n, line 6 adds 1 to poccif, and line 7 adds 1 to pocdel only if the digit divides i.</translation>
+    </message>
+    <message>
+        <source>Napíš tri čísla a stlač Enter, Esc preskočí</source>
+        <translation>Type three numbers and press Enter; Esc skips</translation>
+    </message>
+    <message>
+        <source>Čítajú sa len číslice 0 až 9, medzery a čiarky</source>
+        <translation>Only the digits 0 to 9, blanks and commas are read</translation>
+    </message>
+    <message>
+        <source>Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10</source>
+        <translation>Three numbers: cifra 0 to 9, poccif and pocdel 0 to 10</translation>
     </message>
 </context>
 <context>

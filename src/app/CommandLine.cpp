@@ -78,8 +78,9 @@ std::vector<Option> Options()
          QCoreApplication::translate("CommandLine",
                                      "the questions' level: 1, each question names the values it is worked out from "
                                      "(the default); 2, harder: it does not, and the learner reads them off the "
-                                     "variables and the grid, and with no breakpoint set every sixth number asks "
-                                     "which number is listed next (Shift+F7 switches it)")},
+                                     "variables and the grid, and with no breakpoint set the sixth number of every "
+                                     "seven asks which number is listed next, the seventh for a whole grid row "
+                                     "(Shift+F7 switches it)")},
         {"", "exercise", "",
          QCoreApplication::translate("CommandLine",
                                      "start with the trace-table exercise on (F2 turns it on and off; it turns the "

@@ -73,11 +73,12 @@ const std::array<CommandInfo, 24> CommandInfo::kAll = {{
      QT_TRANSLATE_NOOP("CommandTable", "Ťažšie otázky"),
      QT_TRANSLATE_NOOP("CommandTable",
                        "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných "
-                       "a tabuľky; bez bodov prerušenia sa každé šieste číslo spýta, ktoré číslo sa najbližšie "
-                       "pridá do zoznamu (keď program nebeží alebo stojí)"),
+                       "a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie "
+                       "pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)"),
      "harder questions, on or off: a question does not name the values it is worked out from; the learner "
-     "reads them off the variables and the grid; with no breakpoint set, every sixth number asks which number "
-     "is listed next (when no run is going on or the run is paused)"},
+     "reads them off the variables and the grid; with no breakpoint set, the sixth number of every seven asks "
+     "which number is listed next, and the seventh for a whole grid row (when no run is going on or the run is "
+     "paused)"},
     {Command::Exercise,
      "Exercise",
      {"F2"},

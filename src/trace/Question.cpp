@@ -36,13 +36,17 @@ bool InRange(Listing::Line line, std::int32_t value)
 // With no breakpoint set, one question for each number, the lines taking turns: line 9 (is the
 // number listed?) for 1, 6, 11, ...; then line 4 (cifra), line 5 (n), line 7 (pocdel) and line 8
 // (does the while loop go on?). Each is asked at its first chance in the number, its last digit.
-// The harder level adds a sixth turn, after line 8 as line 9's: which number is listed next.
-constexpr std::array<Listing::Line, 6> kTurns
-    = {Listing::Result, Listing::Digit, Listing::Shift, Listing::CountDivisor, Listing::InnerEnd, Listing::Result};
+// The harder level adds a sixth turn, after line 8 as line 9's: which number is listed next; and a
+// seventh, at line 4: the whole grid row of the digit.
+constexpr std::array<Listing::Line, 7> kTurns
+    = {Listing::Result,   Listing::Digit,  Listing::Shift, Listing::CountDivisor,
+       Listing::InnerEnd, Listing::Result, Listing::Digit};
+constexpr std::size_t kNextListedTurn = 5;
+constexpr std::size_t kRowTurn = 6;
 
 std::size_t TurnsAt(QuestionLevel level)
 {
-    return level == QuestionLevel::Harder ? 6 : 5;
+    return level == QuestionLevel::Harder ? 7 : 5;
 }
 
 // The turn of the number the step shown last is at, or nothing before the first number.
@@ -131,11 +135,20 @@ std::optional<Question> Question::Next(const std::optional<StepValues> &last, co
     if (!line)
         return std::nullopt;
     Question question = About(*line, next, level);
-    if (breakpoints.Empty() && TurnOf(last, level) == std::size_t(5)) {
+    const std::optional<std::size_t> turn = breakpoints.Empty() ? TurnOf(last, level) : std::nullopt;
+    if (turn == kNextListedTurn) {
         question.kind = Kind::Number;
         question.nextListed = true;
         question.last = lastNumber;
         question.answer = StepCount::NextQualifying(next.before.i.value_or(0), lastNumber);
+    } else if (turn == kRowTurn) {
+        // The row as line 7 leaves it: this digit, counted, and pocdel one more if it divides i.
+        const Variables &before = next.before;
+        const std::int32_t cifra = next.after.cifra.value_or(0);
+        const std::int32_t i = before.i.value_or(0);
+        question.kind = Kind::Row;
+        question.answer = RowAnswer(cifra, before.poccif.value_or(0) + 1,
+                                    before.pocdel.value_or(0) + (cifra != 0 && i % cifra == 0 ? 1 : 0));
     }
     return question;
 }
@@ -251,9 +264,44 @@ std::optional<Question::Cell> Question::GridCell() const
     }
 }
 
+namespace {
+
+// A row's three numbers, apart by blanks or commas; nothing when there are not three, or one is no
+// number of digits (too long, or with another character).
+std::optional<std::array<std::int32_t, 3>> RowNumbers(std::string_view given)
+{
+    std::array<std::int32_t, 3> numbers{};
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < given.size()) {
+        if (given[at] == ' ' || given[at] == ',') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(given.find_first_of(" ,", at), given.size());
+        const std::optional<std::int32_t> number
+            = Question::Parse(Question::Kind::Number, given.substr(at, end - at), {});
+        if (!number || count == numbers.size())
+            return std::nullopt;
+        numbers[count++] = *number;
+        at = end;
+    }
+    if (count != numbers.size())
+        return std::nullopt;
+    return numbers;
+}
+
+} // namespace
+
 std::optional<std::int32_t> Question::Parse(Kind kind, std::string_view given, Letters letters)
 {
     given = Trimmed(given);
+    if (kind == Kind::Row) {
+        const std::optional<std::array<std::int32_t, 3>> cells = RowNumbers(given);
+        if (!cells || (*cells)[0] > 9 || (*cells)[1] > 10 || (*cells)[2] > 10)
+            return std::nullopt;
+        return RowAnswer((*cells)[0], (*cells)[1], (*cells)[2]);
+    }
     if (kind == Kind::YesNo) {
         const auto is = [given](char letter) {
             const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
@@ -290,8 +338,11 @@ Question::Judgement Question::Judge(std::string_view given, Letters letters) con
     if (given.empty())
         return Judgement::Empty;
     // A sign before digits makes a number, out of range; any other character is not read at all.
+    if (kind == Kind::Row && given.find_first_not_of("0123456789 ,") != std::string_view::npos)
+        return Judgement::NotDigits;
     const std::string_view digits = given.substr(given.front() == '-' || given.front() == '+' ? 1 : 0);
-    if (kind != Kind::YesNo && (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos))
+    if (kind != Kind::YesNo && kind != Kind::Row
+        && (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos))
         return Judgement::NotDigits;
     const std::optional<std::int32_t> value = Parse(kind, given, letters);
     if (!value || (kind == Kind::Number && !InRange(line, *value)))

@@ -32,6 +32,8 @@ struct Question {
         YesNo,    // answered with the letter of yes or of no (A or N in Slovak)
         Number,   // a value, in digits
         NextLine, // the number of the line lit next; the digit 0 stands for line 10
+        Row,      // the harder level's grid row after line 7: cifra, poccif and pocdel, three numbers
+                  // apart by blanks or commas; kept as one number (Question::RowAnswer)
     };
     enum class Judgement {
         Right,
@@ -66,12 +68,14 @@ struct Question {
     // The line asked about before the step next, given the step shown last (nothing before the
     // first): the first of the lines carried out there that carries a breakpoint (with none set,
     // the line whose turn it is in this number), or nothing.
-    // At the harder level the turns are six: after line 8 the sixth asks which number is listed next.
+    // At the harder level the turns are seven: after line 8 the sixth asks which number is listed
+    // next, and at line 4 the seventh asks for the whole grid row the digit gets (Kind::Row).
     static std::optional<Listing::Line> LineAsked(const std::optional<StepValues> &last, const StepValues &next,
                                                   Listing::LineSet breakpoints,
                                                   QuestionLevel level = QuestionLevel::Basic);
     // The question before the step next, if that step is a question step: LineAsked's line as About
-    // asks it, or in the harder level's sixth turn which number up to lastNumber is listed next.
+    // asks it, or in the harder level's sixth turn which number up to lastNumber is listed next, and
+    // in its seventh the row of the number's last digit.
     static std::optional<Question> Next(const std::optional<StepValues> &last, const StepValues &next,
                                         Listing::LineSet breakpoints, QuestionLevel level, std::int32_t lastNumber);
     // The lines whose question the step next answers, first the one it is chiefly about.
@@ -79,6 +83,19 @@ struct Question {
 
     // The question about line, for the step that follows, asked at level.
     static Question About(Listing::Line line, const StepValues &next, QuestionLevel level = QuestionLevel::Basic);
+
+    // A row's three cells as one answer, and back: cifra 0 to 9, poccif and pocdel 0 to 10.
+    static std::int32_t RowAnswer(std::int32_t cifra, std::int32_t poccif, std::int32_t pocdel)
+    {
+        return cifra * 10000 + poccif * 100 + pocdel;
+    }
+    struct RowCells {
+        std::int32_t cifra, poccif, pocdel;
+    };
+    static RowCells CellsOf(std::int32_t rowAnswer)
+    {
+        return {rowAnswer / 10000, rowAnswer / 100 % 100, rowAnswer % 100};
+    }
 
     // The trace-table exercise's question before the step next, given the step shown last: the
     // cell the step writes (i at line 1, cifra at line 4, poccif at line 6, pocdel at line 7), or the

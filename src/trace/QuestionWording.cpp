@@ -93,6 +93,10 @@ Told Asked(const Question &question)
 {
     if (question.nextListed)
         return Said(QT_TRANSLATE_NOOP("Questions", "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)"));
+    if (question.kind == Question::Kind::Row)
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "Riadok 4: čo bude v tomto riadku tabuľky po riadku 7? Napíš cifra, poccif a "
+                                      "pocdel, oddelené medzerou"));
     if (std::optional<Told> exercise = AskedInExercise(question))
         return *exercise;
     if (question.level == QuestionLevel::Harder)
@@ -141,6 +145,11 @@ Told Did(const Question &question)
     if (question.nextListed)
         return question.answer ? Said(QT_TRANSLATE_NOOP("Questions", "najbližšie sa pridá %1"), {answer})
                                : Said(QT_TRANSLATE_NOOP("Questions", "už sa nepridá žiadne číslo"));
+    if (question.kind == Question::Kind::Row) {
+        const Question::RowCells cells = Question::CellsOf(question.answer);
+        return Said("cifra = %1, poccif = %2, pocdel = %3",
+                    {Number(cells.cifra), Number(cells.poccif), Number(cells.pocdel)});
+    }
     switch (question.line) {
     case Listing::OuterLoop:
         if (question.answer == 0)
@@ -174,6 +183,20 @@ Told Because(const Question &question)
     const Variables &before = question.step.before;
     const Variables &after = question.step.after;
     const Value answer = Number(question.answer);
+    if (question.kind == Question::Kind::Row) {
+        const Question::RowCells cells = Question::CellsOf(question.answer);
+        if (cells.cifra == 0)
+            return Said(QT_TRANSLATE_NOOP("Questions",
+                                          "cifra := %1 mod 10 = 0, poccif := %2 + 1 = %3 a cifra 0 pocdel nezväčší: "
+                                          "pocdel = %4"),
+                        {Value::Of(before.n), Value::Of(before.poccif), Number(cells.poccif), Number(cells.pocdel)});
+        const std::int32_t i = before.i.value_or(0);
+        return Said(
+            QT_TRANSLATE_NOOP("Questions",
+                              "cifra := %1 mod 10 = %2, poccif := %3 + 1 = %4 a %5 mod %2 = %6, a tak pocdel = %7"),
+            {Value::Of(before.n), Number(cells.cifra), Value::Of(before.poccif), Number(cells.poccif), Number(i),
+             Number(i % cells.cifra), Number(cells.pocdel)});
+    }
     if (question.nextListed) {
         const Value from = Value::Of(before.i);
         if (question.answer == 0)
@@ -241,6 +264,10 @@ Told Because(const Question &question)
 
 Told Hint(const Question &question)
 {
+    if (question.kind == Question::Kind::Row)
+        return Said(QT_TRANSLATE_NOOP("Questions",
+                                      "✗ Skús ešte raz: riadok 4 dá poslednú cifru n, riadok 6 pridá k poccif 1 a "
+                                      "riadok 7 pridá k pocdel 1, len ak cifra delí i."));
     if (question.nextListed)
         return Said(QT_TRANSLATE_NOOP(
             "Questions", "✗ Skús ešte raz: od i hľadaj číslo, ktoré delí každá jeho cifra (0 nedelí nič)."));
@@ -279,6 +306,10 @@ Told Given(const Question &question, std::int32_t given)
 {
     if (question.kind == Question::Kind::YesNo)
         return Said("%1", {given ? kYes : kNo});
+    if (question.kind == Question::Kind::Row) {
+        const Question::RowCells cells = Question::CellsOf(given);
+        return Said("%1 %2 %3", {Number(cells.cifra), Number(cells.poccif), Number(cells.pocdel)});
+    }
     return Said("%1", {Number(given)});
 }
 
@@ -334,8 +365,12 @@ Told Refused(const Question &question, Question::Judgement judgement)
     if (judgement == Question::Judgement::Empty) {
         if (question.kind == Question::Kind::YesNo)
             return Said(QT_TRANSLATE_NOOP("Questions", "Odpovedz %1 (áno) alebo %2 (nie), Esc preskočí"), {kYes, kNo});
+        if (question.kind == Question::Kind::Row)
+            return Said(QT_TRANSLATE_NOOP("Questions", "Napíš tri čísla a stlač Enter, Esc preskočí"));
         return Said(QT_TRANSLATE_NOOP("Questions", "Napíš číslo a stlač Enter, Esc preskočí"));
     }
+    if (judgement == Question::Judgement::NotDigits && question.kind == Question::Kind::Row)
+        return Said(QT_TRANSLATE_NOOP("Questions", "Čítajú sa len číslice 0 až 9, medzery a čiarky"));
     if (judgement == Question::Judgement::NotDigits)
         return Said(QT_TRANSLATE_NOOP("Questions", "Čítajú sa len číslice 0 až 9"));
     switch (question.kind) {
@@ -343,6 +378,8 @@ Told Refused(const Question &question, Question::Judgement judgement)
         return Said(QT_TRANSLATE_NOOP("Questions", "Len %1 (áno) alebo %2 (nie)"), {kYes, kNo});
     case Question::Kind::NextLine:
         return Said(QT_TRANSLATE_NOOP("Questions", "Riadky sú 1 až 10 (0 je riadok 10)"));
+    case Question::Kind::Row:
+        return Said(QT_TRANSLATE_NOOP("Questions", "Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10"));
     case Question::Kind::Number:
         break;
     }

@@ -145,8 +145,10 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
     ScoreLabel->SetCaption(scoreText);
     ScoreLabel->setAccessibleName(scoreText);
 
-    AnswerEdit->SetVisible(kind == Kind::Number);
-    OkButton->SetVisible(kind == Kind::Number);
+    // A number and a row of numbers are typed.
+    const bool typed = kind == Kind::Number || kind == Kind::Row;
+    AnswerEdit->SetVisible(typed);
+    OkButton->SetVisible(typed);
     YesButton->SetVisible(kind == Kind::YesNo);
     NoButton->SetVisible(kind == Kind::YesNo);
     for (TButton *button : LineButtons)
@@ -172,6 +174,7 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
     // The keys answer at once: the focus goes to the first choice.
     switch (*kind) {
     case Kind::Number:
+    case Kind::Row:
         AnswerEdit->SetText(QString());
         AnswerEdit->setFocus();
         break;

@@ -771,19 +771,28 @@ class PageTest(unittest.TestCase):
         self.press(Keys.F9)
         self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?",
                       f"the basic question never came: {self.text('p.question-text')!r}")
-        # The sixth number's turn at the harder level: which number is listed next.
+        # The harder level's sixth and seventh turns: which number is listed next, and the grid row.
         self.open("?language=sk&questions&level=2&number=18&speed=0")
         self.press(Keys.F9)
-        for k in range(1, 13):
+        for k in range(1, 14):
             self.wait_for(lambda: self.text("p.status").startswith(f"Otázka {k}:"), f"question {k} never came")
-            if k % 6 == 0:
+            if k == 6:
                 self.assertEqual(self.text("p.question-text"),
                                  "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)")
-            if k < 12:
+            if k == 7:
+                self.assertEqual(self.text("p.question-text"), "Riadok 4: čo bude v tomto riadku tabuľky po "
+                                 "riadku 7? Napíš cifra, poccif a pocdel, oddelené medzerou")
+                self.press("7 1 1")
+                self.press(Keys.ENTER)
+                self.wait_for(lambda: self.text("p.question-text") == "✓ Správne: cifra = 7, poccif = 1, pocdel = 1",
+                              f"no verdict on the row: {self.text('p.question-text')!r}")
+                self.press(Keys.ENTER)
+            elif k < 13:
                 self.press(Keys.ESCAPE)
-        self.press("12")
+        self.assertEqual(self.text("p.question-text"), "Ktoré číslo sa najbližšie pridá do zoznamu? (0, ak už žiadne)")
+        self.press("15")
         self.press(Keys.ENTER)
-        self.wait_for(lambda: self.text("p.question-text") == "✓ Správne: najbližšie sa pridá 12",
+        self.wait_for(lambda: self.text("p.question-text") == "✓ Správne: najbližšie sa pridá 15",
                       f"no verdict on the next number listed: {self.text('p.question-text')!r}")
         # A level the page does not have is refused with the command line's words.
         self.open("?language=en&level=3")
@@ -1296,8 +1305,9 @@ class PageTest(unittest.TestCase):
                                          "program nebeží alebo stojí)"),
                      ("HarderQuestions", "Shift+F7", "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; "
                                                      "žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia "
-                                                     "sa každé šieste číslo spýta, ktoré číslo sa najbližšie pridá "
-                                                     "do zoznamu (keď program nebeží alebo stojí)"),
+                                                     "sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie "
+                                                     "pridá do zoznamu, a siedme na celý riadok tabuľky (keď program "
+                                                     "nebeží alebo stojí)"),
                      ("Exercise", "F2", "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, "
                                         "napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší "
                                         "riadok (keď program nebeží alebo stojí)"),

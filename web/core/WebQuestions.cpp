@@ -50,7 +50,11 @@ std::string written;
 
 extern "C" {
 
-// The question asked: its kind (0 yes/no, 1 a number, 2 the next line), or -1 when none is.
+static_assert(int(Question::Kind::YesNo) == 0 && int(Question::Kind::Number) == 1 && int(Question::Kind::NextLine) == 2
+              && int(Question::Kind::Row) == 3);
+
+// The question asked: its kind (0 yes/no, 1 a number, 2 the next line, 3 a row of three numbers), or
+// -1 when none is.
 EMSCRIPTEN_KEEPALIVE int web_question_kind()
 {
     const std::optional<Question> &asked = WebRunState().Asked();

@@ -31,6 +31,7 @@ export enum QuestionKind {
     YesNo = 0,
     Number = 1,
     NextLine = 2,
+    Row = 3, // three numbers, typed as a number is
 }
 
 // The status line's note on the question, before its body (RunState::Status::Note).

@@ -179,7 +179,8 @@ export class QuestionPanel {
             this.yes.setAttribute("aria-keyshortcuts", letters.yes);
         if (this.no.getAttribute("aria-keyshortcuts") !== letters.no)
             this.no.setAttribute("aria-keyshortcuts", letters.no);
-        (this.field.parentElement as HTMLElement).hidden = kind !== QuestionKind.Number;
+        const typed = kind === QuestionKind.Number || kind === QuestionKind.Row;
+        (this.field.parentElement as HTMLElement).hidden = !typed;
         this.yes.hidden = this.no.hidden = kind !== QuestionKind.YesNo;
         for (const button of this.lineButtons) button.hidden = kind !== QuestionKind.NextLine;
         this.skip.hidden = kind === null;
@@ -206,7 +207,7 @@ export class QuestionPanel {
         if (newVerdict) this.goOn.focus();
         if (!newQuestion || kind === null) return;
         // The keys answer at once: the focus goes to the first choice.
-        if (kind === QuestionKind.Number) {
+        if (kind === QuestionKind.Number || kind === QuestionKind.Row) {
             this.field.value = "";
             this.field.focus();
         } else if (kind === QuestionKind.YesNo) {
