@@ -318,8 +318,8 @@ void TestQuestions::theHarderLevelNamesNoValues()
 // With no breakpoint set, the questions each number of a run of 24 asks (one each), at the basic
 // level (five turns: lines 9, 4, 5, 7, 8) and at the harder one (seven: the sixth asks which number
 // is listed next, up to the run's last number, the seventh the grid row of the number's last digit):
-// its line, its text, what the step did and why. Worked out by hand: 13, 14, 16 to 21 and 23 are
-// left out; 7 mod 7 = 0, 14 mod 4 = 2, 21 mod 1 = 0.
+// its line, its text, what the step did and why. Worked out by hand: 13, 14, 16 to 21, 23 and 76
+// are left out; 7 mod 7 = 0, 14 mod 4 = 2.
 void TestQuestions::theHarderTurns_data()
 {
     QTest::addColumn<int>("i");
@@ -356,6 +356,8 @@ void TestQuestions::theHarderTurns_data()
         << "cifra := 14 mod 10 = 4, poccif := 0 + 1 = 1 a 14 mod 4 = 2, a tak pocdel = 0";
     QTest::newRow("harder: after 20, 22") << 20 << 2 << 24 << 9 << nextListed << "najbližšie sa pridá 22"
                                           << "čísla od 20 po 21 nie sú deliteľné každou svojou cifrou, 22 áno";
+    QTest::newRow("harder: after 76, 77 in a run of 80") << 76 << 2 << 80 << 9 << nextListed << "najbližšie sa pridá 77"
+                                                        << "76 nie je deliteľné každou svojou cifrou, 77 áno";
     QTest::newRow("harder: after 20, none up to 21")
         << 20 << 2 << 21 << 9 << nextListed << "už sa nepridá žiadne číslo"
         << "žiadne číslo od 20 po 21 nie je deliteľné každou svojou cifrou";
@@ -371,7 +373,7 @@ void TestQuestions::theHarderTurns()
     QFETCH(QString, did);
     QFETCH(QString, because);
     std::vector<Question> asked;
-    HistoryRun run(24, [&](const StepHistory &history) {
+    HistoryRun run(last, [&](const StepHistory &history) {
         if (const std::optional<StepHistory::Upcoming> upcoming = history.Next()) {
             const std::optional<Question> question
                 = Question::Next(upcoming->last, upcoming->next, {}, QuestionLevel(level), last);
@@ -380,7 +382,7 @@ void TestQuestions::theHarderTurns()
         }
         return true;
     });
-    run.Go(24);
+    run.Go(last);
     QCOMPARE(int(asked.size()), 1);
     const Question &question = asked.front();
     QCOMPARE(int(question.line), line);
@@ -403,11 +405,12 @@ void TestQuestions::theHarderTurns()
              QStringLiteral("✗ Tvoja odpoveď: %1. Správne: %2, lebo %3").arg(given, did, because));
 }
 
-// The exercise before the step after `step` of a run of 24 (steps as above; 1 is steps 1 to 9), with
+// The exercise before the step after `step` of a run of n (steps as above; 1 is steps 1 to 9), with
 // these breakpoints: the question, its right answer, the grid cell it fills in ("column,row", "" for
 // a line next), and how some answers are judged and explained.
 void TestQuestions::theExercise_data()
 {
+    QTest::addColumn<int>("n");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("breakpoints");
     QTest::addColumn<QString>("text"); // "" for no question
@@ -415,45 +418,43 @@ void TestQuestions::theExercise_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("judged"); // answer=judgement, or answer=the explanation's text for a wrong one
 
-    QTest::newRow("the first i") << 0 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)"
+    QTest::newRow("the first i") << 24 << 0 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak sa cyklus for nezačne)"
                                  << 1 << "0,1" << "1=right; 0=wrong";
-    QTest::newRow("line 2 writes no cell") << 1 << "" << "" << 0 << "" << "";
-    QTest::newRow("line 3's test: 3 or 8 next")
-        << 2 << "" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "3=right; 8=wrong";
-    QTest::newRow("cifra of 1") << 3 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "1=right";
-    QTest::newRow("line 5 writes no cell") << 4 << "" << "" << 0 << "" << "";
-    QTest::newRow("poccif of 1") << 5 << "" << "Riadok 6: aké poccif zapíšeš do tabuľky?" << 1 << "2,1"
+    QTest::newRow("line 2 writes no cell") << 24 << 1 << "" << "" << 0 << "" << "";
+    QTest::newRow("line 3's test: 3 or 8 next") << 24 << 2 << "" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "3=right; 8=wrong";
+    QTest::newRow("cifra of 1") << 24 << 3 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "1=right";
+    QTest::newRow("line 5 writes no cell") << 24 << 4 << "" << "" << 0 << "" << "";
+    QTest::newRow("poccif of 1") << 24 << 5 << "" << "Riadok 6: aké poccif zapíšeš do tabuľky?" << 1 << "2,1"
                                  << "1=right; 2=wrong";
-    QTest::newRow("pocdel of 1") << 6 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 1 << "3,1" << "1=right";
-    QTest::newRow("the loop ends: 8 next")
-        << 7 << "" << "n = 0. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 8 << "" << "8=right";
-    QTest::newRow("1 is listed: 9 next")
-        << 8 << "" << "poccif = 1, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 9 << ""
+    QTest::newRow("pocdel of 1") << 24 << 6 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 1 << "3,1" << "1=right";
+    QTest::newRow("the loop ends: 8 next") << 24 << 7 << "" << "n = 0. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 8 << "" << "8=right";
+    QTest::newRow("1 is listed: 9 next") << 24 << 8 << "" << "poccif = 1, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 9 << ""
         << "9=right; 1=wrong; 0=wrong";
-    QTest::newRow("the next i, after a listed number")
-        << 9 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 2 << "0,2" << "2=right";
-    QTest::newRow("10's digit 0: cifra") << 84 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 0 << "1,10"
+    QTest::newRow("the next i, after a listed number") << 24 << 9 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 2 << "0,2" << "2=right";
+    QTest::newRow("10's digit 0: cifra") << 24 << 84 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 0 << "1,10"
                                          << "0=right; 1=1 je n div 10";
-    QTest::newRow("10's digit 0: pocdel, zero counted")
-        << 87 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 0 << "3,10" << "0=right; 1=nulou sa nedelí";
-    QTest::newRow("10's second digit, the next row") << 89 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1
+    QTest::newRow("10's digit 0: pocdel, zero counted") << 24 << 87 << "" << "Riadok 7: aké pocdel zapíšeš do tabuľky?" << 0 << "3,10" << "0=right; 1=nulou sa nedelí";
+    QTest::newRow("10's second digit, the next row") << 24 << 89 << "" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1
                                                      << "1,11" << "1=right";
-    QTest::newRow("10 is left out: 1 next, not a yes")
-        << 94 << "" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << ""
-        << "1=right; 9=wrong";
-    QTest::newRow("line 1 of a number left out is the branch's") << 95 << "" << "" << 0 << "" << "";
-    QTest::newRow("after 24, the for loop ends")
-        << 281 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 0 << "" << "0=right";
-    QTest::newRow("breakpoint 4: not line 3's test") << 2 << "4" << "" << 0 << "" << "";
-    QTest::newRow("breakpoint 4: cifra") << 3 << "4" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "";
-    QTest::newRow("breakpoint 8: the loop's test, which may light 8")
-        << 2 << "8" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "";
-    QTest::newRow("breakpoint 10: after line 8 of a number left out")
-        << 94 << "10" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << "" << "";
+    QTest::newRow("10 is left out: 1 next, not a yes") << 24 << 94 << "" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << ""
+        << "1=right; 9=sa nerovnajú, 10 sa nepridá a cyklus for pokračuje riadkom 1";
+    QTest::newRow("line 1 of a number left out is the branch's") << 24 << 95 << "" << "" << 0 << "" << "";
+    QTest::newRow("after 24, the for loop ends") << 24 << 281 << "" << "Riadok 1: aké i zapíšeš do tabuľky? (0, ak cyklus for skončí)" << 0 << "" << "0=right";
+    QTest::newRow("breakpoint 4: not line 3's test") << 24 << 2 << "4" << "" << 0 << "" << "";
+    QTest::newRow("breakpoint 4: cifra") << 24 << 3 << "4" << "Riadok 4: akú cifru zapíšeš do tabuľky?" << 1 << "1,1" << "";
+    QTest::newRow("breakpoint 8: the loop's test, which may light 8") << 24 << 2 << "8" << "n = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 3 << "" << "";
+    QTest::newRow("breakpoint 10: after line 8 of a number left out") << 24 << 94 << "10" << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? (klik alebo číslica)" << 1 << "" << "";
+    QTest::newRow("breakpoint 2: line 2's own question") << 24 << 1 << "2" << "Riadok 2: i = 1. Akú hodnotu dostane n?"
+                                                         << 1 << "" << "1=right";
+    QTest::newRow("a run of 10: 10 left out, the last") << 10 << 94 << ""
+                                                        << "poccif = 2, pocdel = 1. Ktorý riadok sa vykoná ďalej? "
+                                                           "(klik alebo číslica)"
+                                                        << 10 << "" << "0=right; 1=10 sa nepridá a bolo posledné";
 }
 
 void TestQuestions::theExercise()
 {
+    QFETCH(int, n);
     QFETCH(int, step);
     QFETCH(QString, breakpoints);
     QFETCH(QString, text);
@@ -461,7 +462,7 @@ void TestQuestions::theExercise()
     QFETCH(QString, cell);
     QFETCH(QString, judged);
 
-    const StepHistory history = HistoryAt(24, step);
+    const StepHistory history = HistoryAt(n, step);
     QCOMPARE(history.Steps(), std::int64_t(step));
     const std::optional<StepHistory::Upcoming> upcoming = history.Next();
     QVERIFY(upcoming);

@@ -178,6 +178,8 @@ private slots:
     void theLevelOfTheQuestions();
     void theExerciseIsAFormOfTheQuestions();
     void theExerciseTakesOverAQuestionAsked();
+    void aLessonsQuestionsAndExercise_data();
+    void aLessonsQuestionsAndExercise();
     void anEntryShowsItsStep_data();
     void anEntryShowsItsStep();
     void theResultFile_data();
@@ -614,6 +616,41 @@ void TestRunState::theExerciseTakesOverAQuestionAsked()
     state.SetExercise(true); // on again: the question stays as it is
     QCOMPARE(state.GetScore().asked, 1);
     QVERIFY(state.Asking());
+}
+
+// A lesson's questions and exercise, each when given, over what the window had: "on", "off" or
+// "-" (not given); the result as "questions" / "exercise" / "off".
+void TestRunState::aLessonsQuestionsAndExercise_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("questions");
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("nothing given") << "exercise" << "-" << "-" << "exercise";
+    QTest::newRow("the exercise, questions off before") << "off" << "-" << "on" << "exercise";
+    QTest::newRow("the exercise off: the questions stay, asked plainly") << "exercise" << "-" << "off" << "questions";
+    QTest::newRow("the exercise off, with questions off before") << "off" << "-" << "off" << "off";
+    QTest::newRow("questions on, the exercise off, as the window saves them")
+        << "off" << "on" << "off" << "questions";
+    QTest::newRow("both on") << "off" << "on" << "on" << "exercise";
+    QTest::newRow("questions off win") << "exercise" << "off" << "on" << "off";
+    QTest::newRow("questions on keep the exercise") << "exercise" << "on" << "-" << "exercise";
+}
+
+void TestRunState::aLessonsQuestionsAndExercise()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, questions);
+    QFETCH(QString, exercise);
+    QFETCH(QString, after);
+    const auto given = [](const QString &text) {
+        return text == "-" ? std::optional<bool>() : std::optional<bool>(text == "on");
+    };
+    RunState state;
+    if (before == "exercise")
+        state.SetExercise(true);
+    state.SetLessonQuestions(given(questions), given(exercise));
+    QCOMPARE(QString(state.ExerciseOn() ? "exercise" : state.QuestionsOn() ? "questions" : "off"), after);
 }
 
 void TestRunState::anEntryShowsItsStep_data()

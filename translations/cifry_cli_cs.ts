@@ -188,16 +188,16 @@
         <translation>Čtečka obrazovky slyší běh bez přesunu fokusu: ve výukovém zobrazení větu o kroku při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; každou otázku, nápovědu a vyhodnocení, jakmile se objeví. %1 řekne stav znovu.</translation>
     </message>
     <message>
-        <source>start with the trace-table exercise on (F2 turns it on and off; it turns the questions on): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
-        <translation>začne se zapnutým cvičením s tabulkou (F2 ho zapne a vypne; zapne i otázky): před každým krokem, který zapíše buňku tabulky, žák napíše její hodnotu (i, cifra, poccif, pocdel), a kde se program větví (řádky 3, 8 a 9), vybere další řádek; buňku, kterou dvakrát netrefí, zapíše program a vyznačí ji</translation>
-    </message>
-    <message>
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začátku bude lekce ze SOUBORU (Ctrl+Shift+O ji otevře, Ctrl+Shift+L uloží): číslo, rychlost, body přerušení, zobrazení, otázky, jejich úroveň, cvičení a jazyk; volba zadaná vedle ní má přednost před hodnotou ze souboru. Soubor, který nejde přečíst nebo není lekcí, nic nezmění a okno to oznámí s číslem řádku</translation>
     </message>
     <message>
         <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set the sixth number of every seven asks which number is listed next, the seventh for a whole grid row (Shift+F7 switches it)</source>
         <translation>úroveň otázek: 1, každá otázka uvede hodnoty, ze kterých se počítá (výchozí); 2, těžší: neuvede je a žák je přečte z proměnných a tabulky, a bez bodů přerušení se šesté číslo ze sedmi zeptá, které číslo se nejblíže přidá do seznamu, a sedmé na celý řádek tabulky (Shift+F7 ji přepíná)</translation>
+    </message>
+    <message>
+        <source>start with the trace-table exercise on (F2 turns it and the questions on and off): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
+        <translation>začne se zapnutým cvičením s tabulkou (F2 zapne a vypne ho i s otázkami): před každým krokem, který zapíše buňku tabulky, žák napíše její hodnotu (i, cifra, poccif, pocdel), a kde se program větví (řádky 3, 8 a 9), vybere další řádek; buňku, kterou dvakrát netrefí, zapíše program a vyznačí ji</translation>
     </message>
 </context>
 <context>

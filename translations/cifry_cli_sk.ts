@@ -188,16 +188,16 @@
         <translation>Čítačka obrazovky počuje beh bez presunu fokusu: vo výučbovom zobrazení vetu o kroku pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu) a pri rýchlosti aspoň 1000 pri každom kroku; každú otázku, nápovedu a vyhodnotenie, keď sa objavia. %1 povie stav znova.</translation>
     </message>
     <message>
-        <source>start with the trace-table exercise on (F2 turns it on and off; it turns the questions on): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
-        <translation>začne so zapnutým cvičením s tabuľkou (F2 ho zapne a vypne; zapne aj otázky): pred každým krokom, ktorý zapíše bunku tabuľky, žiak napíše jej hodnotu (i, cifra, poccif, pocdel), a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; bunku, ktorú dvakrát netrafí, zapíše program a vyznačí ju</translation>
-    </message>
-    <message>
         <source>start with the lesson in FILE (Ctrl+Shift+O opens one, Ctrl+Shift+L saves one): the number, the speed, the breakpoints, the view, the questions, their level, the exercise and the language; an option given beside it wins over the file&apos;s value. A file that cannot be read, or is no lesson, changes nothing and is told in a box naming the line</source>
         <translation>na začiatku bude lekcia zo SÚBORU (Ctrl+Shift+O ju otvorí, Ctrl+Shift+L uloží): číslo, rýchlosť, body prerušenia, zobrazenie, otázky, ich úroveň, cvičenie a jazyk; voľba zadaná popri nej má prednosť pred hodnotou zo súboru. Súbor, ktorý sa nedá prečítať alebo nie je lekciou, nič nezmení a okno to oznámi s číslom riadku</translation>
     </message>
     <message>
         <source>the questions&apos; level: 1, each question names the values it is worked out from (the default); 2, harder: it does not, and the learner reads them off the variables and the grid, and with no breakpoint set the sixth number of every seven asks which number is listed next, the seventh for a whole grid row (Shift+F7 switches it)</source>
         <translation>úroveň otázok: 1, každá otázka uvedie hodnoty, z ktorých sa počíta (predvolené); 2, ťažšie: neuvedie ich a žiak ich prečíta z premenných a tabuľky, a bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (Shift+F7 ju prepína)</translation>
+    </message>
+    <message>
+        <source>start with the trace-table exercise on (F2 turns it and the questions on and off): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
+        <translation>začne so zapnutým cvičením s tabuľkou (F2 zapne a vypne ho aj s otázkami): pred každým krokom, ktorý zapíše bunku tabuľky, žiak napíše jej hodnotu (i, cifra, poccif, pocdel), a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; bunku, ktorú dvakrát netrafí, zapíše program a vyznačí ju</translation>
     </message>
 </context>
 <context>

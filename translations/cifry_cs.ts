@@ -247,12 +247,12 @@
         <translation>Cvičení s tabulkou</translation>
     </message>
     <message>
-        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
-        <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek (když program neběží nebo stojí)</translation>
-    </message>
-    <message>
         <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
         <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky; bez bodů přerušení se šesté číslo ze sedmi zeptá, které číslo se nejblíže přidá do seznamu, a sedmé na celý řádek tabulky (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo stojí)</source>
+        <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek; zapne i otázky, vypne je s nimi (když program neběží nebo stojí)</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1016,18 @@
     <message>
         <source>Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10</source>
         <translation>Tři čísla: cifra 0 až 9, poccif a pocdel 0 až 10</translation>
+    </message>
+    <message>
+        <source>%1 nie je deliteľné každou svojou cifrou, %2 áno</source>
+        <translation>%1 není dělitelné každou svou cifrou, %2 ano</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a cyklus for pokračuje riadkom 1</source>
+        <translation>poccif = %1 a pocdel = %2 se nerovnají, %3 se nepřidá a cyklus for pokračuje řádkem 1</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a bolo posledné: cyklus for končí riadkom 10</source>
+        <translation>poccif = %1 a pocdel = %2 se nerovnají, %3 se nepřidá a bylo poslední: cyklus for končí řádkem 10</translation>
     </message>
 </context>
 <context>

@@ -247,12 +247,12 @@
         <translation>Trace-table exercise</translation>
     </message>
     <message>
-        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)</source>
-        <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next (when no run is going on or the run is paused)</translation>
-    </message>
-    <message>
         <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
         <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid; with no breakpoint set, the sixth number of every seven asks which number is added to the list next, and the seventh for a whole grid row (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo stojí)</source>
+        <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next; it turns the questions on, and off with it (when no run is going on or the run is paused)</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1016,18 @@
     <message>
         <source>Tri čísla: cifra 0 až 9, poccif a pocdel 0 až 10</source>
         <translation>Three numbers: cifra 0 to 9, poccif and pocdel 0 to 10</translation>
+    </message>
+    <message>
+        <source>%1 nie je deliteľné každou svojou cifrou, %2 áno</source>
+        <translation>%1 is not divisible by each of its digits, %2 is</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a cyklus for pokračuje riadkom 1</source>
+        <translation>poccif = %1 and pocdel = %2 differ, %3 is not added and the for loop goes on with line 1</translation>
+    </message>
+    <message>
+        <source>poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a bolo posledné: cyklus for končí riadkom 10</source>
+        <translation>poccif = %1 and pocdel = %2 differ, %3 is not added and was the last: the for loop ends with line 10</translation>
     </message>
 </context>
 <context>

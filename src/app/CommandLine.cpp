@@ -83,8 +83,8 @@ std::vector<Option> Options()
                                      "(Shift+F7 switches it)")},
         {"", "exercise", "",
          QCoreApplication::translate("CommandLine",
-                                     "start with the trace-table exercise on (F2 turns it on and off; it turns the "
-                                     "questions on): before each step that writes a grid cell the learner types its "
+                                     "start with the trace-table exercise on (F2 turns it and the questions on and "
+                                     "off): before each step that writes a grid cell the learner types its "
                                      "value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 "
                                      "and 9) picks the line next; a cell missed twice is written by the program and "
                                      "marked")},

@@ -45,7 +45,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 
     // The view sets its own pen for everything it draws itself, so pen and font are left as set.
     painter->setFont(font);
-    painter->setPen(option.palette.color(QPalette::Text));
+    painter->setPen(cellMarked ? cellText_ : option.palette.color(QPalette::Text));
     if (size.width() <= inside.width()) {
         painter->drawStaticText(origin, layout);
     } else {

@@ -28,10 +28,11 @@ public:
 
     // Cells (model column and row) painted on a background of their own, their text in italics
     // and underlined, so that they stand apart without colour too.
-    void SetMarkedCells(std::vector<QPoint> cells, const QColor &background)
+    void SetMarkedCells(std::vector<QPoint> cells, const QColor &background, const QColor &text)
     {
         markedCells_ = std::move(cells);
         cellBackground_ = background;
+        cellText_ = text;
     }
     bool CellMarked(const QModelIndex &index) const
     {
@@ -50,4 +51,5 @@ private:
     QColor markBackground_;
     std::vector<QPoint> markedCells_;
     QColor cellBackground_;
+    QColor cellText_;
 };

@@ -73,7 +73,8 @@ void TStringGrid::SetMarkedRow(int row, const QColor &background)
         viewport()->update();
 }
 
-void TStringGrid::SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QString &note)
+void TStringGrid::SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QColor &text,
+                                 const QString &note)
 {
     if (cells == markedCells_ && note == markNote_)
         return;
@@ -84,7 +85,7 @@ void TStringGrid::SetMarkedCells(const std::vector<QPoint> &cells, const QColor 
         if (cell.y() >= fixedRows_)
             modelCells.emplace_back(cell.x(), cell.y() - fixedRows_);
     }
-    delegate_->SetMarkedCells(std::move(modelCells), background);
+    delegate_->SetMarkedCells(std::move(modelCells), background, text);
     viewport()->update();
 }
 

@@ -56,7 +56,8 @@ public:
     // Cells (column, row; rows below the fixed one) marked on a background of their own, their
     // text in italics and underlined; a screen reader hears note after the text. The marks stay on
     // those cells whatever the grid shows.
-    void SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QString &note);
+    void SetMarkedCells(const std::vector<QPoint> &cells, const QColor &background, const QColor &text,
+                        const QString &note);
     bool CellMarked(int column, int row) const;
     // A cell as a screen reader hears it: its text as shown, and the note of a marked cell.
     QString CellSaid(int column, int row) const;

@@ -85,8 +85,10 @@ const std::array<CommandInfo, 24> CommandInfo::kAll = {{
      QT_TRANSLATE_NOOP("CommandTable", "Cvičenie s tabuľkou"),
      QT_TRANSLATE_NOOP("CommandTable",
                        "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde "
-                       "sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok (keď program nebeží alebo stojí)"),
-     "the trace-table exercise, on or off (it turns the questions on): before each step that writes a grid "
+                       "sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s "
+                       "nimi (keď program nebeží alebo stojí)"),
+     "the trace-table exercise, on or off (on turns the questions on, off turns them off): before each step that "
+     "writes a grid "
      "cell (i, cifra, poccif, pocdel) the learner types its value, and where the program branches (lines 3, "
      "8 and 9) picks the line next; with breakpoints set, only at their lines; a cell the learner missed "
      "twice is written by the program and marked (when no run is going on or the run is paused)"},

@@ -236,6 +236,15 @@ std::optional<Question> Question::InExercise(const std::optional<StepValues> &la
     case Digit:
         break;
     }
+    // A breakpoint on a line that writes no cell (2 or 5) asks that line's own question there.
+    if (!question && !breakpoints.Empty()) {
+        for (Line line : carriedOut) {
+            if (breakpoints.Has(line)) {
+                question = About(line, next, level);
+                break;
+            }
+        }
+    }
     if (question)
         question->exercise = true;
     return question;

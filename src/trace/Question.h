@@ -102,7 +102,8 @@ struct Question {
     // line that comes next where the program branches (after line 2 or 7: line 3 or 8; after line 8:
     // line 9, 1 or 10). Steps that write no cell and take no branch (lines 2 and 5, and line 1 of a
     // number left out, which the branch after line 8 asks about) ask nothing. With breakpoints set,
-    // only a step that carries out a line with one is asked.
+    // only a step that carries out a line with one is asked, and one that writes no cell asks its
+    // line's own question.
     static std::optional<Question> InExercise(const std::optional<StepValues> &last, const StepValues &next,
                                               Listing::LineSet breakpoints, QuestionLevel level = QuestionLevel::Basic);
     // The grid cell an exercise question fills in; nothing for the line next, or for line 1 when

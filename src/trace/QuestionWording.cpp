@@ -205,6 +205,9 @@ Told Because(const Question &question)
                 {from, Number(question.last)});
         if (before.i && question.answer == *before.i)
             return Said(QT_TRANSLATE_NOOP("Questions", "%1 je deliteľné každou svojou cifrou"), {answer});
+        if (before.i && question.answer == *before.i + 1)
+            return Said(QT_TRANSLATE_NOOP("Questions", "%1 nie je deliteľné každou svojou cifrou, %2 áno"),
+                        {from, answer});
         return Said(QT_TRANSLATE_NOOP("Questions", "čísla od %1 po %2 nie sú deliteľné každou svojou cifrou, %3 áno"),
                     {from, Number(question.answer - 1), answer});
     }
@@ -246,6 +249,17 @@ Told Because(const Question &question)
                         {Value::Of(after.n)});
         return Said(QT_TRANSLATE_NOOP("Questions", "n = 0, test n > 0 neplatí a cyklus while končí riadkom 8"));
     case Listing::Result:
+        // The exercise asks line 9's test as the line next: 9, or 1 or 10 for a number left out.
+        if (question.kind == Question::Kind::NextLine && question.answer != Listing::Result)
+            return question.answer == Listing::OuterLoop
+                ? Said(QT_TRANSLATE_NOOP("Questions",
+                                         "poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a cyklus for "
+                                         "pokračuje riadkom 1"),
+                       {Value::Of(before.poccif), Value::Of(before.pocdel), Value::Of(before.i)})
+                : Said(QT_TRANSLATE_NOOP("Questions",
+                                         "poccif = %1 a pocdel = %2 sa nerovnajú, %3 sa nepridá a bolo posledné: "
+                                         "cyklus for končí riadkom 10"),
+                       {Value::Of(before.poccif), Value::Of(before.pocdel), Value::Of(before.i)});
         return question.answer ? Said(QT_TRANSLATE_NOOP("Questions", "poccif = pocdel = %1: každá cifra delí %2"),
                                       {Value::Of(before.poccif), Value::Of(before.i)})
                                : Said(QT_TRANSLATE_NOOP("Questions", "poccif = %1 a pocdel = %2 sa nerovnajú"),

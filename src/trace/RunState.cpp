@@ -249,6 +249,18 @@ void RunState::SetExercise(bool on)
     }
 }
 
+void RunState::SetLessonQuestions(std::optional<bool> questions, std::optional<bool> exercise)
+{
+    if (phase_ != Phase::Idle && phase_ != Phase::Paused)
+        return;
+    if (exercise && *exercise)
+        SetExercise(true);
+    else if (exercise)
+        exercise_ = false;
+    if (questions)
+        SetQuestions(*questions);
+}
+
 std::vector<Question::Cell> RunState::GivenCells() const
 {
     std::vector<Question::Cell> cells;

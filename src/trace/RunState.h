@@ -103,6 +103,9 @@ public:
     // it off. While idle or paused, as the questions.
     void SetExercise(bool on);
     bool Exercise() const { return exercise_; }
+    // A lesson's switches, each when given: the exercise on (and the questions with it) or off (the
+    // questions asked plainly, as they were), then the questions on or off.
+    void SetLessonQuestions(std::optional<bool> questions, std::optional<bool> exercise);
     // The exercise asks in this run: on, and the questions not turned off for the run (F9).
     bool ExerciseOn() const { return exercise_ && QuestionsOn(); }
     // The cells of the run's exercise that the program wrote for the learner: asked, and not

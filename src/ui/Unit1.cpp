@@ -674,13 +674,10 @@ void TForm1::ApplyLesson(const Lesson &lesson)
         SetBreakpoints(*lesson.breakpoints);
     if (lesson.teachingView)
         SetTeachingView(*lesson.teachingView);
-    // The exercise first: off turns the questions off, which the lesson's questions then set.
-    if (lesson.exercise)
-        SetExercise(*lesson.exercise);
-    if (lesson.questions)
-        SetQuestions(*lesson.questions);
+    state_.SetLessonQuestions(lesson.questions, lesson.exercise);
     if (lesson.level)
-        SetLevel(*lesson.level);
+        state_.SetLevel(*lesson.level);
+    Render();
 }
 
 Lesson TForm1::CurrentLesson() const
@@ -695,7 +692,7 @@ Lesson TForm1::CurrentLesson() const
     lesson.teachingView = teaching_;
     lesson.questions = QuestionsChecked();
     lesson.level = state_.Level();
-    lesson.exercise = state_.Exercise();
+    lesson.exercise = state_.ExerciseOn();
     if (!languageCode_.empty())
         lesson.language = languageCode_;
     return lesson;
@@ -780,6 +777,7 @@ void TForm1::ShowGivenCells()
     for (const Question::Cell &cell : state_.GivenCells())
         cells.emplace_back(cell.column, int(cell.row));
     StringGrid1->SetMarkedCells(cells, TeachingPalette::ToQColor(TeachingPalette::kGivenCell),
+                                TeachingPalette::ToQColor(TeachingPalette::kValueText),
                                 QCoreApplication::translate("Questions", QuestionWording::kGivenCellNote));
 }
 

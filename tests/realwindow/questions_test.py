@@ -205,9 +205,12 @@ def answer_run_of_15(path, disp, view):
         folder = tempfile.mkdtemp()
         result = os.path.join(folder, "vysledok.csv")
         find(cifry.app, pyatspi.ROLE_PUSH_BUTTON, "Uložiť výsledok…").queryAction().doAction(0)
-        wait_for("the save dialog", lambda: any(node.getRole() == pyatspi.ROLE_DIALOG and "CSV" in node.name
-                                                for node in cifry.app), 20)
-        time.sleep(0.5)
+        wait_for("the save dialog, its file name field focused",
+                 lambda: any(node.getRole() == pyatspi.ROLE_DIALOG and "CSV" in node.name
+                             and any(field.getRole() == pyatspi.ROLE_TEXT
+                                     and field.getState().contains(pyatspi.STATE_FOCUSED)
+                                     for field in descendants(node))
+                             for node in cifry.app), 20)
         subprocess.run(["xdotool", "type", "--delay", "20", result], check=True)
         cifry.key("Return")
         wait_for("the result file", lambda: os.path.getsize(result) > 0, 20)
@@ -250,15 +253,16 @@ def exercise_of_12(path, disp):
         wait_for("the score " + expected, lambda: found["score"].name == expected, 20)
         check("the score reads " + expected, found["score"].name == expected)
         # The grid as the run writes it; the two cells the program wrote say so.
-        table = find(cifry.app, pyatspi.ROLE_TABLE)
-        cells = table.queryTable()
+        cells = find(cifry.app, pyatspi.ROLE_TABLE).queryTable()
+        wrong = []
         for kind, right, row, column in asked:
             if kind == "cell" and row is not None:
                 name = cells.getAccessibleAt(row - 1, column).name
                 wanted = str(right) + (" (zapísal program)" if (row, column) in ((10, 1), (10, 3)) else "")
                 if name != wanted:
-                    raise Failure("grid row %d, column %d reads %r, not %r" % (row, column, name, wanted))
-        check("the grid is the run's, the two cells the program wrote marked for a screen reader", True)
+                    wrong.append("row %d, column %d reads %r, not %r" % (row, column, name, wanted))
+        check("the grid is the run's, the two cells the program wrote marked for a screen reader: %s" % wrong,
+              not wrong)
     finally:
         cifry.end()
 

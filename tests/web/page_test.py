@@ -1310,7 +1310,8 @@ class PageTest(unittest.TestCase):
                                                      "nebeží alebo stojí)"),
                      ("Exercise", "F2", "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, "
                                         "napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší "
-                                        "riadok (keď program nebeží alebo stojí)"),
+                                        "riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo "
+                                        "stojí)"),
                      ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
                                              "otázky vráti okno"),
                      ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "

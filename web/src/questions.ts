@@ -181,6 +181,9 @@ export class QuestionPanel {
             this.no.setAttribute("aria-keyshortcuts", letters.no);
         const typed = kind === QuestionKind.Number || kind === QuestionKind.Row;
         (this.field.parentElement as HTMLElement).hidden = !typed;
+        // A row's three numbers need the blank or comma a phone's number pad lacks.
+        const inputMode = kind === QuestionKind.Row ? "text" : "numeric";
+        if (this.field.inputMode !== inputMode) this.field.inputMode = inputMode;
         this.yes.hidden = this.no.hidden = kind !== QuestionKind.YesNo;
         for (const button of this.lineButtons) button.hidden = kind !== QuestionKind.NextLine;
         this.skip.hidden = kind === null;
