@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStyle>
@@ -312,6 +313,22 @@ QStringList TabRound(TForm1 &form, Qt::KeyboardModifiers modifiers)
     return reached;
 }
 
+// The listing line framed as the keys' line (the window's text colour just left of the line's
+// bar, where nothing else is drawn); 0 for none.
+int FramedListingLine(TForm1 &form)
+{
+    const QImage panel = form.Panel2->grab().toImage();
+    const QRgb ink = form.palette().color(QPalette::WindowText).rgb();
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const QRect bar = form.ListingLine(Listing::Line(line))->geometry();
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            if (panel.pixel(bar.left() - 1, y) == ink)
+                return line;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void TestIdleWindow::tabReachesEveryPart_data()
@@ -391,14 +408,17 @@ void TestIdleWindow::listingKeys()
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("5"));
     form.Button3->click();
+    QCOMPARE(FramedListingLine(form), 0);
     form.Edit1->setFocus();
     for (int k = 0; k < 10 && QApplication::focusWidget() != form.Panel2; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.Panel2);
+    QCOMPARE(FramedListingLine(form), 1);
     for (int key : keys)
         QTest::keyClick(form.Panel2, Qt::Key(key));
     Settle();
     QCOMPARE(int(form.ListingCursor()), cursor);
+    QCOMPARE(FramedListingLine(form), cursor);
     QList<int> set;
     for (int line = 1; line <= Listing::kLines; ++line) {
         if (form.Run().HasBreakpoint(Listing::Line(line)))

@@ -115,10 +115,6 @@
         <translation>uloží obrázek okna jako PNG (když program neběží nebo stojí)</translation>
     </message>
     <message>
-        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
-        <translation>celá obrazovka: okno v největší velikosti, která se vejde; F11 nebo Esc ho vrátí</translation>
-    </message>
-    <message>
         <source>zväčší okno, kým sa zmestí na obrazovku</source>
         <translation>zvětší okno, dokud se vejde na obrazovku</translation>
     </message>
@@ -245,6 +241,14 @@
     <message>
         <source>Čítačka obrazovky: vo výučbovom zobrazení sa veta o kroku oznámi pri každom zastavení (F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie stav znova.</source>
         <translation>Čtečka obrazovky: ve výukovém zobrazení se věta o kroku oznámí při každém zastavení (F8, Shift+F8, bod přerušení, PAUSE, konec běhu) a při rychlosti aspoň 1000 při každém kroku; otázka, nápověda a vyhodnocení se oznámí, jakmile se objeví. %1 řekne stav znovu.</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; vo výučbovom zobrazení rozložené na celú obrazovku s písmom čitateľným z poslednej lavice; F11 alebo Esc ho vráti</source>
+        <translation>celá obrazovka: okno v největší velikosti, která se vejde; ve výukovém zobrazení rozložené na celou obrazovku s písmem čitelným z poslední lavice; F11 nebo Esc ho vrátí</translation>
+    </message>
+    <message>
+        <source>Tab prejde všetkými časťami: poľom čísla, tlačidlami, posuvníkom, programom, premennými, tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po riadkoch a medzerník urobí s riadkom to, čo klik: zapne alebo vypne jeho bod prerušenia, pri otázke, ktorý riadok bude ďalej, ho vyberie ako odpoveď.</source>
+        <translation>Tab projde všemi částmi: polem čísla, tlačítky, posuvníkem, programem, proměnnými, tabulkou a seznamem. Na programu šipky nahoru a dolů (Home, End) jdou po řádcích a mezerník udělá s řádkem to, co kliknutí: zapne nebo vypne jeho bod přerušení, u otázky, který řádek bude další, ho vybere jako odpověď.</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@ async function start(): Promise<void> {
         AnswerLog: toggleAnswerLog,
         HarderQuestions: harderQuestions,
         Reread: () => page.reread(),
-    }, [screenReaderNote]);
+    }, [screenReaderNote, texts.translate("CommandTable", core.keyboardHelp())]);
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));
 
