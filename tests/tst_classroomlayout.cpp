@@ -85,6 +85,20 @@ QStringList Snapshot(TForm1 &form)
     return lines;
 }
 
+// The most rows one below the other of the window's picture that are all its background.
+int EmptyBandInPicture(TForm1 &form)
+{
+    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = form.palette().color(QPalette::Window).rgb();
+    std::vector<std::pair<int, int>> drawn;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        if (std::any_of(row, row + picture.width(), [&](QRgb pixel) { return pixel != background; }))
+            drawn.emplace_back(y, y + 1);
+    }
+    return LongestGap(picture.height(), drawn);
+}
+
 } // namespace
 
 class TestClassroomLayout : public QObject
@@ -238,17 +252,8 @@ void TestClassroomLayout::fullScreenTeaching()
         const int tenth = screen.height() / 10;
         if (LongestGap(form.height(), spans) > tenth)
             measured << QStringLiteral("an empty band of %1 rows").arg(LongestGap(form.height(), spans));
-        // In the picture: rows all of the window's background.
-        const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb background = form.palette().color(QPalette::Window).rgb();
-        std::vector<std::pair<int, int>> drawn;
-        for (int y = 0; y < picture.height(); ++y) {
-            const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-            if (std::any_of(row, row + picture.width(), [&](QRgb pixel) { return pixel != background; }))
-                drawn.emplace_back(y, y + 1);
-        }
-        if (LongestGap(picture.height(), drawn) > tenth)
-            measured << QStringLiteral("an empty band of %1 rows in the picture").arg(LongestGap(picture.height(), drawn));
+        if (EmptyBandInPicture(form) > tenth)
+            measured << QStringLiteral("an empty band of %1 rows in the picture").arg(EmptyBandInPicture(form));
         // The grid shows fewer rows, the step's in view.
         if (!form.StringGrid1->RowInView(form.StringGrid1->MarkedRow()))
             measured << QStringLiteral("the step's row out of view");
@@ -258,6 +263,10 @@ void TestClassroomLayout::fullScreenTeaching()
     driver.When(asking, [&] { measure(); form.RunCommand(Command::SkipQuestion); })
         .When(asking, [&] { measure(); form.RunCommand(Command::SkipQuestion); })
         .When(asking, [&] { measure(); form.RunCommand(Command::RunOrPlay); });
+    // Before the first run the grid and the list show empty: no band is bare then either.
+    QCoreApplication::processEvents();
+    QVERIFY(form.StringGrid1->isVisible() && form.ListBox1->isVisible());
+    QVERIFY2(EmptyBandInPicture(form) <= screen.height() / 10, qPrintable(QString::number(EmptyBandInPicture(form))));
     form.RunCommand(Command::RunOrPlay);
     QVERIFY(driver.Done());
     QCOMPARE(asked, 3);
@@ -273,6 +282,12 @@ void TestClassroomLayout::theLayoutBeforeComesBack_data()
     const QList<Command> none;
     // On 1024 x 768 the window is shown below 100 % (91 %), and leaving full screen there has it at
     // 92 % in this offscreen test already without the teaching view: windowed rows on full HD.
+    QTest::addRow("fullhd: before any run, windowed teaching, F11 twice")
+        << "fullhd:norun" << QList<Command>{Command::TeachingView}
+        << QList<Command>{Command::FullScreen, Command::FullScreen};
+    QTest::addRow("old: before any run, full-screen classic, F6 twice")
+        << "old:norun" << QList<Command>{Command::FullScreen}
+        << QList<Command>{Command::TeachingView, Command::TeachingView};
     QTest::addRow("fullhd: windowed classic, F11 twice")
         << "fullhd" << none << QList<Command>{Command::FullScreen, Command::FullScreen};
     QTest::addRow("fullhd: windowed teaching, F11 twice")
@@ -301,6 +316,8 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
     QFETCH(QString, screen);
     QFETCH(QList<Command>, before);
     QFETCH(QList<Command>, through);
+    const bool run = !screen.endsWith(QLatin1String(":norun"));
+    screen = screen.section(u':', 0, 0);
     QScreen *shown = nullptr;
     for (QScreen *s : QGuiApplication::screens()) {
         if (s->name() == screen)
@@ -313,10 +330,11 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
     form.move(shown->geometry().topLeft() + QPoint(10, 10));
     QVERIFY(ShowActive(&form));
     QTRY_VERIFY(form.screen() == shown);
-    // A run first, so the grid and the list show.
+    // A run first, so the grid and the list show; or none, and they stay hidden.
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("30"));
-    form.RunCommand(Command::RunOrPlay);
+    if (run)
+        form.RunCommand(Command::RunOrPlay);
     for (Command command : before)
         form.RunCommand(command);
     QTest::qWait(50);
@@ -325,7 +343,11 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
     for (Command command : through) {
         form.RunCommand(command);
         QTest::qWait(50);
-        sawClassroom = sawClassroom || (form.FullScreen() && form.TeachingView());
+        if (form.FullScreen() && form.TeachingView()) {
+            sawClassroom = true;
+            // Every part shows, before a run too.
+            QVERIFY(form.StringGrid1->isVisible() && form.ListBox1->isVisible() && form.Panel2->isVisible());
+        }
     }
     QCOMPARE(sawClassroom, through.count(Command::TeachingView) > 0 || before.contains(Command::TeachingView));
     QTest::qWait(50);

@@ -481,6 +481,7 @@ void TForm1::Button3Click(TObject *)
     total_.Cancel();
     Render();
     Panel2->SetVisible(true);
+    gridShownEmpty_ = false; // a run shows them from now on
     ListBox1->Clear();
     Label1->SetCaption(QString());
     ListBox1->SetVisible(true);
@@ -961,11 +962,22 @@ std::optional<int> TForm1::FullScreenZoom(const QSize &area) const
 
 void TForm1::ArrangeFullScreen(const QSize &area)
 {
+    // Before the first run the grid and the list show empty, so no part of the screen stays bare.
+    if (!StringGrid1->Visible()) {
+        gridShownEmpty_ = true;
+        StringGrid1->SetVisible(true);
+        ListBox1->SetVisible(true);
+    }
     ClassroomLayout::Apply(*this, ClassroomLayout::ForScreen(area));
 }
 
 void TForm1::ArrangeStored()
 {
+    if (gridShownEmpty_) {
+        gridShownEmpty_ = false;
+        StringGrid1->SetVisible(false);
+        ListBox1->SetVisible(false);
+    }
     ClassroomLayout::Restore(*this);
 }
 

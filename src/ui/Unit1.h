@@ -224,8 +224,9 @@ private:
     bool ListingKey(const QKeyEvent &key);
     void MoveListingCursor(Listing::Line line);
     int listingCursor_ = 1;
-    bool listingFramed_ = false; // the cursor's line shows its frame
-    bool tabHeld_ = false;       // Tab or Shift+Tab is down in this window
+    bool listingFramed_ = false;  // the cursor's line shows its frame
+    bool tabHeld_ = false;        // Tab or Shift+Tab is down in this window
+    bool gridShownEmpty_ = false; // the full-screen teaching layout shows them before a run
 
     bool teaching_ = false;
     VariablesPanel *variables_ = nullptr;
