@@ -1,9 +1,12 @@
 #include "support/FormFixture.h"
 #include "StoredLayout.h"
+#include "VariablesPanel.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStyle>
@@ -28,6 +31,10 @@ private slots:
     void speedDraggedWithShiftSnapsToTicks_data();
     void speedDraggedWithShiftSnapsToTicks();
     void tabOrder();
+    void tabReachesEveryPart_data();
+    void tabReachesEveryPart();
+    void listingKeys_data();
+    void listingKeys();
 };
 
 void TestIdleWindow::window()
@@ -278,14 +285,149 @@ void TestIdleWindow::tabOrder()
 {
     FormFixture fixture;
     TForm1 &form = fixture.form();
-    const std::vector<QWidget *> chain = {form.ListBox1, form.Edit1, form.Button2, form.TrackBar1,
-                                          form.Button3, form.Button5, form.StringGrid1};
+    const std::vector<QWidget *> chain = {form.ListBox1, form.Edit1,  form.Button2,     form.TrackBar1, form.Button3,
+                                          form.Button5,  form.Panel2, form.Variables(), form.StringGrid1};
     for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
         QWidget *next = chain[k]->nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
         QCOMPARE(next, chain[k + 1]);
     }
+}
+
+namespace {
+
+// The names of the controls Tab (or Shift+Tab) gives the focus to, from the number field on,
+// until it is back there.
+QStringList TabRound(TForm1 &form, Qt::KeyboardModifiers modifiers)
+{
+    form.Edit1->setFocus();
+    QStringList reached;
+    for (int k = 0; k < 20; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus == form.Edit1)
+            break;
+        reached << focus->objectName();
+    }
+    return reached;
+}
+
+// The listing line framed as the keys' line (the window's text colour just left of the line's
+// bar, where nothing else is drawn); 0 for none.
+int FramedListingLine(TForm1 &form)
+{
+    const QImage panel = form.Panel2->grab().toImage();
+    const QRgb ink = form.palette().color(QPalette::WindowText).rgb();
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        const QRect bar = form.ListingLine(Listing::Line(line))->geometry();
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            if (panel.pixel(bar.left() - 1, y) == ink)
+                return line;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void TestIdleWindow::tabReachesEveryPart_data()
+{
+    QTest::addColumn<bool>("teaching");
+    QTest::addColumn<bool>("afterRun");
+    QTest::addColumn<QStringList>("reached"); // after the number field, in order
+    // The buttons that cannot act while the window is idle (PAUSE, STOP) are passed over.
+    QTest::newRow("classic, before a run") << false << false << QStringList{"TrackBar1", "Button3"};
+    QTest::newRow("classic, after a run")
+        << false << true << QStringList{"TrackBar1", "Button3", "Panel2", "StringGrid1", "ListBox1"};
+    QTest::newRow("teaching, before a run")
+        << true << false << QStringList{"TrackBar1", "Button3", "Panel2", "PanelVariables"};
+    QTest::newRow("teaching, after a run")
+        << true << true
+        << QStringList{"TrackBar1", "Button3", "Panel2", "PanelVariables", "StringGrid1", "ListBox1"};
+}
+
+// Tab from the number field reaches the slider, the buttons, the listing, the variables, the grid
+// and the list, and comes back; Shift+Tab goes the same way back.
+void TestIdleWindow::tabReachesEveryPart()
+{
+    QFETCH(bool, teaching);
+    QFETCH(bool, afterRun);
+    QFETCH(QStringList, reached);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(teaching);
+    if (afterRun) {
+        form.TrackBar1->SetPosition(0);
+        form.Edit1->SetText(QStringLiteral("12"));
+        form.Button3->click();
+        QVERIFY(form.Run().IsIdle());
+    }
+    QCOMPARE(TabRound(form, Qt::NoModifier), reached);
+    QStringList back = reached;
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(TabRound(form, Qt::ShiftModifier), back);
+}
+
+void TestIdleWindow::listingKeys_data()
+{
+    QTest::addColumn<bool>("teaching");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("cursor");          // the line the keys end on
+    QTest::addColumn<QList<int>>("breakpoints"); // the lines with a breakpoint then
+    const int up = Qt::Key_Up, down = Qt::Key_Down, space = Qt::Key_Space;
+    for (bool teaching : {false, true}) {
+        const char *view = teaching ? "teaching" : "classic";
+        QTest::addRow("%s: Space on the first line", view) << teaching << QList<int>{space} << 1 << QList<int>{1};
+        QTest::addRow("%s: Down to line 7, Space", view)
+            << teaching << QList<int>{down, down, down, down, down, down, space} << 7 << QList<int>{7};
+        QTest::addRow("%s: Space twice takes it off", view)
+            << teaching << QList<int>{down, down, space, space} << 3 << QList<int>{};
+        QTest::addRow("%s: Up stops at line 1", view) << teaching << QList<int>{down, up, up, up, space} << 1
+                                                      << QList<int>{1};
+        QTest::addRow("%s: End, Space, Home, Space", view)
+            << teaching << QList<int>{int(Qt::Key_End), space, int(Qt::Key_Home), space} << 1 << QList<int>{1, 10};
+        QTest::addRow("%s: Down stops at line 10", view)
+            << teaching << QList<int>(14, down) + QList<int>{space, up, space} << 9 << QList<int>{9, 10};
+    }
+}
+
+// With the focus on the listing the arrows move along its lines and Space sets or clears the
+// breakpoint of the line they are on, as a click on it does.
+void TestIdleWindow::listingKeys()
+{
+    QFETCH(bool, teaching);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, cursor);
+    QFETCH(QList<int>, breakpoints);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(teaching);
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("5"));
+    form.Button3->click();
+    QCOMPARE(FramedListingLine(form), 0);
+    form.Edit1->setFocus();
+    for (int k = 0; k < 10 && QApplication::focusWidget() != form.Panel2; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Panel2);
+    QCOMPARE(FramedListingLine(form), 1);
+    for (int key : keys)
+        QTest::keyClick(form.Panel2, Qt::Key(key));
+    Settle();
+    QCOMPARE(int(form.ListingCursor()), cursor);
+    QCOMPARE(FramedListingLine(form), cursor);
+    QList<int> set;
+    for (int line = 1; line <= Listing::kLines; ++line) {
+        if (form.Run().HasBreakpoint(Listing::Line(line)))
+            set << line;
+    }
+    QCOMPARE(set, breakpoints);
+    // The keys that are no listing's go on to the window: F6 still switches the view.
+    QTest::keyClick(form.Panel2, Qt::Key_F6);
+    QCOMPARE(form.TeachingView(), !teaching);
 }
 
 QTEST_MAIN(TestIdleWindow)

@@ -466,8 +466,12 @@ void TestSave::excelFormWhilePaused()
 void TestSave::excelFormOpensInColumnsInCalc()
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (soffice.isEmpty()) {
+        // Where every test must run (CI, make test), a missing Calc fails instead of skipping.
+        if (qEnvironmentVariable("CIFRY_REQUIRE_ALL_TESTS") == QLatin1String("1"))
+            QFAIL("LibreOffice Calc (soffice) is not installed (scripts/install-deps installs libreoffice-calc)");
         QSKIP("LibreOffice Calc (soffice) is not installed");
+    }
     FormFixture fixture;
     TForm1 &form = fixture.form();
     RunAtFullSpeed(form, 24);

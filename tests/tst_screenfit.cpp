@@ -1,6 +1,7 @@
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
 
+#include "ClassroomLayout.h"
 #include "CommandTable.h"
 #include "ScreenFit.h"
 #include "StartUp.h"
@@ -331,7 +332,7 @@ void TestScreenFit::commandsKeepFullScreenFull_data()
 }
 
 // A command in full screen leaves the window on the whole screen, and the layout at the factor
-// that fits the client size it has then, centred; F11 gives back a window of that client size.
+// that fits the client size it has then, centred (the teaching view: laid out for the screen); F11 gives back a window of that client size.
 void TestScreenFit::commandsKeepFullScreenFull()
 {
     QFETCH(bool, teachingAtStart);
@@ -351,11 +352,24 @@ void TestScreenFit::commandsKeepFullScreenFull()
     QCOMPARE(form.ClientHeight(), clientHeight);
     QTRY_COMPARE(form.geometry(), screen);
     const QSize client(form.ClientWidth(), form.ClientHeight());
-    const int percent = ScreenFit::FullScreenPercent(screen.size(), client);
-    QCOMPARE(form.Zoom(), percent);
-    const QPoint origin = ScreenFit::Centred(screen.size(), client, percent);
-    QCOMPARE(form.Panel1->geometry(), Zoom::Scale(QRect(8, 8, 249, 225), percent).translated(origin));
-    QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), percent).translated(origin));
+    if (form.TeachingView()) {
+        // The teaching view is laid out for the screen instead (tst_classroomlayout): its zoom, and
+        // the controls and the grid where the plan has them, within the pixel of rounding.
+        const ClassroomLayout::Plan plan = ClassroomLayout::ForScreen(screen.size());
+        QCOMPARE(form.Zoom(), plan.zoom);
+        const auto near = [](const QRect &shown, const QRect &planned) {
+            return std::abs(shown.left() - planned.left()) <= 1 && std::abs(shown.top() - planned.top()) <= 1
+                && std::abs(shown.right() - planned.right()) <= 1 && std::abs(shown.bottom() - planned.bottom()) <= 1;
+        };
+        QVERIFY(near(form.Panel1->geometry(), plan.controls));
+        QVERIFY(near(form.StringGrid1->geometry(), plan.grid));
+    } else {
+        const int percent = ScreenFit::FullScreenPercent(screen.size(), client);
+        QCOMPARE(form.Zoom(), percent);
+        const QPoint origin = ScreenFit::Centred(screen.size(), client, percent);
+        QCOMPARE(form.Panel1->geometry(), Zoom::Scale(QRect(8, 8, 249, 225), percent).translated(origin));
+        QCOMPARE(form.StringGrid1->geometry(), Zoom::Scale(QRect(808, 16, 289, 337), percent).translated(origin));
+    }
 
     form.RunCommand(Command::FullScreen);
     QVERIFY(!form.FullScreen());

@@ -144,10 +144,6 @@
         <translation>spustí se na PERCENT uložené velikosti okna: %1; kde se to na obrazovku nevejde, na největším kroku, který se vejde</translation>
     </message>
     <message>
-        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
-        <translation>spustí se na celou obrazovku: okno v největší velikosti, která se na obrazovku vejde, uprostřed (F11 nebo Esc vrátí okno)</translation>
-    </message>
-    <message>
         <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
         <translation>velikost okna zvolená naposledy klávesami, použije se při příštím spuštění, pokud není zadána volba --zoom, a zda F6 nechalo výukové zobrazení zapnuté, použije se, pokud není zadána volba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, je-li to absolutní cesta; není-li absolutní cestou ani ta, ani HOME, neukládá se nic); nic jiného se neukládá. Čte se a nahrazuje jen obyčejný soubor nebo symbolický odkaz na nastavení tohoto programu; cokoli jiného nebo soubor, který nelze číst nebo zapsat, se ignoruje s jedním řádkem na standardním chybovém výstupu</translation>
     </message>
@@ -198,6 +194,14 @@
     <message>
         <source>start with the trace-table exercise on (F2 turns it and the questions on and off): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
         <translation>začne se zapnutým cvičením s tabulkou (F2 zapne a vypne ho i s otázkami): před každým krokem, který zapíše buňku tabulky, žák napíše její hodnotu (i, cifra, poccif, pocdel), a kde se program větví (řádky 3, 8 a 9), vybere další řádek; buňku, kterou dvakrát netrefí, zapíše program a vyznačí ji</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred; with the teaching view laid out for the screen instead, its text readable from the back row (F11 or Esc returns to the window)</source>
+        <translation>spustí se na celé obrazovce: okno v největší velikosti, která se vejde na obrazovku, uprostřed; s výukovým zobrazením místo toho rozložené na obrazovku, s písmem čitelným z poslední lavice (F11 nebo Esc vrátí okno)</translation>
+    </message>
+    <message>
+        <source>Tab reaches every part of the window: the number field, the buttons, the slider, the listing, the variables, the grid and the list. On the listing Up and Down (Home, End) move along its lines and Space does what a click on the line does: its breakpoint on or off, or the answer to a &quot;which line next&quot; question.</source>
+        <translation>Tab projde všemi částmi okna: polem čísla, tlačítky, posuvníkem, programem, proměnnými, tabulkou a seznamem. Na programu šipky nahoru a dolů (Home, End) jdou po jeho řádcích a mezerník udělá to, co kliknutí na řádek: zapne nebo vypne jeho bod přerušení, nebo odpoví na otázku, který řádek bude další.</translation>
     </message>
 </context>
 <context>

@@ -144,10 +144,6 @@
         <translation>spustí sa na PERCENT uloženej veľkosti okna: %1; kde sa to na obrazovku nezmestí, na najväčšom kroku, ktorý sa zmestí</translation>
     </message>
     <message>
-        <source>start full screen: the window at the largest size that fits the screen, centred (F11 or Esc returns to the window)</source>
-        <translation>spustí sa na celú obrazovku: okno v najväčšej veľkosti, ktorá sa na obrazovku zmestí, v strede (F11 alebo Esc vráti okno)</translation>
-    </message>
-    <message>
         <source>the zoom chosen last with the keys, used at the next start unless --zoom is given, and whether F6 left the teaching view on, used unless --teaching-view or --classic-view is given (in $XDG_CONFIG_HOME/cifry when that is an absolute path; when neither it nor HOME is one, nothing is stored); nothing else is stored. Only a regular file there, or a symbolic link to this program&apos;s settings, is read and replaced; anything else, or a file that cannot be read or written, is ignored with one line on standard error</source>
         <translation>veľkosť okna zvolená naposledy klávesmi, použije sa pri ďalšom spustení, ak nie je zadaná voľba --zoom, a či F6 nechalo výučbové zobrazenie zapnuté, použije sa, ak nie je zadaná voľba --teaching-view ani --classic-view (v $XDG_CONFIG_HOME/cifry, ak je to absolútna cesta; ak nie je absolútnou cestou ani tá, ani HOME, neukladá sa nič); nič iné sa neukladá. Číta sa a nahrádza iba obyčajný súbor alebo symbolický odkaz na nastavenia tohto programu; čokoľvek iné alebo súbor, ktorý sa nedá čítať alebo zapísať, sa ignoruje s jedným riadkom na štandardnom chybovom výstupe</translation>
     </message>
@@ -198,6 +194,14 @@
     <message>
         <source>start with the trace-table exercise on (F2 turns it and the questions on and off): before each step that writes a grid cell the learner types its value (i, cifra, poccif, pocdel), and where the program branches (lines 3, 8 and 9) picks the line next; a cell missed twice is written by the program and marked</source>
         <translation>začne so zapnutým cvičením s tabuľkou (F2 zapne a vypne ho aj s otázkami): pred každým krokom, ktorý zapíše bunku tabuľky, žiak napíše jej hodnotu (i, cifra, poccif, pocdel), a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; bunku, ktorú dvakrát netrafí, zapíše program a vyznačí ju</translation>
+    </message>
+    <message>
+        <source>start full screen: the window at the largest size that fits the screen, centred; with the teaching view laid out for the screen instead, its text readable from the back row (F11 or Esc returns to the window)</source>
+        <translation>spustí sa na celú obrazovku: okno v najväčšej veľkosti, ktorá sa na obrazovku zmestí, v strede; s výučbovým zobrazením namiesto toho rozložené na obrazovku, s písmom čitateľným z poslednej lavice (F11 alebo Esc vráti okno)</translation>
+    </message>
+    <message>
+        <source>Tab reaches every part of the window: the number field, the buttons, the slider, the listing, the variables, the grid and the list. On the listing Up and Down (Home, End) move along its lines and Space does what a click on the line does: its breakpoint on or off, or the answer to a &quot;which line next&quot; question.</source>
+        <translation>Tab prejde všetkými časťami okna: poľom čísla, tlačidlami, posuvníkom, programom, premennými, tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po jeho riadkoch a medzerník urobí to, čo klik na riadok: zapne alebo vypne jeho bod prerušenia, alebo odpovie na otázku, ktorý riadok bude ďalej.</translation>
     </message>
 </context>
 <context>

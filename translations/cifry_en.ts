@@ -115,10 +115,6 @@
         <translation>saves a picture of the window as PNG (when no run is going on or the run is paused)</translation>
     </message>
     <message>
-        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti</source>
-        <translation>full screen: the window at the largest size that fits; F11 or Esc returns it</translation>
-    </message>
-    <message>
         <source>zväčší okno, kým sa zmestí na obrazovku</source>
         <translation>zooms the window in, as far as it fits the screen</translation>
     </message>
@@ -253,6 +249,14 @@
     <message>
         <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo stojí)</source>
         <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next; it turns the questions on, and off with it (when no run is going on or the run is paused)</translation>
+    </message>
+    <message>
+        <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; vo výučbovom zobrazení rozložené na celú obrazovku s písmom čitateľným z poslednej lavice; F11 alebo Esc ho vráti</source>
+        <translation>full screen: the window at the largest size that fits; in the teaching view laid out over the whole screen with text readable from the back row; F11 or Esc gives it back</translation>
+    </message>
+    <message>
+        <source>Tab prejde všetkými časťami: poľom čísla, tlačidlami, posuvníkom, programom, premennými, tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po riadkoch a medzerník urobí s riadkom to, čo klik: zapne alebo vypne jeho bod prerušenia, pri otázke, ktorý riadok bude ďalej, ho vyberie ako odpoveď.</source>
+        <translation>Tab goes through every part: the number field, the buttons, the slider, the program, the variables, the grid and the list. On the program the Up and Down arrows (Home, End) move along the lines and Space does to a line what a click does: sets or clears its breakpoint, and at a &quot;which line next&quot; question chooses it as the answer.</translation>
     </message>
 </context>
 <context>

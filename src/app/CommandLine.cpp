@@ -55,7 +55,8 @@ std::vector<Option> Options()
         {"", "fullscreen", "",
          QCoreApplication::translate("CommandLine",
                                      "start full screen: the window at the largest size that fits the screen, "
-                                     "centred (F11 or Esc returns to the window)")},
+                                     "centred; with the teaching view laid out for the screen instead, its text "
+                                     "readable from the back row (F11 or Esc returns to the window)")},
         {"", "run", "",
          QCoreApplication::translate("CommandLine",
                                      "start the run as soon as the window is shown, as a click on RUN does")},
@@ -197,6 +198,13 @@ QString HelpText(Language language)
                         "of 1000 or more, at every step; every question, hint and verdict as it appears. %1 says "
                         "the state again.")
                         .arg(CommandTable::KeyName(Command::Reread)),
+                    0, kHelpWidth);
+    help += Wrapped(QCoreApplication::translate(
+                        "CommandLine",
+                        "Tab reaches every part of the window: the number field, the buttons, the slider, the "
+                        "listing, the variables, the grid and the list. On the listing Up and Down (Home, End) move "
+                        "along its lines and Space does what a click on the line does: its breakpoint on or off, "
+                        "or the answer to a \"which line next\" question."),
                     0, kHelpWidth);
 
     help += u'\n' + QCoreApplication::translate("CommandLine", "Files:") + u'\n';

@@ -103,9 +103,25 @@ void TForm::FitScreen()
 void TForm::FillScreen()
 {
     const QSize area = isVisible() ? size() : screen()->geometry().size();
+    if (const std::optional<int> own = FullScreenZoom(area)) {
+        origin_ = QPoint();
+        ShowAt(*own);
+        ArrangeFullScreen(area);
+        arranged_ = true;
+        return;
+    }
+    LeaveArrangement();
     const int percent = ScreenFit::FullScreenPercent(area, clientSize_);
     origin_ = ScreenFit::Centred(area, clientSize_, percent);
     ShowAt(percent);
+}
+
+void TForm::LeaveArrangement()
+{
+    if (!arranged_)
+        return;
+    arranged_ = false;
+    ArrangeStored();
 }
 
 void TForm::SetFullScreen(bool on)
@@ -124,6 +140,7 @@ void TForm::SetFullScreen(bool on)
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         origin_ = QPoint();
+        LeaveArrangement();
         setGeometry(windowed_);
         FitScreen();
         restoring_ = true;

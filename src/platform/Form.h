@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QShortcut;
 
@@ -52,8 +53,9 @@ public:
     void WatchZeroKey();
 
     // Full screen: the stored layout at the largest factor that fits the screen, centred on the
-    // window's background. Leaving it (also by Esc, when no box of the window is open) gives the
-    // window back its place and zoom.
+    // window's background, unless the form lays itself out for the screen (FullScreenZoom).
+    // Leaving it (also by Esc, when no box of the window is open) gives the window back its place,
+    // zoom and stored layout.
     void SetFullScreen(bool on);
     bool FullScreen() const { return fullScreen_; }
     // A box of the window is open (help, error, a dialog): Esc is the box's, not the window's.
@@ -79,6 +81,13 @@ public:
     void DoCreate();
 
 protected:
+    // A form that lays itself out for the screen's shape in full screen: the zoom to show it at on
+    // a screen of this size, or none for the stored layout scaled to fit. ArrangeFullScreen then
+    // places the controls, and ArrangeStored puts them back before the stored layout shows again.
+    virtual std::optional<int> FullScreenZoom(const QSize &) const { return std::nullopt; }
+    virtual void ArrangeFullScreen(const QSize &) {}
+    virtual void ArrangeStored() {}
+
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -92,6 +101,7 @@ private:
     // Places and zooms the window to fit its screen, or fills the screen in full screen.
     void FitScreen();
     void FillScreen();
+    void LeaveArrangement();
     QMargins FrameMargins() const;
     void FitIfFrameChanged();
     void FitWhenFramed();
@@ -104,6 +114,7 @@ private:
     bool fullScreen_ = false;
     QRect windowed_; // the client area before full screen
     bool restoring_ = false;
+    bool arranged_ = false; // ArrangeFullScreen's layout is shown
     QPoint origin_;
     QMargins marginsFitted_;
     bool watchingScreen_ = false;

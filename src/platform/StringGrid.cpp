@@ -28,6 +28,8 @@ TStringGrid::TStringGrid(QWidget *parent) : TControl<QTableView>(parent), cells_
     setItemDelegate(delegate_);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, as from any other: the arrows move inside the grid.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setShowGrid(false); // the delegate draws the grid lines
     setWordWrap(false);

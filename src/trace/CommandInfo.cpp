@@ -172,9 +172,12 @@ const std::array<CommandInfo, 24> CommandInfo::kAll = {{
      {"F11"},
      QT_TRANSLATE_NOOP("CommandTable", "Celá obrazovka"),
      QT_TRANSLATE_NOOP("CommandTable",
-                       "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; F11 alebo Esc ho vráti"),
-     "full screen: the window at the largest size that fits the screen, centred; F11 again or Esc returns to the "
-     "window as it was (the zoom keys do nothing meanwhile)"},
+                       "celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; vo výučbovom zobrazení "
+                       "rozložené na celú obrazovku s písmom čitateľným z poslednej lavice; F11 alebo Esc ho "
+                       "vráti"),
+     "full screen: the window at the largest size that fits the screen, centred; in the teaching view laid out "
+     "for the screen instead, its text large enough for the back row; F11 again or Esc returns to the window as "
+     "it was (the zoom keys do nothing meanwhile)"},
     {Command::ZoomIn,
      "ZoomIn",
      {"Ctrl++", "Ctrl+=", "Ctrl+Num++"},
@@ -201,6 +204,13 @@ const char *const CommandInfo::kScreenReaderHelp
                         "(F8, Shift+F8, bod prerušenia, PAUSE, koniec behu), a pri rýchlosti aspoň 1000 pri "
                         "každom kroku; otázka, nápoveda a vyhodnotenie sa oznámia, keď sa objavia. %1 povie "
                         "stav znova.");
+
+const char *const CommandInfo::kKeyboardHelp
+    = QT_TRANSLATE_NOOP("CommandTable",
+                        "Tab prejde všetkými časťami: poľom čísla, tlačidlami, posuvníkom, programom, premennými, "
+                        "tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po riadkoch a "
+                        "medzerník urobí s riadkom to, čo klik: zapne alebo vypne jeho bod prerušenia, pri otázke, "
+                        "ktorý riadok bude ďalej, ho vyberie ako odpoveď.");
 
 const CommandInfo &CommandInfo::Of(Command command)
 {

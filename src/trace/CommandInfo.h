@@ -22,6 +22,8 @@ struct CommandInfo {
 
     // What a screen reader hears on its own, below the list of keys; %1 the re-read key.
     static const char *const kScreenReaderHelp;
+    // How the keyboard alone reaches every part: Tab, and the listing's keys.
+    static const char *const kKeyboardHelp;
 
     static const CommandInfo &Of(Command command);
 };

@@ -65,8 +65,9 @@ QString HelpText()
     }
     const QString zoom = QCoreApplication::translate("CommandTable", "Veľkosti okna: %1 %.")
                              .arg(Zoom::StepNames().join(QStringLiteral(", ")));
-    return QStringLiteral("<table>%1</table><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
+    return QStringLiteral("<table>%1</table><p>%2 %3</p><p>%4</p><p>%5</p><p>%6</p>")
         .arg(rows, QCoreApplication::translate("CommandTable", kClickHelp).toHtmlEscaped(),
+             QCoreApplication::translate("CommandTable", CommandInfo::kKeyboardHelp).toHtmlEscaped(),
              QCoreApplication::translate("CommandTable", kQuestionHelp)
                  .arg(KeyName(Command::AnswerYes), KeyName(Command::AnswerNo))
                  .toHtmlEscaped(),

@@ -11,6 +11,12 @@ namespace TeachingLayout {
 
 void Apply(TForm1 &form, bool teaching)
 {
+    Place(form, teaching);
+    form.SetClientSize(StoredLayout::kClientWidth, teaching ? kClientHeight : StoredLayout::kClientHeight);
+}
+
+void Place(TForm1 &form, bool teaching)
+{
     const int shift = teaching ? kListingLeft - StoredLayout::kListingLeft : 0;
     std::optional<std::pair<QColor, QColor>> look;
     if (teaching)
@@ -31,7 +37,6 @@ void Apply(TForm1 &form, bool teaching)
     form.Label1->SetWordWrap(teaching);
     const StoredLayout::Control &questions = teaching ? kQuestionPanel : StoredLayout::kQuestionPanel;
     form.Questions()->SetBounds(questions.left, questions.top, questions.width, questions.height);
-    form.SetClientSize(StoredLayout::kClientWidth, teaching ? kClientHeight : StoredLayout::kClientHeight);
     form.Variables()->SetVisible(teaching);
     // Before the first run the listing shows only in the teaching view; the grid shows once a run began.
     if (!form.StringGrid1->Visible())

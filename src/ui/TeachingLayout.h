@@ -60,5 +60,8 @@ constexpr int kClientHeight = 410;
 // Lays the window out for the teaching view (its listing margin, status line, question panel,
 // variables panel and height), or back as StoredLayout has it.
 void Apply(TForm1 &form, bool teaching);
+// The same without the window's height: the listing, the status line, the question panel and the
+// variables' visibility.
+void Place(TForm1 &form, bool teaching);
 
 } // namespace TeachingLayout

@@ -4,6 +4,7 @@
 #include "AnswerLogWindow.h"
 #include "Application.h"
 #include "Breakpoints.h"
+#include "ClassroomLayout.h"
 #include "Clock.h"
 #include "CommandActions.h"
 #include "DialogZoom.h"
@@ -28,9 +29,11 @@
 #include "VariablesPanel.h"
 #include "WindowPicture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <array>
@@ -62,6 +65,8 @@ TForm1::TForm1()
     PlaceControls();
     variables_ = new VariablesPanel(this);
     variables_->SetVisible(false);
+    setTabOrder(Panel2, variables_);
+    setTabOrder(variables_, StringGrid1);
     follower_ = new GridFollower(*StringGrid1);
     pacer_ = new FramePacer(*this);
     pacer_->setObjectName(QStringLiteral("FramePacer"));
@@ -163,6 +168,11 @@ void TForm1::CreateControls()
     setTabOrder(TrackBar1, Button3);
     setTabOrder(Button3, Button5);
     setTabOrder(Button5, StringGrid1);
+    // The listing takes the focus from Tab (not from a click, which sets a breakpoint as before),
+    // between the buttons and the grid: the arrows move along its lines, Space acts on one.
+    Panel2->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Button5, Panel2);
+    setTabOrder(Panel2, StringGrid1);
 }
 
 // Label3 to Label12: one 16 px label per line of the traced program, all in that one size, so that
@@ -475,6 +485,7 @@ void TForm1::Button3Click(TObject *)
     total_.Cancel();
     Render();
     Panel2->SetVisible(true);
+    gridShownEmpty_ = false; // a run shows them from now on
     ListBox1->Clear();
     Label1->SetCaption(QString());
     ListBox1->SetVisible(true);
@@ -827,18 +838,104 @@ void TForm1::Panel2MouseDown(TObject *, int, int Y)
     for (int line = 1; line <= Listing::kLines; ++line) {
         const QRect shown = ListingLine(Listing::Line(line))->geometry();
         if (Y >= shown.top() && Y <= shown.bottom()) {
-            // At a "which line next" question, the click answers instead.
-            if (state_.Asking() && state_.Asked()->kind == Question::Kind::NextLine)
-                AnswerQuestion(QString::number(line));
-            else
-                ToggleBreakpoint(Listing::Line(line));
+            ChooseListingLine(Listing::Line(line));
             return;
         }
     }
 }
 
+void TForm1::ChooseListingLine(Listing::Line line)
+{
+    // At a "which line next" question, the line answers instead.
+    if (state_.Asking() && state_.Asked()->kind == Question::Kind::NextLine)
+        AnswerQuestion(QString::number(int(line)));
+    else
+        ToggleBreakpoint(line);
+}
+
+bool TForm1::ListingKey(const QKeyEvent &key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    int line = listingCursor_;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        line = std::max(1, line - 1);
+        break;
+    case Qt::Key_Down:
+        line = std::min(Listing::kLines, line + 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        line = 1;
+        break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        line = Listing::kLines;
+        break;
+    case Qt::Key_Space:
+        listingFramed_ = true;
+        Panel2->update();
+        Application->Dispatch([this] { ChooseListingLine(Listing::Line(listingCursor_)); });
+        return true;
+    default:
+        return false;
+    }
+    listingFramed_ = true;
+    MoveListingCursor(Listing::Line(line));
+    return true;
+}
+
+void TForm1::MoveListingCursor(Listing::Line line)
+{
+    listingCursor_ = int(line);
+    Panel2->update();
+    // A screen reader says the line as it says a list's item: its name and what it has.
+    QAccessibleEvent focus(ListingLine(line), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab or Shift+Tab held down in this window: the focus that comes now is the keys' (a control
+    // disabled under the focus, as RUN at a run's start, passes it on with the same reason).
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && widget && widget->window() == this)
+            tabHeld_ = event->type() == QEvent::KeyPress;
+    }
+    if (watched == variables_ && event->type() == QEvent::FocusIn)
+        variables_->SetFocusFramed(tabHeld_);
+    if (watched == Panel2) {
+        if (event->type() == QEvent::KeyPress && ListingKey(*static_cast<const QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::FocusIn) {
+            // Framed when the keys brought the focus, not when it only fell here.
+            listingFramed_ = tabHeld_;
+            if (listingFramed_)
+                MoveListingCursor(Listing::Line(listingCursor_));
+        } else if (event->type() == QEvent::FocusOut) {
+            listingFramed_ = false;
+            Panel2->update();
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
 void TForm1::Panel2Paint(TObject *, QPainter &Canvas)
 {
+    // The line the keys act on, framed while the listing has the focus from the keys.
+    if (listingFramed_ && Panel2->hasFocus()) {
+        const QRect bar = ListingLine(Listing::Line(listingCursor_))->geometry();
+        Canvas.save();
+        QPen pen(palette().color(QPalette::WindowText), std::max(1, Zoom::Scale(1, Zoom())), Qt::DotLine);
+        Canvas.setPen(pen);
+        Canvas.setBrush(Qt::NoBrush);
+        const int out = pen.width();
+        Canvas.drawRect(bar.adjusted(-out, -out, out - 1, out - 1));
+        Canvas.restore();
+    }
     if (teaching_) {
         for (int line = 1; line <= Listing::kLines; ++line) {
             const TLabel *label = ListingLine(Listing::Line(line));
@@ -885,6 +982,34 @@ void TForm1::ShowTeaching()
         if (!ListBox1->viewport()->rect().contains(ListBox1->visualItemRect(last)))
             ListBox1->scrollToItem(last);
     }
+}
+
+std::optional<int> TForm1::FullScreenZoom(const QSize &area) const
+{
+    if (!teaching_)
+        return std::nullopt;
+    return ClassroomLayout::ForScreen(area).zoom;
+}
+
+void TForm1::ArrangeFullScreen(const QSize &area)
+{
+    // Before the first run the grid and the list show empty, so no part of the screen stays bare.
+    if (!StringGrid1->Visible()) {
+        gridShownEmpty_ = true;
+        StringGrid1->SetVisible(true);
+        ListBox1->SetVisible(true);
+    }
+    ClassroomLayout::Apply(*this, ClassroomLayout::ForScreen(area));
+}
+
+void TForm1::ArrangeStored()
+{
+    if (gridShownEmpty_) {
+        gridShownEmpty_ = false;
+        StringGrid1->SetVisible(false);
+        ListBox1->SetVisible(false);
+    }
+    ClassroomLayout::Restore(*this);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)

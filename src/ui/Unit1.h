@@ -30,6 +30,7 @@ class FramePacer;
 class GridFollower;
 class QAction;
 class QContextMenuEvent;
+class QKeyEvent;
 class VariablesPanel;
 
 // The program's one window: the input of n, RUN, PAUSE/PLAY and STOP, the speed slider, the
@@ -81,6 +82,11 @@ public:
     // A click on a listing line (or in the margin beside it) toggles its breakpoint.
     void Panel2MouseDown(TObject *Sender, int X, int Y);
     void Panel2Paint(TObject *Sender, QPainter &Canvas);
+    // A listing line chosen by a click or by Space: it answers a "which line next" question, and
+    // otherwise its breakpoint goes on or off.
+    void ChooseListingLine(Listing::Line line);
+    // The line the listing's keys act on (Up, Down, Home, End move it; Space chooses it).
+    Listing::Line ListingCursor() const { return Listing::Line(listingCursor_); }
 
     // The window's commands, one row each in CommandTable: a key, the help box and the tests run
     // them here; each acts only in the states its row names.
@@ -171,6 +177,12 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The teaching view in full screen is laid out for the screen (ClassroomLayout).
+    std::optional<int> FullScreenZoom(const QSize &area) const override;
+    void ArrangeFullScreen(const QSize &area) override;
+    void ArrangeStored() override;
+    // The listing's keys, while it has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class RunView;
@@ -214,6 +226,13 @@ private:
 
     // Shows the step's values, the counter, the grid's row and the list's end; teaching view only.
     void ShowTeaching();
+
+    bool ListingKey(const QKeyEvent &key);
+    void MoveListingCursor(Listing::Line line);
+    int listingCursor_ = 1;
+    bool listingFramed_ = false;  // the cursor's line shows its frame
+    bool tabHeld_ = false;        // Tab or Shift+Tab is down in this window
+    bool gridShownEmpty_ = false; // the full-screen teaching layout shows them before a run
 
     bool teaching_ = false;
     VariablesPanel *variables_ = nullptr;

@@ -5,6 +5,9 @@
 #include "TeachingPalette.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,21 +39,19 @@ VariablesPanel::VariablesPanel(QWidget *parent) : TPanel(parent)
     SetFont(DesignFont(kVariableFont));
     SetBounds(kVariablesPanel.left, kVariablesPanel.top, kVariablesPanel.width, kVariablesPanel.height);
     setAccessibleName(QCoreApplication::translate("VariablesPanel", "Premenné"));
+    setFocusPolicy(Qt::TabFocus);
     const std::pair<QColor, QColor> marked{TeachingPalette::ToQColor(TeachingPalette::kChangedBackground),
                                            TeachingPalette::ToQColor(TeachingPalette::kValueText)};
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         const VariablePlace &place = kVariables[k];
-        const int top = kVariableTop + place.row * kVariablePitch;
         Row &row = rows_[k];
         row.variable = kOrder[k];
         row.name = new TLabel(this);
-        row.name->SetBounds(place.nameLeft, top, place.valueLeft - place.nameLeft - 4, kVariableHeight);
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.name->SetCaption(QStringLiteral("%1 =").arg(QString::fromLatin1(place.name)));
         row.name->setAccessibleName(QString::fromLatin1(place.name));
         row.value = new TLabel(this);
         row.value->setObjectName(QStringLiteral("Value_%1").arg(QString::fromLatin1(place.name)));
-        row.value->SetBounds(place.valueLeft, top, place.valueWidth, kVariableHeight);
         row.value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row.value->setIndent(3);
         row.value->SetHighlightLook(marked);
@@ -58,8 +59,40 @@ VariablesPanel::VariablesPanel(QWidget *parent) : TPanel(parent)
     }
     counter_ = new TLabel(this);
     counter_->setObjectName(QStringLiteral("StepCounter"));
-    counter_->SetBounds(kCounterLeft, kCounterTop, kCounterWidth, kVariableHeight);
     counter_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceRows();
+}
+
+void VariablesPanel::PlaceRows()
+{
+    using namespace TeachingLayout;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        const VariablePlace &place = kVariables[k];
+        const int top = kVariableTop + place.row * kVariablePitch;
+        rows_[k].name->SetBounds(place.nameLeft, top, place.valueLeft - place.nameLeft - 4, kVariableHeight);
+        rows_[k].value->SetBounds(place.valueLeft, top, place.valueWidth, kVariableHeight);
+    }
+    counter_->SetBounds(kCounterLeft, kCounterTop, kCounterWidth, kVariableHeight);
+}
+
+void VariablesPanel::SetOneColumn(bool oneColumn, int width)
+{
+    if (!oneColumn) {
+        PlaceRows();
+        return;
+    }
+    // A name right-aligned before its value, each row as high as the counter's.
+    constexpr int kTop = 6;
+    constexpr int kPitch = 19;
+    constexpr int kHeight = 18;
+    constexpr int kNameWidth = 54;
+    constexpr int kValueLeft = 58;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        const int top = kTop + int(k) * kPitch;
+        rows_[k].name->SetBounds(2, top, kNameWidth, kHeight);
+        rows_[k].value->SetBounds(kValueLeft, top, std::max(1, width - kValueLeft - 4), kHeight);
+    }
+    counter_->SetBounds(4, kTop + int(rows_.size()) * kPitch, std::max(1, width - 8), kHeight);
 }
 
 const VariablesPanel::Row &VariablesPanel::RowOf(Variable variable) const
@@ -111,4 +144,27 @@ QString VariablesPanel::ValueText(Variable variable) const
 bool VariablesPanel::Marked(Variable variable) const
 {
     return RowOf(variable).value->Color() == clRed;
+}
+
+void VariablesPanel::paintEvent(QPaintEvent *event)
+{
+    TPanel::paintEvent(event);
+    if (!framed_ || !hasFocus())
+        return;
+    QPainter canvas(this);
+    canvas.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    canvas.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void VariablesPanel::SetFocusFramed(bool framed)
+{
+    framed_ = framed;
+    update();
+}
+
+void VariablesPanel::focusOutEvent(QFocusEvent *event)
+{
+    TPanel::focusOutEvent(event);
+    framed_ = false;
+    update();
 }

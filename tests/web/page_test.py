@@ -1073,6 +1073,64 @@ class PageTest(unittest.TestCase):
                 self.wait_for_run_end()
                 self.assert_run_as_desktop_grid(24)
 
+    def focused_part(self):
+        """The part that has the focus: a listing line by its number, anything else by its class."""
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "const line = [...document.querySelectorAll('ol.listing li')].indexOf(e);"
+            "return line >= 0 ? 'line ' + (line + 1) : e.className || e.tagName")
+
+    def tab_round(self, *modifiers):
+        """The parts Tab (with the modifiers) reaches from the number field until it is back there."""
+        self.element("input.number").click()
+        reached = []
+        for _ in range(40):
+            self.press(*modifiers, Keys.TAB)
+            part = self.focused_part()
+            if part == "number":
+                break
+            reached.append(part)
+        return reached
+
+    def test_tab_reaches_every_part_and_space_sets_the_breakpoint_of_a_line(self):
+        for view in ("", "&teaching-view"):
+            with self.subTest(view=view or "classic"):
+                self.open("?language=sk&number=12&speed=0" + view)
+                self.element("button.run").click()
+                self.wait_for_run_end()
+                parts = ["run", "slider", "line 1", "grid-panel", "results-panel"]
+                if view:
+                    parts.insert(3, "variables-panel")
+                forward = self.tab_round()
+                # Each part once, in this order, whatever else the page offers between them.
+                self.assertEqual([part for part in forward if part in parts], parts, forward)
+                backward = self.tab_round(Keys.SHIFT)
+                self.assertEqual([part for part in backward if part in parts], parts[::-1], backward)
+
+                # On the listing the arrows move along the lines and Space acts as a click does.
+                while self.focused_part() != "line 1":
+                    self.press(Keys.TAB)
+                for keys, line, breakpoints in (
+                        ([Keys.ARROW_DOWN] * 6 + [Keys.SPACE], 7, [7]),
+                        ([Keys.SPACE], 7, []),
+                        ([Keys.ARROW_UP] * 9 + [Keys.SPACE], 1, [1]),
+                        ([Keys.END, Keys.SPACE], 10, [1, 10]),
+                        ([Keys.ARROW_DOWN, Keys.HOME, Keys.ARROW_DOWN, Keys.SPACE], 2, [1, 2, 10])):
+                    for key in keys:
+                        self.press(key)
+                    self.assertEqual(self.focused_part(), f"line {line}")
+                    self.wait_for(lambda: self.breakpoint_lines() == breakpoints,
+                                  f"not the breakpoints {breakpoints}: {self.breakpoint_lines()}")
+                # Tab leaves the listing from the line it is on, and comes back to that line.
+                self.press(Keys.TAB)
+                self.assertNotEqual(self.focused_part()[:5], "line ")
+                self.press(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.focused_part(), "line 2")
+                # The help panel says so, in the window's F1 words.
+                self.element("button.help-button").click()
+                self.assertIn("Tab prejde všetkými časťami", self.text("section.help-panel"))
+                self.element("button.help-button").click()
+
     def test_breakpoints_in_the_address_are_read_as_the_command_line_reads_them(self):
         # The page and --breakpoints read by the core's one rule: the whole list, or none of it.
         for value, lines in (("7,9", [7, 9]), (" 9 , 7 ", [7, 9]), ("", []), ("7,x,9", None), ("12", None),

@@ -44,6 +44,12 @@ EMSCRIPTEN_KEEPALIVE const char *web_screen_reader_help()
     return CommandInfo::kScreenReaderHelp;
 }
 
+// How the keyboard alone reaches every part, in Slovak (context CommandTable).
+EMSCRIPTEN_KEEPALIVE const char *web_keyboard_help()
+{
+    return CommandInfo::kKeyboardHelp;
+}
+
 EMSCRIPTEN_KEEPALIVE const char *web_command_key(int index, int key)
 {
     const CommandInfo *info = At(index);

@@ -65,6 +65,7 @@ declare module "cifry-core" {
         _web_narrator_source(which: number): number;
         _web_announce(): number;
         _web_screen_reader_help(): number;
+        _web_keyboard_help(): number;
         _web_shown_line(): number;
         _web_shown_variables_said(): number;
         _web_earlier_row_count(): number;

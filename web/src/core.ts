@@ -548,6 +548,10 @@ export class Core {
     screenReaderHelp(): string {
         return this.module.UTF8ToString(this.module._web_screen_reader_help());
     }
+    // How the keyboard alone reaches every part, as the help says it: the Slovak source.
+    keyboardHelp(): string {
+        return this.module.UTF8ToString(this.module._web_keyboard_help());
+    }
     speedSettings(): SpeedSettings {
         const setting = (which: number) => this.module._web_speed_setting(which);
         return { fastest: setting(0), slowest: setting(1), start: setting(2), tickSpacing: setting(3) };

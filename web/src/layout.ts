@@ -191,28 +191,7 @@ export class PageView implements RunView {
         });
         root.appendChild(this.questions.section);
 
-        // The teaching view's variables, the step shown's values, those it set marked.
-        this.variablesPanel = element("section", root, "variables-panel");
-        this.variablesPanel.setAttribute("aria-label", t.get("variables"));
-        this.variablesPanel.hidden = true;
-        const variables = element("dl", this.variablesPanel, "variables");
-        for (const name of variableNames) {
-            const row = element("div", variables, "variable");
-            element("dt", row, undefined, `${name} =`);
-            const value = element("dd", row, "value");
-            value.dataset["name"] = name;
-            this.variableValues.push(value);
-        }
-        this.counter = element("p", this.variablesPanel, "counter");
-
-        this.resultsPanel = element("section", root, "results-panel");
-        this.resultsPanel.hidden = true;
-        this.results = element("ul", this.resultsPanel, "results");
-        this.results.setAttribute("aria-label", t.get("results"));
-        // The panels that scroll take the focus, so the arrow keys scroll them without a mouse.
-        this.resultsPanel.tabIndex = 0;
-        this.resultsPanel.setAttribute("aria-label", t.get("results"));
-
+        // The listing, the variables, the grid and the list, in the order Tab reaches them.
         this.listingPanel = element("section", root, "listing-panel");
         this.listingPanel.hidden = true;
         this.listingPanel.setAttribute("aria-label", t.get("program"));
@@ -226,10 +205,37 @@ export class PageView implements RunView {
             item.append(text.trimEnd());
             item.setAttribute("aria-label", t.get("listingLine", line, text.trim()));
             item.addEventListener("click", () => this.onLineClick(line));
+            // One line at a time takes the focus from Tab; the arrows move it along the lines.
+            item.tabIndex = line === 1 ? 0 : -1;
             this.listingLines.push(item);
         }
+        listing.addEventListener("keydown", (event) => this.listingKey(event));
+
+        // The teaching view's variables, the step shown's values, those it set marked.
+        this.variablesPanel = element("section", root, "variables-panel");
+        this.variablesPanel.setAttribute("aria-label", t.get("variables"));
+        this.variablesPanel.hidden = true;
+        // Tab reaches it, so a screen reader reads the values from there.
+        this.variablesPanel.tabIndex = 0;
+        const variables = element("dl", this.variablesPanel, "variables");
+        for (const name of variableNames) {
+            const row = element("div", variables, "variable");
+            element("dt", row, undefined, `${name} =`);
+            const value = element("dd", row, "value");
+            value.dataset["name"] = name;
+            this.variableValues.push(value);
+        }
+        this.counter = element("p", this.variablesPanel, "counter");
 
         this.grid = new TraceGrid(root, t.get("grid"), setup.columnTitles, t.get("givenCell"));
+
+        this.resultsPanel = element("section", root, "results-panel");
+        this.resultsPanel.hidden = true;
+        this.results = element("ul", this.resultsPanel, "results");
+        this.results.setAttribute("aria-label", t.get("results"));
+        // The panels that scroll take the focus, so the arrow keys scroll them without a mouse.
+        this.resultsPanel.tabIndex = 0;
+        this.resultsPanel.setAttribute("aria-label", t.get("results"));
 
         this.notice = element("p", root, "notice");
         this.notice.setAttribute("role", "alert");
@@ -252,6 +258,32 @@ export class PageView implements RunView {
     showNotice(lines: string[]): void {
         this.notice.textContent = lines.join("\n");
         this.notice.hidden = lines.length === 0;
+    }
+
+    // The listing's keys: Up and Down (Home and End) move the focus along its lines, Space acts on
+    // the line with the focus as a click does (its breakpoint, or the answer to "which line next").
+    private listingKey(event: KeyboardEvent): void {
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        const at = this.listingLines.findIndex((item) => item === document.activeElement);
+        if (at < 0) return;
+        let to = at;
+        if (event.key === "ArrowUp") to = Math.max(0, at - 1);
+        else if (event.key === "ArrowDown") to = Math.min(this.listingLines.length - 1, at + 1);
+        else if (event.key === "Home" || event.key === "PageUp") to = 0;
+        else if (event.key === "End" || event.key === "PageDown") to = this.listingLines.length - 1;
+        else if (event.key === " " && !event.shiftKey) {
+            event.preventDefault();
+            event.stopPropagation();
+            this.onLineClick(at + 1);
+            return;
+        } else return;
+        event.preventDefault();
+        this.focusLine(to);
+    }
+
+    private focusLine(index: number): void {
+        this.listingLines.forEach((item, k) => (item.tabIndex = k === index ? 0 : -1));
+        this.listingLines[index]?.focus();
     }
 
     // The teaching view on or off: the variables, the narrator in the status line, the listing

@@ -254,7 +254,7 @@ async function start(): Promise<void> {
         HarderQuestions: harderQuestions,
         Exercise: () => exercise(!core.exercise()),
         Reread: () => page.reread(),
-    }, [screenReaderNote]);
+    }, [screenReaderNote, texts.translate("CommandTable", core.keyboardHelp())]);
 
     addFullScreenButton(document.querySelector(".page-header"), texts.translate("CommandTable", "Celá obrazovka"));
 
