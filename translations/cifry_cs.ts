@@ -243,20 +243,20 @@
         <translation>Cvičení s tabulkou</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
-        <translation>těžší otázky: otázka neukáže hodnoty, ze kterých se počítá; žák je přečte z proměnných a tabulky; bez bodů přerušení se šesté číslo ze sedmi zeptá, které číslo se nejblíže přidá do seznamu, a sedmé na celý řádek tabulky (když program neběží nebo stojí)</translation>
-    </message>
-    <message>
-        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo stojí)</source>
-        <translation>cvičení: žák sám vyplňuje tabulku: před krokem, který zapíše buňku, napíše její hodnotu, a kde se program větví (řádky 3, 8 a 9), vybere další řádek; zapne i otázky, vypne je s nimi (když program neběží nebo stojí)</translation>
-    </message>
-    <message>
         <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; vo výučbovom zobrazení rozložené na celú obrazovku s písmom čitateľným z poslednej lavice; F11 alebo Esc ho vráti</source>
         <translation>celá obrazovka: okno v největší velikosti, která se vejde; ve výukovém zobrazení rozložené na celou obrazovku s písmem čitelným z poslední lavice; F11 nebo Esc ho vrátí</translation>
     </message>
     <message>
         <source>Tab prejde všetkými časťami: poľom čísla, tlačidlami, posuvníkom, programom, premennými, tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po riadkoch a medzerník urobí s riadkom to, čo klik: zapne alebo vypne jeho bod prerušenia, pri otázke, ktorý riadok bude ďalej, ho vyberie ako odpoveď.</source>
         <translation>Tab projde všemi částmi: polem čísla, tlačítky, posuvníkem, programem, proměnnými, tabulkou a seznamem. Na programu šipky nahoru a dolů (Home, End) jdou po řádcích a mezerník udělá s řádkem to, co kliknutí: zapne nebo vypne jeho bod přerušení, u otázky, který řádek bude další, ho vybere jako odpověď.</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: bez hodnôt (žiak ich prečíta z premenných a tabuľky), aj na ďalšie pridané číslo a celý riadok tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>těžší otázky: bez hodnot (žák je přečte z proměnných a tabulky), i na další přidané číslo a celý řádek tabulky (když program neběží nebo stojí)</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak vypĺňa tabuľku a pri vetvení vyberá ďalší riadok; zapne aj vypne aj otázky (keď program nebeží alebo stojí)</source>
+        <translation>cvičení: žák vyplňuje tabulku a při větvení vybírá další řádek; zapne i vypne i otázky (když program neběží nebo stojí)</translation>
     </message>
 </context>
 <context>

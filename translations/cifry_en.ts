@@ -243,20 +243,20 @@
         <translation>Trace-table exercise</translation>
     </message>
     <message>
-        <source>ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)</source>
-        <translation>harder questions: a question does not show the values it is worked out from; the learner reads them off the variables and the grid; with no breakpoint set, the sixth number of every seven asks which number is added to the list next, and the seventh for a whole grid row (when the program is not running or is paused)</translation>
-    </message>
-    <message>
-        <source>cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo stojí)</source>
-        <translation>exercise: the learner fills in the grid: before a step that writes a cell, types its value, and where the program branches (lines 3, 8 and 9), picks the line next; it turns the questions on, and off with it (when no run is going on or the run is paused)</translation>
-    </message>
-    <message>
         <source>celá obrazovka: okno v najväčšej veľkosti, ktorá sa zmestí; vo výučbovom zobrazení rozložené na celú obrazovku s písmom čitateľným z poslednej lavice; F11 alebo Esc ho vráti</source>
         <translation>full screen: the window at the largest size that fits; in the teaching view laid out over the whole screen with text readable from the back row; F11 or Esc gives it back</translation>
     </message>
     <message>
         <source>Tab prejde všetkými časťami: poľom čísla, tlačidlami, posuvníkom, programom, premennými, tabuľkou a zoznamom. Na programe šípky hore a dole (Home, End) idú po riadkoch a medzerník urobí s riadkom to, čo klik: zapne alebo vypne jeho bod prerušenia, pri otázke, ktorý riadok bude ďalej, ho vyberie ako odpoveď.</source>
         <translation>Tab goes through every part: the number field, the buttons, the slider, the program, the variables, the grid and the list. On the program the Up and Down arrows (Home, End) move along the lines and Space does to a line what a click does: sets or clears its breakpoint, and at a &quot;which line next&quot; question chooses it as the answer.</translation>
+    </message>
+    <message>
+        <source>ťažšie otázky: bez hodnôt (žiak ich prečíta z premenných a tabuľky), aj na ďalšie pridané číslo a celý riadok tabuľky (keď program nebeží alebo stojí)</source>
+        <translation>harder questions: without the values (the learner reads them off the variables and the grid), also on the next number listed and a whole grid row (when the program is not running or is paused)</translation>
+    </message>
+    <message>
+        <source>cvičenie: žiak vypĺňa tabuľku a pri vetvení vyberá ďalší riadok; zapne aj vypne aj otázky (keď program nebeží alebo stojí)</source>
+        <translation>exercise: the learner fills in the grid and picks the line next where the program branches; it turns the questions on and off too (when the program is not running or is paused)</translation>
     </message>
 </context>
 <context>

@@ -72,9 +72,8 @@ const std::array<CommandInfo, 24> CommandInfo::kAll = {{
      {"Shift+F7"},
      QT_TRANSLATE_NOOP("CommandTable", "Ťažšie otázky"),
      QT_TRANSLATE_NOOP("CommandTable",
-                       "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; žiak ich prečíta z premenných "
-                       "a tabuľky; bez bodov prerušenia sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie "
-                       "pridá do zoznamu, a siedme na celý riadok tabuľky (keď program nebeží alebo stojí)"),
+                       "ťažšie otázky: bez hodnôt (žiak ich prečíta z premenných a tabuľky), aj na ďalšie pridané "
+                       "číslo a celý riadok tabuľky (keď program nebeží alebo stojí)"),
      "harder questions, on or off: a question does not name the values it is worked out from; the learner "
      "reads them off the variables and the grid; with no breakpoint set, the sixth number of every seven asks "
      "which number is listed next, and the seventh for a whole grid row (when no run is going on or the run is "
@@ -84,9 +83,8 @@ const std::array<CommandInfo, 24> CommandInfo::kAll = {{
      {"F2"},
      QT_TRANSLATE_NOOP("CommandTable", "Cvičenie s tabuľkou"),
      QT_TRANSLATE_NOOP("CommandTable",
-                       "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, napíše jej hodnotu, a kde "
-                       "sa program vetví (riadky 3, 8 a 9), vyberie ďalší riadok; zapne aj otázky, vypne ich s "
-                       "nimi (keď program nebeží alebo stojí)"),
+                       "cvičenie: žiak vypĺňa tabuľku a pri vetvení vyberá ďalší riadok; zapne aj vypne aj otázky "
+                       "(keď program nebeží alebo stojí)"),
      "the trace-table exercise, on or off (on turns the questions on, off turns them off): before each step that "
      "writes a grid "
      "cell (i, cifra, poccif, pocdel) the learner types its value, and where the program branches (lines 3, "

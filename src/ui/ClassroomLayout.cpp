@@ -56,7 +56,8 @@ void ZoomInside(QWidget *panel, int zoom)
     }
 }
 
-void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, const QFont &scoreFont)
+// The question panel and every label, button and field in it drawn in font.
+void SetPanelFont(QuestionPanel &panel, const QFont &font)
 {
     panel.SetFont(font);
     for (QWidget *child : panel.findChildren<QWidget *>()) {
@@ -67,6 +68,11 @@ void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, cons
         else if (auto *edit = dynamic_cast<TEdit *>(child))
             edit->SetFont(font);
     }
+}
+
+void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, const QFont &scoreFont)
+{
+    SetPanelFont(panel, font);
     panel.QuestionLabel->SetBounds(4, 3, width - 8, kQuestionTextHeight);
     panel.QuestionLabel->SetWordWrap(true);
     panel.AnswerEdit->SetBounds(4, kChoicesTop, 90, kButtonHeight);
@@ -85,15 +91,7 @@ void RestoreQuestionPanel(QuestionPanel &panel)
 {
     using namespace StoredLayout;
     const QFont font = DesignFont(kQuestionFont);
-    panel.SetFont(font);
-    for (QWidget *child : panel.findChildren<QWidget *>()) {
-        if (auto *label = dynamic_cast<TLabel *>(child))
-            label->SetFont(font);
-        else if (auto *button = dynamic_cast<TButton *>(child))
-            button->SetFont(font);
-        else if (auto *edit = dynamic_cast<TEdit *>(child))
-            edit->SetFont(font);
-    }
+    SetPanelFont(panel, font);
     PutStored(panel.QuestionLabel, kQuestionText);
     panel.QuestionLabel->SetWordWrap(false);
     PutStored(panel.AnswerEdit, kAnswerEdit);

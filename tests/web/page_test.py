@@ -1361,15 +1361,11 @@ class PageTest(unittest.TestCase):
                                             "vykonávanom riadku; zapne ho alebo vypne a zapamätá si to"),
                      ("Questions", "F7", "otázky: pred vybranými krokmi sa program spýta, čo krok urobí (keď "
                                          "program nebeží alebo stojí)"),
-                     ("HarderQuestions", "Shift+F7", "ťažšie otázky: otázka neukáže hodnoty, z ktorých sa počíta; "
-                                                     "žiak ich prečíta z premenných a tabuľky; bez bodov prerušenia "
-                                                     "sa šieste číslo zo siedmich spýta, ktoré číslo sa najbližšie "
-                                                     "pridá do zoznamu, a siedme na celý riadok tabuľky (keď program "
-                                                     "nebeží alebo stojí)"),
-                     ("Exercise", "F2", "cvičenie: žiak sám vypĺňa tabuľku: pred krokom, ktorý zapíše bunku, "
-                                        "napíše jej hodnotu, a kde sa program vetví (riadky 3, 8 a 9), vyberie ďalší "
-                                        "riadok; zapne aj otázky, vypne ich s nimi (keď program nebeží alebo "
-                                        "stojí)"),
+                     ("HarderQuestions", "Shift+F7", "ťažšie otázky: bez hodnôt (žiak ich prečíta z premenných a "
+                                                     "tabuľky), aj na ďalšie pridané číslo a celý riadok tabuľky (keď "
+                                                     "program nebeží alebo stojí)"),
+                     ("Exercise", "F2", "cvičenie: žiak vypĺňa tabuľku a pri vetvení vyberá ďalší riadok; zapne "
+                                        "aj vypne aj otázky (keď program nebeží alebo stojí)"),
                      ("SkipQuestion", "Esc", "preskočí otázku (počíta sa ako vynechaná); na celej obrazovke bez "
                                              "otázky vráti okno"),
                      ("AnswerLog", "F3", "ukáže záznam odpovedí na otázky; záznam ukáže svoj krok, výsledok sa "
