@@ -333,8 +333,11 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
     // A run first, so the grid and the list show; or none, and they stay hidden.
     form.TrackBar1->SetPosition(0);
     form.Edit1->SetText(QStringLiteral("30"));
-    if (run)
+    if (run) {
+        // The run ends first: rows still coming would change the grid's scroll bar between the looks.
         form.RunCommand(Command::RunOrPlay);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Run().IsIdle(), 60000);
+    }
     for (Command command : before)
         form.RunCommand(command);
     QTest::qWait(50);
