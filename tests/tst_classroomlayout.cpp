@@ -85,6 +85,22 @@ QStringList Snapshot(TForm1 &form)
     return lines;
 }
 
+// The snapshot once the window has stopped changing. Qt lays a scroll area's bars out from events it
+// posts to itself; a slow machine (the sanitizers) may not have handled them all after a short wait,
+// and a look then sees a scroll bar half laid out.
+QStringList SettledSnapshot(TForm1 &form)
+{
+    QStringList last = Snapshot(form);
+    for (int look = 0; look < 100; ++look) {
+        QTest::qWait(100);
+        QStringList now = Snapshot(form);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // The most rows one below the other of the window's picture that are all its background.
 int EmptyBandInPicture(TForm1 &form)
 {
@@ -340,8 +356,7 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
     }
     for (Command command : before)
         form.RunCommand(command);
-    QTest::qWait(50);
-    const QStringList expected = Snapshot(form);
+    const QStringList expected = SettledSnapshot(form);
     bool sawClassroom = false;
     for (Command command : through) {
         form.RunCommand(command);
@@ -353,8 +368,7 @@ void TestClassroomLayout::theLayoutBeforeComesBack()
         }
     }
     QCOMPARE(sawClassroom, through.count(Command::TeachingView) > 0 || before.contains(Command::TeachingView));
-    QTest::qWait(50);
-    const QStringList now = Snapshot(form);
+    const QStringList now = SettledSnapshot(form);
     for (qsizetype k = 0; k < std::min(now.size(), expected.size()); ++k)
         QCOMPARE(now[k], expected[k]);
     QCOMPARE(now.size(), expected.size());
