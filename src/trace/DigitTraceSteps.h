@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DigitTrace.h"
+#include "StepCount.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,8 +60,7 @@ bool TraceNumber(std::int32_t i, std::int64_t &row, Sink &sink)
         sink.SetCell(ColumnPoccif, row, poccif);
         sink.Wait();
 
-        // The digit 0 is tested first, so nothing is ever divided by zero.
-        if (cifra != 0 && i % cifra == 0) {
+        if (StepCount::Divides(cifra, i)) {
             ++pocdel;
             sink.Plain(Listing::CountDigit);
             sink.Highlight(Listing::CountDivisor);

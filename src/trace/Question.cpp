@@ -148,7 +148,7 @@ std::optional<Question> Question::Next(const std::optional<StepValues> &last, co
         const std::int32_t i = before.i.value_or(0);
         question.kind = Kind::Row;
         question.answer = RowAnswer(cifra, before.poccif.value_or(0) + 1,
-                                    before.pocdel.value_or(0) + (cifra != 0 && i % cifra == 0 ? 1 : 0));
+                                    before.pocdel.value_or(0) + (StepCount::Divides(cifra, i) ? 1 : 0));
     }
     return question;
 }

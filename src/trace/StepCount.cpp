@@ -10,8 +10,7 @@ bool Qualifies(std::int32_t i)
     if (i < 1)
         return false;
     for (std::int32_t rest = i; rest > 0; rest /= 10) {
-        const std::int32_t digit = rest % 10;
-        if (digit == 0 || i % digit != 0)
+        if (!Divides(rest % 10, i))
             return false;
     }
     return true;

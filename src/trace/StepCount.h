@@ -10,7 +10,14 @@
 // listed number, and line 10 once at the end.
 namespace StepCount {
 
-// Whether every digit of i is non-zero and divides i, so that the listing appends i.
+// Whether line 7 counts the digit: it is not 0 (tested first, so nothing is divided by zero) and it
+// divides i.
+constexpr bool Divides(std::int32_t digit, std::int32_t i)
+{
+    return digit != 0 && i % digit == 0;
+}
+
+// Whether every digit of i divides i, so that the listing appends i.
 bool Qualifies(std::int32_t i);
 
 // The first number from `from` to last that qualifies; 0 for none. Numbers with a digit 0 are passed
