@@ -2,6 +2,7 @@
 #include "support/FileDialogAnswerer.h"
 #include "support/FormFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/ShownTexts.h"
 #include "support/WindowText.h"
 
 #include "AnswerLogWindow.h"
@@ -79,6 +80,8 @@ private slots:
     void aClickAtANumberQuestionSetsABreakpoint();
     void anAnswerWhileAnEarlierStepIsShown();
     void theNoteAndTheFocusAfterAnAnswer();
+    void aLongVerdictIsReadWhole_data();
+    void aLongVerdictIsReadWhole();
     void questionsOffChangeNothing();
     void thePanelCoversNothingAtAnyZoom_data();
     void thePanelCoversNothingAtAnyZoom();
@@ -635,6 +638,53 @@ void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
     // there; then the keys go back where they were, not to the list of numbers.
     QCOMPARE(focusAfter, static_cast<QWidget *>(form.Questions()->GoOnButton));
     QCOMPARE(focusLater, static_cast<QWidget *>(form.Edit1));
+}
+
+void TestQuestionWindow::aLongVerdictIsReadWhole_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("teaching");
+    for (int zoom : {100, 150})
+        for (bool teaching : {false, true})
+            QTest::addRow("%d %%%s", zoom, teaching ? ", teaching view" : "") << zoom << teaching;
+}
+
+// A verdict with its reason is longer than a line of the panel or of the status line: it goes on to
+// a second line, drawn smaller if it must be, and nothing of it is cut off in either place.
+void TestQuestionWindow::aLongVerdictIsReadWhole()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, teaching);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    form.SetZoom(zoom);
+    QVERIFY(ShowActive(&form));
+    form.SetTeachingView(teaching);
+    form.TrackBar1->SetPosition(0);
+    form.Edit1->SetText(QStringLiteral("2"));
+    form.ToggleBreakpoint(Listing::Digit);
+    form.SetQuestions(true);
+    Driver driver(fixture);
+    QString verdict;
+    QStringList cut;
+    // cifra of 1, answered 0 (n div 10) and then 5: the verdict names both tries and explains mod.
+    driver.When([&] { return form.Run().Asking(); }, [&] { TypeAnswer(form, *form.Run().Asked(), 0); })
+        .When([&] { return form.Run().Asking() && form.Run().FirstTry().has_value(); },
+              [&] { TypeAnswer(form, *form.Run().Asked(), 5); })
+        .When([&] { return form.Run().VerdictOpen(); },
+              [&] {
+                  Settle();
+                  verdict = form.Questions()->QuestionLabel->Caption();
+                  cut = CutOffTexts(&form);
+                  form.RunCommand(CommandTable::Command::Stop);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QVERIFY2(verdict.contains(QStringLiteral("mod 10")), qPrintable(verdict));
+    const TLabel &label = *form.Questions()->QuestionLabel;
+    QVERIFY2(QFontMetrics(label.font()).horizontalAdvance(verdict) > label.width(), "the verdict fits on one line");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Off, the default: no panel, no question, the run as always; F7 turns them on and off.

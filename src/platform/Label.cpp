@@ -81,13 +81,19 @@ void TLabel::FitToCaption()
 QFont TLabel::CaptionFont() const
 {
     QFont drawn = font();
-    if (!shrinkToFit_ || wordWrap() || text().isEmpty())
+    if (!shrinkToFit_ || text().isEmpty())
         return drawn;
-    // Short enough that even its widest characters fit: no need to lay it out to know. The values
-    // and counters that change at every step mostly are.
+    // Short enough that even its widest characters fit on one line: no need to lay it out to know.
+    // The values and counters that change at every step mostly are.
     const QFontMetricsF metrics(drawn);
     if (text().size() * metrics.maxWidth() <= width())
         return drawn;
+    const auto fits = [this](const QFont &font) {
+        const QFontMetricsF shown(font);
+        if (!wordWrap())
+            return shown.horizontalAdvance(text()) <= width();
+        return shown.boundingRect(QRectF(0, 0, width(), 1e6), Qt::TextWordWrap, text()).height() <= height();
+    };
     const bool inPixels = drawn.pixelSize() > 0;
     const qreal size = inPixels ? drawn.pixelSize() : drawn.pointSizeF();
     for (qreal smaller = size; smaller >= size * 2 / 3; smaller -= size / 20) {
@@ -95,7 +101,7 @@ QFont TLabel::CaptionFont() const
             drawn.setPixelSize(qRound(smaller));
         else
             drawn.setPointSizeF(smaller);
-        if (QFontMetricsF(drawn).horizontalAdvance(text()) <= width())
+        if (fits(drawn))
             return drawn;
     }
     return drawn;

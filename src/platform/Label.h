@@ -31,9 +31,10 @@ public:
 
     void ApplyZoom(int percent) override;
 
-    // The font the caption is drawn in: the label's own, or, for a caption on one line that is wider
-    // than the label (a longer language), the largest smaller size that fits, down to two thirds.
-    // A label that does not shrink always draws in its own font and cuts the caption at its edge.
+    // The font the caption is drawn in: the label's own, or, for a caption that does not fit (a
+    // longer language, a long verdict), the largest smaller size that does, down to two thirds: on
+    // one line, its width; wrapped, the height of its lines. A label that does not shrink always
+    // draws in its own font and cuts the caption at its edge.
     QFont CaptionFont() const;
     void SetShrinkToFit(bool shrink);
     bool ShrinksToFit() const { return shrinkToFit_; }

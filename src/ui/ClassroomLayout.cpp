@@ -74,7 +74,6 @@ void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, cons
 {
     SetPanelFont(panel, font);
     panel.QuestionLabel->SetBounds(4, 3, width - 8, kQuestionTextHeight);
-    panel.QuestionLabel->SetWordWrap(true);
     panel.AnswerEdit->SetBounds(4, kChoicesTop, 90, kButtonHeight);
     panel.OkButton->SetBounds(98, kChoicesTop, 50, kButtonHeight);
     panel.YesButton->SetBounds(4, kChoicesTop, 80, kButtonHeight);
@@ -93,7 +92,6 @@ void RestoreQuestionPanel(QuestionPanel &panel)
     const QFont font = DesignFont(kQuestionFont);
     SetPanelFont(panel, font);
     PutStored(panel.QuestionLabel, kQuestionText);
-    panel.QuestionLabel->SetWordWrap(false);
     PutStored(panel.AnswerEdit, kAnswerEdit);
     PutStored(panel.OkButton, kAnswerOk);
     PutStored(panel.YesButton, kAnswerYes);

@@ -31,6 +31,7 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     setAccessibleName(QCoreApplication::translate("QuestionPanel", "Otázka"));
 
     QuestionLabel = Placed<TLabel>(this, StoredLayout::kQuestionText);
+    QuestionLabel->SetWordWrap(true);
     AnswerEdit = Placed<TEdit>(this, StoredLayout::kAnswerEdit);
     AnswerEdit->setAccessibleName(QCoreApplication::translate("QuestionPanel", "Odpoveď"));
     OkButton = Placed<TButton>(this, StoredLayout::kAnswerOk);

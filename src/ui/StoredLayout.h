@@ -56,7 +56,9 @@ constexpr std::array<Control, 14> kControls = {{
 // listing, the grid, the list and the controls' panel at every zoom, since all scale together.
 constexpr Control kQuestionPanel = {"QuestionPanel", "Form1", 328, 322, 473, 52};
 constexpr int kQuestionFont = 12;
-constexpr Control kQuestionText = {"QuestionText", "QuestionPanel", 4, 3, 465, 20};
+// The question, the verdict or the summary: on one line, or wrapped on two down to the choices' row
+// (a long verdict), drawn smaller where two lines of the panel's font do not fit.
+constexpr Control kQuestionText = {"QuestionText", "QuestionPanel", 4, 1, 465, 26};
 constexpr Control kAnswerEdit = {"AnswerEdit", "QuestionPanel", 4, 26, 80, 23};
 constexpr Control kAnswerOk = {"AnswerOk", "QuestionPanel", 88, 26, 44, 24};
 constexpr Control kAnswerYes = {"AnswerYes", "QuestionPanel", 4, 26, 64, 24};

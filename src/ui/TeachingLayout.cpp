@@ -34,7 +34,6 @@ void Place(TForm1 &form, bool teaching)
     }
     const StoredLayout::Control &status = teaching ? kStatusLine : *StoredLayout::Find("Label1");
     form.Label1->SetBounds(status.left, status.top, status.width, status.height);
-    form.Label1->SetWordWrap(teaching);
     const StoredLayout::Control &questions = teaching ? kQuestionPanel : StoredLayout::kQuestionPanel;
     form.Questions()->SetBounds(questions.left, questions.top, questions.width, questions.height);
     form.Variables()->SetVisible(teaching);

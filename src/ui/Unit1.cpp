@@ -161,6 +161,9 @@ void TForm1::CreateControls()
 
     Label1 = new TLabel(this);
     Label1->SetFont(large);
+    // Wrapped in both views: what the plain window ever shows fits on one line, and a longer caption
+    // (a question's verdict) goes on to a second line before it is drawn smaller.
+    Label1->SetWordWrap(true);
 
     setTabOrder(ListBox1, Edit1);
     setTabOrder(Edit1, Button2);
