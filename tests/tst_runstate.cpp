@@ -439,6 +439,7 @@ void TestRunState::shownScore_data()
     QTest::newRow("right at the second try") << "q on; run; askn; answer 7; answer 4" << "0/1/0/1";
     QTest::newRow("switched off after answers") << "q on; run; ask; answer A; pause; q off" << "1/1/0";
     QTest::newRow("F9 withdraws the open one") << "q on; run; ask; f9q" << "none";
+    QTest::newRow("but counts one with a wrong try as left") << "q on; run; askn; answer 7; f9q" << "0/1/1";
 }
 
 void TestRunState::shownScore()
@@ -455,7 +456,7 @@ void TestRunState::shownScore()
 }
 
 // The log of the run's answers: each question once closed, with the step asked about and every
-// try; a question withdrawn is not in it; the summary shows once the run has ended.
+// try; a question withdrawn is not in it unless it had a try; the summary shows once the run has ended.
 void TestRunState::answerLog_data()
 {
     QTest::addColumn<QString>("events");
@@ -470,7 +471,12 @@ void TestRunState::answerLog_data()
     QTest::newRow("skipped") << "q on; run; ask; skip" << "1::skipped" << false;
     QTest::newRow("skipped at the second try") << "q on; run; askn; answer 7; skip" << "1:7:skipped" << false;
     QTest::newRow("the open question is not in it") << "q on; run; askn; answer 7" << "" << false;
-    QTest::newRow("nor one withdrawn by F9") << "q on; run; askn; answer 7; f9q" << "" << false;
+    QTest::newRow("nor one withdrawn by F9") << "q on; run; askn; f9q" << "" << false;
+    // A wrong first try stays, whatever ends the question before its second.
+    QTest::newRow("a try, then F9") << "q on; run; askn; answer 7; f9q" << "1:7:skipped" << false;
+    QTest::newRow("a try, then STOP") << "q on; run; askn; answer 7; stop; end stopped" << "1:7:skipped" << true;
+    QTest::newRow("a try, then closing") << "q on; run; askn; answer 7; close" << "1:7:skipped" << false;
+    QTest::newRow("a try, then F7 off") << "q on; run; askn; answer 7; pause; q off" << "1:7:skipped" << false;
     QTest::newRow("two questions, the summary at the end")
         << "q on; run; ask; answer A; step 9; go; ask; skip; end" << "1:1:right 2::skipped" << true;
     QTest::newRow("and after STOP") << "q on; run; ask; answer A; stop; end stopped" << "1:1:right" << true;
@@ -616,6 +622,30 @@ void TestRunState::theExerciseTakesOverAQuestionAsked()
     state.SetExercise(true); // on again: the question stays as it is
     QCOMPARE(state.GetScore().asked, 1);
     QVERIFY(state.Asking());
+
+    // A number question with a wrong first try: taken over, it is asked once, and the try is not
+    // logged as a question left.
+    RunState tried;
+    tried.SetQuestions(true);
+    tried.ToggleBreakpoint(Listing::Digit);
+    tried.RunPrepares();
+    tried.RunStarts(24);
+    for (int step = 1; step <= 3; ++step) {
+        QVERIFY(!tried.AskBeforeNextStep());
+        tried.StepEnds();
+    }
+    QVERIFY(tried.AskBeforeNextStep());
+    QCOMPARE(tried.Asked()->kind, Question::Kind::Number);
+    QCOMPARE(tried.Answer("7"), Question::Judgement::Wrong);
+    QVERIFY(tried.FirstTry());
+    tried.Pause();
+    tried.SetExercise(true);
+    QVERIFY(tried.Asking());
+    QVERIFY(!tried.FirstTry());
+    QCOMPARE(tried.Asked()->line, Listing::Digit);
+    QCOMPARE(tried.GetScore().asked, 1);
+    QCOMPARE(tried.GetScore().skipped, 0);
+    QVERIFY(tried.AnswerLog().empty());
 }
 
 // A lesson's questions and exercise, each when given, over what the window had: "on", "off" or

@@ -243,7 +243,7 @@ void RunState::SetExercise(bool on)
     exercise_ = true;
     // A question asked in the other form: the step asks again in this one.
     if (!wasOn && asked_) {
-        WithdrawQuestion();
+        DropQuestion();
         --askedUpTo_;
         AskBeforeNextStep();
     }
@@ -326,7 +326,7 @@ Question::Judgement RunState::Answer(std::string_view given)
         if (right)
             ++(firstTry_ ? score_.secondTry : score_.right);
         feedback_ = Feedback{*asked_, right ? Feedback::How::Right : Feedback::How::Wrong, value, firstTry_};
-        Log(value);
+        Log(feedback_->how, value);
         asked_.reset();
         firstTry_.reset();
         verdictOpen_ = true;
@@ -350,14 +350,14 @@ void RunState::SkipQuestion()
         return;
     ++score_.skipped;
     feedback_ = Feedback{*asked_, Feedback::How::Skipped, std::nullopt, firstTry_};
-    Log(std::nullopt);
+    Log(Feedback::How::Skipped, std::nullopt);
     asked_.reset();
     firstTry_.reset();
 }
 
-void RunState::Log(std::optional<std::int32_t> last)
+void RunState::Log(Feedback::How how, std::optional<std::int32_t> last)
 {
-    Answered answered{askedUpTo_, *asked_, {}, feedback_->how};
+    Answered answered{askedUpTo_, *asked_, {}, how};
     for (const std::optional<std::int32_t> &given : {firstTry_, last}) {
         if (given)
             answered.tries.push_back(*given);
@@ -400,6 +400,16 @@ void RunState::QuestionsOffForRun()
 }
 
 void RunState::WithdrawQuestion()
+{
+    if (asked_ && firstTry_) {
+        ++score_.skipped;
+        Log(Feedback::How::Skipped, std::nullopt);
+        asked_.reset();
+    }
+    DropQuestion();
+}
+
+void RunState::DropQuestion()
 {
     refusal_.reset();
     firstTry_.reset();

@@ -253,10 +253,15 @@ public:
 private:
     // The last step that differs from the live state: the live state is the last step's, but
     // after a stop the run has moved on to the stop test, which has no step of its own.
-    // A question asked is withdrawn (F7 off, F9, STOP, closing): nobody answered or skipped it.
+    // A question asked is withdrawn (F7 off, F9, STOP, closing): nobody answered or skipped it. One
+    // that had a wrong first try is counted and logged as left at its second try, so that the try
+    // stays in the log, the summary and the result file.
     void WithdrawQuestion();
-    // The question asked is closed, last the answer that closed it (none when skipped): into the log.
-    void Log(std::optional<std::int32_t> last);
+    // The question asked goes as if never asked, a try with it (the exercise takes it over).
+    void DropQuestion();
+    // The question asked is closed, how and last the answer that closed it (none when skipped):
+    // into the log.
+    void Log(Feedback::How how, std::optional<std::int32_t> last);
     // Shows the live step again.
     void ShowLive();
 
