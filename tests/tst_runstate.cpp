@@ -185,6 +185,8 @@ private slots:
     void theResultFile_data();
     void theResultFile();
     void theResultFileSaysItsTextsInOneOrder();
+    void theResultFilesDate_data();
+    void theResultFilesDate();
     void theResultFileNamesTheLevelAsked_data();
     void theResultFileNamesTheLevelAsked();
     void announcements_data();
@@ -783,7 +785,7 @@ void TestRunState::theResultFileNamesTheLevelAsked()
     script.Run(events);
     StringOutput output;
     CsvWriter csv(output);
-    ResultFile::Write(csv, {24, "2026-12-17", ""}, script.State(), Said);
+    ResultFile::Write(csv, {24, {2026, 12, 17}, ""}, script.State(), Said);
     QVERIFY2(QString::fromStdString(output.text).contains("\r\nÚroveň," + level + "\r\n"), output.text.c_str());
 }
 
@@ -798,7 +800,7 @@ void TestRunState::theResultFile()
                "step 5; end");
     StringOutput output;
     CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);
-    ResultFile::Write(csv, {24, "2026-12-17", learner.toStdString()}, script.State(), Said);
+    ResultFile::Write(csv, {24, {2026, 12, 17}, learner.toStdString()}, script.State(), Said);
     const std::string bom = "\xEF\xBB\xBF";
     QCOMPARE(output.text.compare(0, bom.size(), bom) == 0, excel);
     const QString text = QString::fromStdString(output.text.substr(excel ? bom.size() : 0));
@@ -847,12 +849,32 @@ void TestRunState::theResultFileSaysItsTextsInOneOrder()
         return said;
     };
     const QStringList bare = texts({});
-    QCOMPARE(texts({24, "2026-12-17", "Ján"}), bare);
+    QCOMPARE(texts({24, {2026, 12, 17}, "Ján"}), bare);
     QVERIFY(bare.contains("Results|Meno"));
     // The level's title and name, the titles of the date, the name and the score; the score's two
     // parts; the seven column titles; for each question the question, its one try, what the step did
     // and how it went.
     QCOMPARE(bare.count(), 5 + 2 + 7 + 2 * 4);
+}
+
+void TestRunState::theResultFilesDate_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("December") << 2026 << 12 << 17 << "2026-12-17";
+    QTest::newRow("a month and a day of one digit") << 2027 << 1 << 5 << "2027-01-05";
+}
+
+// Both front ends hand the core the day; it writes it the one way, with its zeros.
+void TestRunState::theResultFilesDate()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, written);
+    QCOMPARE(QString::fromStdString(ResultFile::DateText({year, month, day})), written);
 }
 
 void TestRunState::theShownStep()

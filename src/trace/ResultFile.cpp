@@ -3,6 +3,8 @@
 #include "TranslateMark.h"
 #include "Version.h"
 
+#include <cstdio>
+
 namespace ResultFile {
 
 namespace {
@@ -39,6 +41,13 @@ std::string Learner(std::string_view typed)
     return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
+std::string DateText(const Date &date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
 void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say &say)
 {
     csv.Field("cifry");
@@ -51,7 +60,7 @@ void Write(CsvWriter &csv, const Header &header, const RunState &run, const Say 
     csv.Field(say(LevelName(run)));
     csv.EndRecord();
     csv.Field(say(Title(QT_TRANSLATE_NOOP("Results", "Dátum"))));
-    csv.Field(header.date);
+    csv.Field(DateText(header.date));
     csv.EndRecord();
     // Said whether or not the name is given, so that every file says the same texts in turn.
     const std::string learner = say(Title(QT_TRANSLATE_NOOP("Results", "Meno")));

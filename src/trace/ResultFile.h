@@ -17,11 +17,21 @@
 // how it went.
 namespace ResultFile {
 
+// A calendar day, the day the front end saves the file on in its own time zone.
+struct Date {
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
+};
+
 struct Header {
     std::int32_t n = 0;
-    std::string date;    // as the front end writes a date: 2026-12-17
+    Date date;
     std::string learner; // UTF-8; empty when not given
 };
+
+// The day as the file writes it, the international way: 2026-12-17.
+std::string DateText(const Date &date);
 
 // A text the core words, translated and filled in by the front end (UTF-8).
 using Say = std::function<std::string(const QuestionWording::Told &)>;

@@ -106,8 +106,9 @@ void AnswerLogWindow::Refresh(const RunState &run)
 
 void SaveResultFile(const RunState &run, const QString &learner, const QString &fileName, CsvForm form)
 {
-    const ResultFile::Header header{run.Count(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                                    learner.toStdString()}; // the core cleans the name
+    const QDate today = QDate::currentDate();
+    const ResultFile::Header header{
+        run.Count(), {today.year(), today.month(), today.day()}, learner.toStdString()}; // the core cleans the name
     SaveCsv(fileName, form, [&](CsvWriter &csv) {
         ResultFile::Write(csv, header, run,
                           [](const QuestionWording::Told &told) { return QuestionText::Say(told).toStdString(); });

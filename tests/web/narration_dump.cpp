@@ -84,7 +84,7 @@ public:
                  << QuestionText::Feedback(RunState::FeedbackOf(answered)) << '\n';
         StringOutput output;
         CsvWriter csv(output);
-        ResultFile::Write(csv, {count, "2026-12-17", "Ján Novák"}, state_,
+        ResultFile::Write(csv, {count, {2026, 12, 17}, "Ján Novák"}, state_,
                           [](const QuestionWording::Told &told) { return QuestionText::Say(told).toStdString(); });
         for (const QString &record : QString::fromStdString(output.text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             out_ << "R " << record << '\n';

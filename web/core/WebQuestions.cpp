@@ -224,11 +224,11 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_words()
     return written.c_str();
 }
 
-// The result file (excel: 1 for the Excel form): text holds count UTF-32 units, the date and
-// each of web_result_words' texts translated, split by record separators (0x1E); learner the
-// learner's name as typed, learnerCount units; both freed here.
+// The result file (excel: 1 for the Excel form), dated year-month-day: text holds count UTF-32
+// units, each of web_result_words' texts translated, split by record separators (0x1E); learner
+// the learner's name as typed, learnerCount units; both freed here.
 EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count, const char32_t *learner,
-                                                 int learnerCount, int excel)
+                                                 int learnerCount, int excel, int year, int month, int day)
 {
     std::vector<std::string> fields(1);
     for (int k = 0; k < count; ++k) {
@@ -243,8 +243,8 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count
         AppendUtf8(name, learner[k]);
     std::free(const_cast<char32_t *>(learner));
     const RunState &state = WebRunState();
-    const ResultFile::Header header{state.Count(), fields[0], name};
-    std::size_t next = 1;
+    const ResultFile::Header header{state.Count(), {year, month, day}, name};
+    std::size_t next = 0;
     StringOutput output;
     CsvWriter csv(output, excel ? CsvForm::Excel : CsvForm::Rfc4180);
     ResultFile::Write(csv, header, state, [&](const QuestionWording::Told &) {

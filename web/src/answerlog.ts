@@ -12,7 +12,7 @@ export interface LoggedRun {
     answerCount(): number;
     answerWords(index: number, which: AnswerWords): Told[];
     showAnswered(index: number): void;
-    resultFile(date: string, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array;
+    resultFile(date: Date, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array;
     questionSeparator(which: "why" | "score" | "sentence"): string;
     answerLetters(): { yes: string; no: string };
 }
@@ -149,12 +149,9 @@ export class AnswerLogPanel {
 
     // The result file as a download, dated today in the page's own time zone.
     private download(excel: boolean): void {
-        const now = new Date();
-        const two = (value: number) => String(value).padStart(2, "0");
-        const date = `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
         const learner = this.learner.value; // the core cleans it
         const letters = this.run.answerLetters();
-        const file = this.run.resultFile(date, learner, excel, (told) => this.texts.say(told, letters));
+        const file = this.run.resultFile(new Date(), learner, excel, (told) => this.texts.say(told, letters));
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([file], { type: "text/csv;charset=utf-8" }));
         link.download = this.texts.get("resultFileName");

@@ -36,7 +36,16 @@ declare module "cifry-core" {
         _web_answer_words(index: number, which: number): number;
         _web_show_answered(index: number): void;
         _web_result_words(): number;
-        _web_result_file(text: number, count: number, learner: number, learnerCount: number, excel: number): number;
+        _web_result_file(
+            text: number,
+            count: number,
+            learner: number,
+            learnerCount: number,
+            excel: number,
+            year: number,
+            month: number,
+            day: number,
+        ): number;
         _web_run_number(): number;
         _web_question_separator(which: number): number;
         _web_go_on(): void;

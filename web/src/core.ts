@@ -371,15 +371,17 @@ export class Core {
     // The run's answers as the result file (CSV), its texts said by say, in the form asked for: the
     // file's bytes as the core wrote them (decoding them as text would drop the Excel form's
     // byte-order mark).
-    resultFile(date: string, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array {
-        const said = this.toldTexts(this.module._web_result_words()).map(say);
-        const text = [date, ...said].join("\x1e");
+    resultFile(date: Date, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array {
+        const text = this.toldTexts(this.module._web_result_words()).map(say).join("\x1e");
         const start = this.module._web_result_file(
             this.utf32(text),
             Array.from(text).length,
             this.utf32(learner),
             Array.from(learner).length,
             excel ? 1 : 0,
+            date.getFullYear(),
+            date.getMonth() + 1,
+            date.getDate(),
         );
         const bytes = new Uint8Array(this.module.HEAPU32.buffer);
         let end = start;
