@@ -78,6 +78,10 @@ constexpr const char *kGivenCellNote = QT_TRANSLATE_NOOP("Questions", "(zapísal
 // What joins the summary's sentences.
 constexpr const char *kSentenceSeparator = " ";
 
+// What joins the parts of the status line and of what a screen reader is told: a question's note
+// and the step, the state and the question asked.
+constexpr const char *kPartSeparator = " – ";
+
 // The letters that answer yes and no, as marked for the catalogues (context "Questions"), each with
 // the note that tells it from other texts of one letter.
 struct MarkedLetter {

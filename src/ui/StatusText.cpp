@@ -76,7 +76,7 @@ QString Line(const RunState &state, bool teaching)
     const QString body = Body(state, status);
     if (note.isEmpty() || body.isEmpty())
         return note + body;
-    return note + QStringLiteral(" – ") + body;
+    return note + QString::fromUtf8(QuestionWording::kPartSeparator) + body;
 }
 
 QString Counter(const RunState &state)
@@ -104,7 +104,8 @@ QString Announcement(const RunState &state, bool teaching, RunState::Announcemen
         return Line(state, teaching);
     case Said::Question:
     case Said::Hint:
-        return Line(state, teaching) + QStringLiteral(" – ") + QuestionText::Asked(*state.Asked());
+        return Line(state, teaching) + QString::fromUtf8(QuestionWording::kPartSeparator)
+            + QuestionText::Asked(*state.Asked());
     }
     return QString();
 }
@@ -120,7 +121,7 @@ QString Reread(const RunState &state)
                             QString::fromLatin1(StoredLayout::kListing.at(std::size_t(line - 1)).text),
                             QString::fromStdString(Narration::VariablesSaid(shown->after)), Narrator::Text(*shown));
     if (state.Asking())
-        said += QStringLiteral(" – ") + QuestionText::Asked(*state.Asked());
+        said += QString::fromUtf8(QuestionWording::kPartSeparator) + QuestionText::Asked(*state.Asked());
     return said;
 }
 

@@ -254,7 +254,8 @@ EMSCRIPTEN_KEEPALIVE const char *web_result_file(const char32_t *text, int count
     return written.c_str();
 }
 
-// What joins the verdict to its why (0), the score's parts (1) and the summary's sentences (2).
+// What joins the verdict to its why (0), the score's parts (1), the summary's sentences (2) and
+// the status line's parts (3).
 EMSCRIPTEN_KEEPALIVE const char *web_question_separator(int which)
 {
     switch (which) {
@@ -262,8 +263,10 @@ EMSCRIPTEN_KEEPALIVE const char *web_question_separator(int which)
         return QuestionWording::kWhySeparator;
     case 1:
         return QuestionWording::kScoreSeparator;
-    default:
+    case 2:
         return QuestionWording::kSentenceSeparator;
+    default:
+        return QuestionWording::kPartSeparator;
     }
 }
 

@@ -2,7 +2,7 @@
 // verdict, as the window's log lists them. Choosing an entry shows its step again when the run is
 // paused or has ended; the learner's name and the two download buttons make the result file the
 // teacher collects. Escape, the close button or F3 again closes it and gives the focus back.
-import { AnswerWords, type Told } from "./core";
+import { AnswerWords, type Separator, type Told } from "./core";
 import { verdictText } from "./questions";
 import type { Texts } from "./texts";
 
@@ -13,7 +13,7 @@ export interface LoggedRun {
     answerWords(index: number, which: AnswerWords): Told[];
     showAnswered(index: number): void;
     resultFile(date: Date, learner: string, excel: boolean, say: (told: Told) => string): Uint8Array;
-    questionSeparator(which: "why" | "score" | "sentence"): string;
+    questionSeparator(which: Separator): string;
     answerLetters(): { yes: string; no: string };
 }
 

@@ -46,6 +46,10 @@ export enum StatusNote {
 // A text the core words: its catalogue context and Slovak source, and the values to fill in: a
 // number, null for none yet (a dash), or the letter that answers yes or no.
 export type ToldValue = number | null | "yes" | "no";
+
+// The core's joiners of texts: the verdict and its why, the score's parts, the summary's sentences,
+// the status line's parts.
+export type Separator = "why" | "score" | "sentence" | "part";
 export interface Told {
     context: string;
     source: string;
@@ -345,9 +349,10 @@ export class Core {
     questionsAsked(): number {
         return this.module._web_questions_asked();
     }
-    // What joins the verdict to its why, and the score's parts.
-    questionSeparator(which: "why" | "score" | "sentence"): string {
-        const code = { why: 0, score: 1, sentence: 2 }[which];
+    // What joins the verdict to its why, the score's parts, the summary's sentences and the status
+    // line's parts.
+    questionSeparator(which: Separator): string {
+        const code = { why: 0, score: 1, sentence: 2, part: 3 }[which];
         return this.module.UTF8ToString(this.module._web_question_separator(code));
     }
     questionWords(which: QuestionWords): Told[] {

@@ -402,7 +402,7 @@ export class PageView implements RunView {
     // question itself.
     private announcement(run: ShownRun, said: Announcement, status: string): string {
         if (said === Announcement.Question || said === Announcement.Hint)
-            return `${status} – ${askedText(run, this.setup.texts)}`;
+            return status + run.questionSeparator("part") + askedText(run, this.setup.texts);
         return status;
     }
 
@@ -430,7 +430,7 @@ export class PageView implements RunView {
             run.shownVariablesSaid(),
             this.narration(run),
         );
-        if (run.questionKind() !== null) said += ` – ${askedText(run, t)}`;
+        if (run.questionKind() !== null) said += run.questionSeparator("part") + askedText(run, t);
         this.say(said);
     }
 
@@ -439,7 +439,7 @@ export class PageView implements RunView {
         const status = run.status();
         const note = noteText(run, this.setup.texts, status.note);
         const body = this.statusBody(run, status);
-        return note === "" || body === "" ? note + body : `${note} – ${body}`;
+        return note === "" || body === "" ? note + body : note + run.questionSeparator("part") + body;
     }
 
     private statusBody(run: ShownRun, status: Status): string {

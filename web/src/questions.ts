@@ -3,14 +3,14 @@
 // questions a field with OK (Enter), "which line next" ten line buttons (a line's digit, 0 for
 // line 10, or a tap on the listing line does the same). Skip is Esc. The words come from the core;
 // the verdict is said in the status line, which a screen reader hears.
-import { QuestionKind, QuestionWords, StatusNote, type Told } from "./core";
+import { QuestionKind, QuestionWords, StatusNote, type Separator, type Told } from "./core";
 import { fill, type Texts } from "./texts";
 
 // What the panel and the status line's note read of the run.
 export interface AskedRun {
     questionKind(): QuestionKind | null;
     questionWords(which: QuestionWords): Told[];
-    questionSeparator(which: "why" | "score" | "sentence"): string;
+    questionSeparator(which: Separator): string;
     verdictOpen(): boolean;
     questionRetry(): boolean;
     questionsAsked(): number;
