@@ -245,6 +245,15 @@ void TestQuestionWindow::aRunAnsweredByKeys()
     Settle();
     QCOMPARE(form.Run().ShownStep(), log[chosen].step);
     QVERIFY2(Status(form).contains(QString::number(log[chosen].step)), qPrintable(Status(form)));
+    // The window's function keys act from the log too: Shift+F8 and F8 step through the history
+    // from there; Esc stays the log's own.
+    QTest::keyClick(logWindow->Entries, Qt::Key_F8, Qt::ShiftModifier);
+    Settle();
+    QCOMPARE(form.Run().ShownStep(), log[chosen].step - 1);
+    QTest::keyClick(logWindow->Entries, Qt::Key_F8);
+    Settle();
+    QCOMPARE(form.Run().ShownStep(), log[chosen].step);
+    QVERIFY(logWindow->isVisible());
 
     // The result file: the learner's name in its header, a record a question.
     QTemporaryDir folder;

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include <algorithm>
+
 CommandActions::CommandActions(TForm1 &window, Runner run) : window_(window)
 {
     for (const CommandTable::Row &row : CommandTable::kRows) {
@@ -51,6 +53,20 @@ void CommandActions::Refresh(const RunState &state)
         actions_[k]->setEnabled(state.Allows(row.command, window_.FullScreen()));
         if (row.checked)
             actions_[k]->setChecked((window_.*row.checked)());
+    }
+}
+
+void CommandActions::LendKeysTo(QWidget &other) const
+{
+    const auto lent = [](const QKeySequence &key) {
+        const QKeyCombination combination = key[0];
+        return (combination.key() >= Qt::Key_F1 && combination.key() <= Qt::Key_F35)
+            || combination.keyboardModifiers().testFlag(Qt::ControlModifier);
+    };
+    for (QAction *action : actions_) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (!keys.isEmpty() && std::all_of(keys.begin(), keys.end(), lent))
+            other.addAction(action);
     }
 }
 

@@ -7,6 +7,7 @@
 
 class QAction;
 class QPoint;
+class QWidget;
 class RunState;
 class TForm1;
 
@@ -27,6 +28,10 @@ public:
     // The menu of every command with its key, at a point of the screen; not modal, so a run goes on
     // while it is open.
     void ShowMenu(const QPoint &globalPosition);
+    // The commands whose keys a window beside this one has no use for (function keys, and keys
+    // with Ctrl) act there too, as in this one: F9, F8 and Shift+F8 go on from the log of answers.
+    // Esc, Enter, letters and digits stay the other window's own.
+    void LendKeysTo(QWidget &other) const;
 
 private:
     TForm1 &window_;

@@ -627,6 +627,7 @@ void TForm1::AnswerLogCommand()
         answerLog_ = new AnswerLogWindow(this);
         answerLog_->OnChoose = [this](std::size_t index) { ShowAnswered(index); };
         answerLog_->OnSave = [this](const QString &learner) { SaveResultFileAs(*answerLog_, state_, learner); };
+        commands_->LendKeysTo(*answerLog_);
     }
     answerLog_->Refresh(state_);
     DialogZoom::Apply(*answerLog_, this);
