@@ -760,6 +760,7 @@ class PageTest(unittest.TestCase):
 
     def test_the_harder_level_asks_without_values_from_the_address_and_shift_f7(self):
         self.open("?language=sk&questions&level=2&number=24&speed=0")
+        self.assertTrue(self.element("input.level").is_selected())
         self.press(Keys.F9)
         # The first number asks line 9's question, here without poccif, pocdel and i.
         self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: pridá sa i do zoznamu?",
@@ -768,6 +769,12 @@ class PageTest(unittest.TestCase):
         self.press(Keys.F9)  # no more questions in this run
         self.wait_for_run_end()
         self.press(Keys.SHIFT, Keys.F7)
+        self.assertFalse(self.element("input.level").is_selected())
+        # The switch shows the level and sets it, as Shift+F7 does.
+        self.element("input.level").click()
+        self.assertTrue(self.element("input.level").is_selected())
+        self.element("input.level").click()
+        self.assertFalse(self.element("input.level").is_selected())
         self.press(Keys.F9)
         self.wait_for(lambda: self.text("p.question-text") == "Riadok 9: poccif = 1, pocdel = 1. Pridá sa 1 do zoznamu?",
                       f"the basic question never came: {self.text('p.question-text')!r}")

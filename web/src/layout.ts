@@ -25,6 +25,7 @@ const lines = 10;
 export interface ShownRun extends AskedRun {
     questionsOn(): boolean;
     exercise(): boolean;
+    level(): number;
     givenCells(): { row: number; column: number }[];
     phase(): Phase;
     allows(command: Command): boolean;
@@ -77,6 +78,7 @@ export class PageView implements RunView {
     readonly teachingSwitch: HTMLInputElement;
     readonly questionsSwitch: HTMLInputElement;
     readonly exerciseSwitch: HTMLInputElement;
+    readonly levelSwitch: HTMLInputElement;
     readonly questions: QuestionPanel;
     readonly slider: HTMLInputElement;
     private readonly speedValue: HTMLOutputElement;
@@ -151,6 +153,12 @@ export class PageView implements RunView {
         this.exerciseSwitch.type = "checkbox";
         this.exerciseSwitch.setAttribute("aria-keyshortcuts", "F2");
         exerciseLabel.append(` ${t.get("exerciseCommand")} (F2)`);
+        // The level shows here as the window's menu shows it: checked at the harder one.
+        const levelLabel = element("label", controls, "level-label");
+        this.levelSwitch = element("input", levelLabel, "level");
+        this.levelSwitch.type = "checkbox";
+        this.levelSwitch.setAttribute("aria-keyshortcuts", "Shift+F7");
+        levelLabel.append(` ${t.get("harderQuestionsCommand")} (Shift+F7)`);
 
         const speed = element("div", controls, "speed");
         speed.setAttribute("role", "group");
@@ -353,6 +361,8 @@ export class PageView implements RunView {
         this.questionsSwitch.disabled = !run.allows(Command.Questions);
         this.exerciseSwitch.checked = run.exercise();
         this.exerciseSwitch.disabled = !run.allows(Command.Exercise);
+        this.levelSwitch.checked = run.level() === 2;
+        this.levelSwitch.disabled = !run.allows(Command.HarderQuestions);
         this.grid.markGiven(run.givenCells());
         const pauseCaption = phase === Phase.Paused ? "PLAY" : phase === Phase.Stopping ? null : "PAUSE";
         if (pauseCaption !== null && this.pauseButton.textContent !== pauseCaption)

@@ -161,10 +161,12 @@ async function start(): Promise<void> {
         }
         return false;
     };
-    // Shift+F7: the harder questions on or off, where the questions' switch may change.
-    const harderQuestions = () => {
-        if (core.allows(Command.HarderQuestions)) core.setLevel(core.level() === 2 ? 1 : 2);
+    // Shift+F7 and its switch: the harder questions on or off, where the questions' switch may change.
+    const setHarder = (on: boolean) => {
+        if (core.allows(Command.HarderQuestions)) core.setLevel(on ? 2 : 1);
+        page.render();
     };
+    const harderQuestions = () => setHarder(core.level() !== 2);
     // F2 and its switch: the trace-table exercise, where the questions' switch may change.
     const exercise = (on: boolean) => {
         if (core.allows(Command.Exercise)) core.setExercise(on);
@@ -188,6 +190,7 @@ async function start(): Promise<void> {
     page.teachingSwitch.addEventListener("change", () => teachingView(page.teachingSwitch.checked));
     page.questionsSwitch.addEventListener("change", () => questions(page.questionsSwitch.checked));
     page.exerciseSwitch.addEventListener("change", () => exercise(page.exerciseSwitch.checked));
+    page.levelSwitch.addEventListener("change", () => setHarder(page.levelSwitch.checked));
     // A click or tap on a line sets or clears its breakpoint, as on the desktop, whatever the run
     // does; at a "which line next" question it answers instead.
     page.onLineClick = (line) => {

@@ -34,6 +34,7 @@ export type TextKey =
     | "helpButton"
     | "questionsCommand"
     | "exerciseCommand"
+    | "harderQuestionsCommand"
     | "givenCell"
     | "questionPrompt"
     | "question"
