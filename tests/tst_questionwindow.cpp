@@ -76,6 +76,7 @@ private slots:
     void theHoldBeforeTheStep();
     void neverAskedTwiceOnTheHistory();
     void aClickOnTheListingAnswersWhichLine();
+    void theNumberRowAnswersWhichLineOnASlovakLayout();
     void refusedAnswersKeepTheQuestion();
     void aClickAtANumberQuestionSetsABreakpoint();
     void anAnswerWhileAnEarlierStepIsShown();
@@ -494,6 +495,63 @@ void TestQuestionWindow::aClickOnTheListingAnswersWhichLine()
                                     "while vráti na svoj test na riadku 3 (n > 0); až keď platí, príde riadok 4"));
 }
 
+// A key press as X11 delivers it on the Slovak layout: the number row's key with its own code and
+// the letter it gives there without Shift.
+static void PressOnTheNumberRow(TForm1 &form, int digit, Qt::Key key, const QString &text,
+                                Qt::KeyboardModifiers modifiers = {})
+{
+    PostAction([&form, digit, key, text, modifiers] {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        const quint32 code = digit == 0 ? 19 : quint32(9 + digit);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, code, 0, 0, text);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, code, 0, 0, text);
+        QApplication::sendEvent(focus, &release);
+    });
+}
+
+// At "which line next" the key marked 3 answers 3 where the layout gives š there, as the page
+// takes it; Ctrl with it does not answer, and away from that question the key does nothing.
+void TestQuestionWindow::theNumberRowAnswersWhichLineOnASlovakLayout()
+{
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ReadyToAsk(form, Listing::InnerEnd));
+    Driver driver(fixture);
+    QStringList verdicts;
+    driver
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  // After line 2 of 1: line 3 comes next.
+                  // Ctrl with the key marked 4 (č) is no answer: a wrong try would be logged.
+                  PressOnTheNumberRow(form, 4, Qt::Key(0x10C) /* Č */, QStringLiteral("č"), Qt::ControlModifier);
+                  PressOnTheNumberRow(form, 3, Qt::Key(0x160) /* Š */, QStringLiteral("š"));
+              })
+        .When([&] { return form.Run().VerdictOpen(); },
+              [&] {
+                  verdicts << Status(form);
+                  PostKey(&form, Qt::Key_Return);
+              })
+        .When([&] { return form.Run().Asking(); },
+              [&] {
+                  // After line 7 of 1: line 8, on the key that gives á.
+                  PressOnTheNumberRow(form, 8, Qt::Key_Aacute, QStringLiteral("á"));
+              })
+        .When([&] { return form.Run().VerdictOpen(); },
+              [&] {
+                  verdicts << Status(form);
+                  PostKey(&form, Qt::Key_Return);
+              });
+    PostClick(form.Button3);
+    Application->ProcessMessages();
+    QVERIFY(driver.Done());
+    QCOMPARE(verdicts.size(), 2);
+    for (const QString &verdict : verdicts)
+        QVERIFY2(verdict.startsWith(QStringLiteral("✓ Správne")), qPrintable(verdict));
+    QCOMPARE(form.Run().GetScore().right, 2);
+    QCOMPARE(form.Run().AnswerLog().front().tries, std::vector<std::int32_t>{3});
+}
+
 // At a number question a click on a listing line sets a breakpoint, as at any other time: only a
 // "which line next" question takes a click as its answer.
 void TestQuestionWindow::aClickAtANumberQuestionSetsABreakpoint()
@@ -636,6 +694,8 @@ void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
               [&] {
                   next = Status(form);
                   focusLater = QApplication::focusWidget();
+                  // A digit typed ahead of the next question: nothing takes it.
+                  PostKey(&form, Qt::Key_3);
               })
         .When([&] { return form.Run().Asking(); }, [&] { PostKey(&form, Qt::Key_Escape); });
     PostClick(form.Button3);
@@ -644,9 +704,11 @@ void TestQuestionWindow::theNoteAndTheFocusAfterAnAnswer()
     QVERIFY2(atItsStep.startsWith(QStringLiteral("✓ Správne: 1 sa pridá do zoznamu – ")), qPrintable(atItsStep));
     QVERIFY2(!next.isEmpty() && !next.contains(QStringLiteral("Správne")), qPrintable(next));
     // While the verdict stays, the focus is on the way on in the panel, so a screen reader reads it
-    // there; then the keys go back where they were, not to the list of numbers.
+    // there; then, while the run goes on, on the window itself: not in the number field, where a
+    // digit typed ahead of the next question would change n, nor on the list of numbers.
     QCOMPARE(focusAfter, static_cast<QWidget *>(form.Questions()->GoOnButton));
-    QCOMPARE(focusLater, static_cast<QWidget *>(form.Edit1));
+    QCOMPARE(focusLater, static_cast<QWidget *>(&form));
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("2"));
 }
 
 void TestQuestionWindow::aLongVerdictIsReadWhole_data()

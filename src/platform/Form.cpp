@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DialogZoom.h"
+#include "NumberRow.h"
 #include "ScreenFit.h"
 #include "SysUtils.h"
 
@@ -14,14 +15,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
-
-namespace {
-
-// The key marked 0 on the main block, as X11 and Wayland number it: on Slovak and Czech layouts
-// it gives é without Shift, so Ctrl+0 is matched on the key as well as on the symbol.
-constexpr quint32 kZeroKeyCode = 19;
-
-} // namespace
 
 TForm::TForm() : QWidget(nullptr), clientSize_(size()), font_(font())
 {
@@ -247,8 +240,8 @@ bool TForm::HasOpenBox() const
     return false;
 }
 
-// Ctrl with the key marked 0, on a layout where that key gives another symbol: no shortcut takes
-// it, so it comes as a key press to a control of this window.
+// Ctrl with the key marked 0, on a layout where that key gives another symbol (é on the Slovak and
+// Czech ones): no shortcut takes it, so it comes as a key press to a control of this window.
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -256,8 +249,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         const auto *widget = qobject_cast<const QWidget *>(watched);
         const Qt::KeyboardModifiers held
             = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
-        if (widget && widget->window() == this && held == Qt::ControlModifier && key->nativeScanCode() == kZeroKeyCode
-            && !(key->modifiers() & Qt::KeypadModifier)) {
+        if (widget && widget->window() == this && held == Qt::ControlModifier
+            && NumberRow::Digit(key->nativeScanCode()) == 0 && !(key->modifiers() & Qt::KeypadModifier)) {
             ZoomByKey(Zoom::Stored);
             return true;
         }

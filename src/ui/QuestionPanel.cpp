@@ -2,11 +2,14 @@
 
 #include "Application.h"
 #include "Graphics.h"
+#include "NumberRow.h"
 #include "QuestionText.h"
 #include "StoredLayout.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 namespace {
@@ -95,6 +98,26 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
 
     setTabOrder(AnswerEdit, OkButton);
     SetVisible(false);
+    qApp->installEventFilter(this);
+}
+
+bool QuestionPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || shownKind_ != Question::Kind::NextLine)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    // A digit itself is the shortcut's; typed into a field, a key is the field's.
+    if (!widget || widget->window() != window() || qobject_cast<const QLineEdit *>(widget)
+        || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)))
+        return false;
+    const std::optional<int> digit = NumberRow::Digit(key->nativeScanCode());
+    if (!digit)
+        return false;
+    const int line = *digit == 0 ? 10 : *digit;
+    Application->Dispatch([this, line] { Answer(QString::number(line)); });
+    return true;
 }
 
 void QuestionPanel::Answer(const QString &given)
@@ -110,7 +133,7 @@ void QuestionPanel::GoOn()
 }
 
 void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
-                         bool visible, const QString &summary)
+                         bool visible, const QString &summary, bool runGoesOn)
 {
     using Kind = Question::Kind;
     const std::optional<Kind> kind = asked ? std::optional<Kind>(asked->kind) : std::nullopt;
@@ -127,9 +150,11 @@ void QuestionPanel::Show(const std::optional<Question> &asked, bool retry, const
         focusBefore_ = focus && !isAncestorOf(focus) ? focus : nullptr;
     } else if (wasShowing && !shows && focus && isAncestorOf(focus)) {
         // The choice with the focus is about to hide: the focus goes back to where it was, not on
-        // to the next control in the chain (the list of numbers).
-        QWidget *back
-            = focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() ? focusBefore_.data() : window();
+        // to the next control in the chain (the list of numbers). While the run goes on, to the
+        // window itself: a digit typed ahead of the next question must not change n in its field.
+        QWidget *back = !runGoesOn && focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled()
+            ? focusBefore_.data()
+            : window();
         back->setFocus();
     }
 

@@ -26,9 +26,9 @@ public:
 
     // The question asked (retry: after a first wrong answer), or the verdict of the last answer
     // while it stays, or the run's summary after its end, with the score; hidden when nothing is
-    // to be shown.
+    // to be shown. runGoesOn: the run goes on, so more questions may come.
     void Show(const std::optional<Question> &asked, bool retry, const QString &verdict, const Score &score,
-              bool visible, const QString &summary = QString());
+              bool visible, const QString &summary = QString(), bool runGoesOn = false);
 
     // An answer as given: "A", "N", a line's number, or the field's text.
     std::function<void(const QString &given)> OnAnswer;
@@ -45,6 +45,11 @@ public:
     TButton *SkipButton;
     TButton *GoOnButton;
     TLabel *ScoreLabel;
+
+protected:
+    // At "which line next", a key of the number row answers as its digit does, also where the
+    // layout gives a letter there without Shift (the Slovak and Czech ones: š on the key marked 3).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Answer(const QString &given);

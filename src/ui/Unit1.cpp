@@ -422,7 +422,7 @@ void TForm1::Render()
         const QString verdict = state_.VerdictOpen() ? QuestionText::Feedback(*state_.LastFeedback()) : QString();
         const QString summary = state_.ShowsSummary() ? QuestionText::Summary(state_.AnswerLog()) : QString();
         questionPanel_->Show(state_.Asked(), state_.FirstTry().has_value(), verdict, score.value_or(Score{}),
-                             score.has_value(), summary);
+                             score.has_value(), summary, state_.IsRunning() || state_.IsPaused());
     }
     // After the question panel has moved the focus: a screen reader tells the focus first, and
     // the announcement after it is not cut short by it.
