@@ -3,6 +3,7 @@
 
 #include "ClassroomLayout.h"
 #include "CommandTable.h"
+#include "HelpWindow.h"
 #include "ScreenFit.h"
 #include "StartUp.h"
 #include "Zoom.h"
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +97,8 @@ private slots:
     void theKeyMarkedZeroResets_data();
     void theKeyMarkedZeroResets();
     void dialogsAndTooltipsAtTheWindowsZoom();
+    void theHelpBoxScrollsOnALowScreen_data();
+    void theHelpBoxScrollsOnALowScreen();
 };
 
 void TestScreenFit::place_data()
@@ -411,13 +416,13 @@ void TestScreenFit::escapeLeavesFullScreenUnlessABoxIsOpen()
     form.SetFullScreen(true);
     QTRY_COMPARE(form.Zoom(), 173);
     form.RunCommand(CommandTable::Command::Help);
-    QPointer<QMessageBox> help = form.findChild<QMessageBox *>(QStringLiteral("KeyHelp"));
+    QPointer<QDialog> help = form.findChild<QDialog *>(QStringLiteral("KeyHelp"));
     QVERIFY(help && help->isVisible());
     form.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QTest::keyClick(form.Edit1, Qt::Key_Escape);
     QVERIFY(form.FullScreen());
-    help->button(QMessageBox::Ok)->click();
+    help->close();
     QTRY_VERIFY(help.isNull() || !help->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QTest::keyClick(form.Edit1, Qt::Key_Escape);
@@ -484,12 +489,13 @@ void TestScreenFit::dialogsAndTooltipsAtTheWindowsZoom()
     QVERIFY(twice(usualTip, QToolTip::font()));
 
     form.RunCommand(CommandTable::Command::Help);
-    auto *help = form.findChild<QMessageBox *>(QStringLiteral("KeyHelp"));
+    auto *help = dynamic_cast<HelpWindow *>(form.findChild<QDialog *>(QStringLiteral("KeyHelp")));
     QVERIFY(help && help->isVisible());
     const QFont usualBox = QApplication::font(help);
     QVERIFY(twice(usualBox, help->font()));
+    QVERIFY(twice(usualBox, help->Text->font()));
     QVERIFY(Screen("desk")->availableGeometry().contains(help->frameGeometry()));
-    help->button(QMessageBox::Ok)->click();
+    help->OkButton->click();
 
     QList<QFont> shownFonts;
     {
@@ -511,7 +517,47 @@ void TestScreenFit::dialogsAndTooltipsAtTheWindowsZoom()
     QCOMPARE(form.Zoom(), 100);
     QCOMPARE(QToolTip::font(), usualTip);
     form.RunCommand(CommandTable::Command::Help);
-    QCOMPARE(form.findChild<QMessageBox *>(QStringLiteral("KeyHelp"))->font(), usualBox);
+    QCOMPARE(form.findChild<QDialog *>(QStringLiteral("KeyHelp"))->font(), usualBox);
+}
+
+void TestScreenFit::theHelpBoxScrollsOnALowScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("1280 x 720") << "projector" << true;
+    QTest::newRow("1024 x 768") << "old" << true;
+    QTest::newRow("3840 x 2160") << "desk" << false;
+}
+
+// The list of keys is taller than a low screen: the box stays on it with OK in view, and its text
+// scrolls, down to its last paragraph; where the screen has room the whole text shows at once.
+void TestScreenFit::theHelpBoxScrollsOnALowScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, scrolls);
+    FormFixture fixture;
+    TForm1 &form = fixture.form();
+    QVERIFY(ShowOn(form, qPrintable(screen)));
+    form.RunCommand(CommandTable::Command::Help);
+    auto *help = dynamic_cast<HelpWindow *>(form.findChild<QDialog *>(QStringLiteral("KeyHelp")));
+    QVERIFY(help && help->isVisible());
+    const QRect room = Screen(qPrintable(screen))->availableGeometry();
+    QVERIFY2(room.contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                            .arg(help->frameGeometry().width())
+                            .arg(help->frameGeometry().height())
+                            .arg(help->frameGeometry().x())
+                            .arg(help->frameGeometry().y())));
+    QVERIFY(help->rect().contains(help->OkButton->geometry().translated(help->OkButton->parentWidget()->pos())));
+    QScrollBar *bar = help->Text->verticalScrollBar();
+    QCOMPARE(bar->maximum() > 0, scrolls);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(help->Text));
+    // Page Down, as often as the text has pages, reaches its end.
+    for (int page = 0; page < 20 && bar->value() < bar->maximum(); ++page)
+        QTest::keyClick(help->Text, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(help->Text, Qt::Key_Escape);
+    QTRY_VERIFY(!form.findChild<QDialog *>(QStringLiteral("KeyHelp")));
 }
 
 QTEST_MAIN(TestScreenFit)

@@ -5,6 +5,7 @@
 
 #include "DigitTrace.h"
 #include "CommandTable.h"
+#include "HelpWindow.h"
 #include "StepCount.h"
 #include "TraceRecorder.h"
 
@@ -12,15 +13,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <limits>
 
 static const QString kStopped = QStringLiteral("Program bol predčasne ukončený...");
 
-static QMessageBox *HelpBox(TForm1 &form)
+static HelpWindow *HelpBox(TForm1 &form)
 {
-    return form.findChild<QMessageBox *>(QStringLiteral("KeyHelp"));
+    return dynamic_cast<HelpWindow *>(form.findChild<QDialog *>(QStringLiteral("KeyHelp")));
 }
 
 static std::uint32_t Marks(TForm1 &form)
@@ -46,7 +49,7 @@ static QString StateOf(TForm1 &form)
 // lines, the items shown, the breakpoints, and whether the help box is open.
 static QString Describe(TForm1 &form)
 {
-    QMessageBox *help = HelpBox(form);
+    HelpWindow *help = HelpBox(form);
     return QStringLiteral("%1 at %2, showing %3, status '%4', lines %5, listed %6, marks %7%8")
         .arg(StateOf(form))
         .arg(form.Run().LiveStep())
@@ -242,7 +245,7 @@ void TestTeaching::keys()
             }
             break;
         case Release:
-            if (QMessageBox *help = HelpBox(form))
+            if (HelpWindow *help = HelpBox(form))
                 help->close();
             if (form.Timer1->Enabled())
                 form.Button2->click();
@@ -333,23 +336,23 @@ void TestTeaching::helpListsEveryKey()
     TForm1 &form = fixture.form();
     QVERIFY(ShowActive(&form));
     QTest::keyClick(&form, Qt::Key_F1);
-    QMessageBox *help = HelpBox(form);
+    HelpWindow *help = HelpBox(form);
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::NonModal);
     QCOMPARE(help->windowTitle(), QStringLiteral("Klávesy"));
-    QCOMPARE(help->buttons().size(), 1);
-    const QString text = help->text();
+    QCOMPARE(help->findChildren<QPushButton *>().size(), 1);
+    const QString text = help->Text->toPlainText();
     for (const CommandTable::Row &row : CommandTable::kRows) {
         QVERIFY2(text.contains(QString::fromLatin1(row.keys[0])), row.keys[0]);
-        QVERIFY2(text.contains(QString::fromUtf8(row.label).toHtmlEscaped()), row.label);
+        QVERIFY2(text.contains(QString::fromUtf8(row.label)), row.label);
     }
     QVERIFY(text.contains(QStringLiteral("bod prerušenia")));
 
     form.RunCommand(CommandTable::Command::Help);
-    QCOMPARE(form.findChildren<QMessageBox *>().size(), 1);
+    QCOMPARE(form.findChildren<HelpWindow *>().size(), 1);
 
-    QPointer<QMessageBox> open = help;
+    QPointer<HelpWindow> open = help;
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!open || !open->isVisible());
     // The window is active again, so its keys act without a click on it first.
@@ -358,7 +361,7 @@ void TestTeaching::helpListsEveryKey()
     form.RunCommand(CommandTable::Command::Help);
     QVERIFY(HelpBox(form)->isVisible());
     open = HelpBox(form);
-    open->button(QMessageBox::Ok)->click();
+    open->OkButton->click();
     QTRY_VERIFY(!open || !open->isVisible());
 }
 

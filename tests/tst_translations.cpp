@@ -52,7 +52,7 @@ void VisitWindow(FormFixture &fixture, const Look &look)
             form.RunCommand(Command::StepBack);
             look(QStringLiteral("an earlier step"), &form);
             form.RunCommand(Command::Help);
-            auto *help = form.findChild<QMessageBox *>(QStringLiteral("KeyHelp"));
+            auto *help = form.findChild<QDialog *>(QStringLiteral("KeyHelp"));
             QVERIFY(help);
             look(QStringLiteral("the help box"), help);
             help->close();

@@ -1,12 +1,13 @@
 #include "CommandTable.h"
 
 #include "DialogZoom.h"
+#include "HelpWindow.h"
 #include "QuestionText.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QScreen>
 
 namespace CommandTable {
 
@@ -120,18 +121,17 @@ QString KeyList(const Row &row)
 void ShowHelp(QWidget *window)
 {
     const QString name = QStringLiteral("KeyHelp");
-    QMessageBox *open = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
+    auto *open = dynamic_cast<HelpWindow *>(window->findChild<QDialog *>(name, Qt::FindDirectChildrenOnly));
     if (!open) {
-        open = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("CommandTable", kHelpTitle), HelpText(),
-                               QMessageBox::Ok, window);
+        open = new HelpWindow(window, HelpText());
         open->setObjectName(name);
-        open->setTextFormat(Qt::RichText);
-        open->setWindowModality(Qt::NonModal);
-        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->setWindowTitle(QCoreApplication::translate("CommandTable", kHelpTitle));
         // The window's keys act again at once, with or without a window manager to hand back focus.
         QObject::connect(open, &QDialog::finished, window, [window] { window->activateWindow(); });
     }
     DialogZoom::Apply(*open, window);
+    if (const QScreen *screen = window->screen())
+        open->FitTo(*screen);
     open->show();
     open->raise();
     open->activateWindow();

@@ -34,8 +34,9 @@ QString KeyName(Command command);
 // All its keys, as --help writes them: "Ctrl++, Ctrl+=, Ctrl+Num++".
 QString KeyList(const Row &row);
 
-// A small box, not modal, that lists the commands and their keys; Escape or OK closes it. One at a
-// time: asked again, the open box comes to the front.
+// A box, not modal, that lists the commands and their keys, its text scrolling where the screen is
+// too low for all of it; Escape or OK closes it. One at a time: asked again, the open box comes to
+// the front.
 void ShowHelp(QWidget *window);
 
 } // namespace CommandTable

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -50,6 +51,8 @@ std::vector<ShownText> ShownTexts(const QWidget *window)
         Add(texts, name + QStringLiteral(" tooltip"), widget->toolTip());
         Add(texts, name + QStringLiteral(" accessible name"), widget->accessibleName());
         Add(texts, name + QStringLiteral(" accessible description"), widget->accessibleDescription());
+        if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+            AddRich(texts, name + QStringLiteral(" text"), text->toHtml());
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText)
                 AddRich(texts, name + QStringLiteral(" text"), label->text());
