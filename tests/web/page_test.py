@@ -1212,6 +1212,21 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("input.number").get_attribute("value"), "24")
         self.assertEqual(self.breakpoint_lines(), [])
         self.assertFalse(self.element("input.questions").is_selected())
+        # The questions and the exercise by the window's rule (RunState::SetLessonQuestions): the
+        # exercise is a form of the questions, and "questions = false" means none; the address's
+        # switches win.
+        for given, query, questions, exercise in (("exercise = true\n", "", True, True),
+                                                  ("questions = false\nexercise = true\n", "", False, False),
+                                                  ("exercise = true\nquestions = false\n", "", False, False),
+                                                  ("questions = true\nexercise = false\n", "", True, False),
+                                                  ("questions = false\n", "?exercise", True, True)):
+            with self.subTest(lesson=given, query=query):
+                self.driver.get(edited("# cifry lesson\nversion = 1\n" + given) + query)
+                self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                              "the page never became ready")
+                self.assertFalse(self.element("p.notice").is_displayed())
+                self.assertEqual(self.element("input.questions").is_selected(), questions)
+                self.assertEqual(self.element("input.exercise").is_selected(), exercise)
 
     def test_full_screen_button_uses_the_browsers_full_screen(self):
         self.open("?language=en")

@@ -192,6 +192,11 @@ public:
         state_.SetExercise(on);
         Render();
     }
+    void SetLessonQuestions(std::optional<bool> questions, std::optional<bool> exercise)
+    {
+        state_.SetLessonQuestions(questions, exercise);
+        Render();
+    }
 
     // An answer as given (UTF-8): judged, or refused with the question staying.
     void Answer(const std::string &given)
@@ -472,6 +477,14 @@ EMSCRIPTEN_KEEPALIVE void web_set_exercise(int on)
 EMSCRIPTEN_KEEPALIVE void web_set_questions(int on)
 {
     run.SetQuestions(on != 0);
+}
+
+// A lesson's questions and exercise, each -1 where the lesson does not give it, else 0 or 1: by the
+// rule the window applies a lesson by.
+EMSCRIPTEN_KEEPALIVE void web_set_lesson_questions(int questions, int exercise)
+{
+    const auto given = [](int value) { return value < 0 ? std::optional<bool>() : std::optional<bool>(value != 0); };
+    run.SetLessonQuestions(given(questions), given(exercise));
 }
 
 // An answer as typed or picked (UTF-32 at text, freed here).

@@ -29,6 +29,7 @@ declare module "cifry-core" {
         _web_answer_count(): number;
         _web_set_level(level: number): void;
         _web_set_exercise(on: number): void;
+        _web_set_lesson_questions(questions: number, exercise: number): void;
         _web_exercise(): number;
         _web_given_cells(): number;
         _web_level(): number;

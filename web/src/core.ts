@@ -304,6 +304,12 @@ export class Core {
         this.module._web_set_questions(on ? 1 : 0);
         this.sleeper.wake();
     }
+    // A lesson's questions and exercise, each where the lesson gives it, as the window applies them.
+    setLessonQuestions(questions: boolean | undefined, exercise: boolean | undefined): void {
+        const given = (on: boolean | undefined) => (on === undefined ? -1 : on ? 1 : 0);
+        this.module._web_set_lesson_questions(given(questions), given(exercise));
+        this.sleeper.wake();
+    }
     answer(given: string): void {
         this.module._web_answer(this.utf32(given), Array.from(given).length); // frees the text
         this.sleeper.wake();

@@ -81,9 +81,7 @@ async function start(): Promise<void> {
         if (preset.speed === undefined && lesson.speed !== undefined) preset.speed = lesson.speed;
         if (preset.breakpoints === undefined && lesson.breakpoints !== undefined) preset.breakpoints = lesson.breakpoints;
         if (preset.teaching === undefined && lesson.teaching !== undefined) preset.teaching = lesson.teaching;
-        preset.questions ||= lesson.questions === true;
         if (preset.level === undefined && lesson.level !== undefined) preset.level = lesson.level;
-        preset.exercise ||= lesson.exercise === true;
         if (preset.language === undefined && lesson.language !== undefined && isLanguage(lesson.language))
             preset.language = lesson.language;
     }
@@ -237,6 +235,8 @@ async function start(): Promise<void> {
     // The address's preset, else what the browser remembers, else the classic view.
     setTeaching(preset.teaching ?? rememberedTeaching() ?? false);
     for (const line of preset.breakpoints ?? []) core.toggleBreakpoint(line);
+    // A lesson's questions and exercise by the window's rule; the address's switches on over them.
+    if (lesson !== null) core.setLessonQuestions(lesson.questions, lesson.exercise);
     if (preset.questions) core.setQuestions(true);
     if (preset.level !== undefined) core.setLevel(preset.level);
     if (preset.exercise) core.setExercise(true);
