@@ -242,6 +242,11 @@ void TestClassroomLayout::fullScreenTeaching()
                         large);
         }
         atLeast(QStringLiteral("score"), DrawnPixels(questions.ScoreLabel), small);
+        // Every choice, Skip and the score within the panel: none cut at its edge.
+        for (QWidget *part : questions.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisibleTo(&questions) && !questions.rect().contains(part->geometry()))
+                measured << QStringLiteral("%1 past the question panel's edge").arg(part->objectName());
+        }
         for (TLabel *variable : form.Variables()->findChildren<TLabel *>())
             atLeast(QStringLiteral("variables %1").arg(variable->objectName()), DrawnPixels(variable), small);
         atLeast(QStringLiteral("grid"), QFontInfo(form.StringGrid1->font()).pixelSize(), small);

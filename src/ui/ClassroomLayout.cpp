@@ -70,9 +70,12 @@ void SetPanelFont(QuestionPanel &panel, const QFont &font)
     }
 }
 
-void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, const QFont &scoreFont)
+void PlaceQuestionPanel(QuestionPanel &panel, int width, int height, const QFont &font, const QFont &scoreFont)
 {
     SetPanelFont(panel, font);
+    // Skip and the score on the panel's last row, raised where the screen left the panel lower than
+    // its rows' own height, so that neither is cut at its edge.
+    const int lastRowTop = std::max(kChoicesTop + kButtonHeight + 1, std::min(kLastRowTop, height - kButtonHeight - 2));
     panel.QuestionLabel->SetBounds(4, 3, width - 8, kQuestionTextHeight);
     panel.AnswerEdit->SetBounds(4, kChoicesTop, 90, kButtonHeight);
     panel.OkButton->SetBounds(98, kChoicesTop, 50, kButtonHeight);
@@ -81,9 +84,9 @@ void PlaceQuestionPanel(QuestionPanel &panel, int width, const QFont &font, cons
     for (std::size_t k = 0; k < panel.LineButtons.size(); ++k)
         panel.LineButtons[k]->SetBounds(4 + kLinePitch * int(k), kChoicesTop, kLinePitch - 1, kButtonHeight);
     panel.GoOnButton->SetBounds(4, kChoicesTop, 90, kButtonHeight);
-    panel.SkipButton->SetBounds(4, kLastRowTop, 100, kButtonHeight);
+    panel.SkipButton->SetBounds(4, lastRowTop, 100, kButtonHeight);
     panel.ScoreLabel->SetFont(scoreFont);
-    panel.ScoreLabel->SetBounds(108, kLastRowTop + 2, width - 112, kButtonHeight - 2);
+    panel.ScoreLabel->SetBounds(108, lastRowTop + 2, width - 112, kButtonHeight - 2);
 }
 
 void RestoreQuestionPanel(QuestionPanel &panel)
@@ -186,7 +189,8 @@ void Apply(TForm1 &form, const Plan &plan)
 
     QuestionPanel *questions = form.Questions();
     Put(questions, plan.questions, zoom);
-    PlaceQuestionPanel(*questions, questions->Width(), DesignFont(StoredFont(plan.large, zoom)), small);
+    PlaceQuestionPanel(*questions, questions->Width(), questions->Height(), DesignFont(StoredFont(plan.large, zoom)),
+                       small);
 }
 
 void Restore(TForm1 &form)
