@@ -756,6 +756,11 @@ void TestQuestionWindow::aLongVerdictIsReadWhole()
     const TLabel &label = *form.Questions()->QuestionLabel;
     QVERIFY2(QFontMetrics(label.font()).horizontalAdvance(verdict) > label.width(), "the verdict fits on one line");
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // A score with all its parts beside the choices: on two lines, not cut either.
+    form.Questions()->ScoreLabel->SetCaption(QuestionText::ScoreText(Score{10, 99, 11, 88}));
+    QVERIFY(form.Questions()->ScoreLabel->isVisibleTo(&form));
+    cut = CutOffTexts(&form);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Off, the default: no panel, no question, the run as always; F7 turns them on and off.

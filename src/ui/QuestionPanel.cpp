@@ -84,6 +84,7 @@ QuestionPanel::QuestionPanel(QWidget *parent) : TPanel(parent)
     }
     ScoreLabel = Placed<TLabel>(this, StoredLayout::kScore);
     ScoreLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ScoreLabel->SetWordWrap(true);
     ScoreLabel->setAccessibleDescription(QCoreApplication::translate("QuestionPanel", "Skóre"));
 
     OkButton->OnClick = [this](TObject *) { Answer(AnswerEdit->Text()); };

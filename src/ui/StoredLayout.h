@@ -69,7 +69,9 @@ constexpr int kAnswerLinePitch = 20;
 constexpr Control kSkipQuestion = {"SkipQuestion", "QuestionPanel", 208, 26, 70, 24};
 // After an answer, in the choices' place: the verdict stays until this (Enter, F9) goes on.
 constexpr Control kGoOn = {"GoOn", "QuestionPanel", 4, 26, 70, 24};
-constexpr Control kScore = {"Score", "QuestionPanel", 284, 28, 185, 20};
+// The score beside them, on two lines where its parts do not fit on one ("…, 1 na druhý pokus, 5
+// vynechaných").
+constexpr Control kScore = {"Score", "QuestionPanel", 284, 26, 185, 26};
 
 // The stored place of the named control; nullptr for a name not in the table.
 constexpr const Control *Find(std::string_view name)
