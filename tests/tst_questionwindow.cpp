@@ -511,7 +511,7 @@ static void PressOnTheNumberRow(TForm1 &form, int digit, Qt::Key key, const QStr
 }
 
 // At "which line next" the key marked 3 answers 3 where the layout gives š there, as the page
-// takes it; Ctrl with it does not answer, and away from that question the key does nothing.
+// takes it; Ctrl with a key of the number row does not answer.
 void TestQuestionWindow::theNumberRowAnswersWhichLineOnASlovakLayout()
 {
     FormFixture fixture;
